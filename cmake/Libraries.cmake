@@ -1,0 +1,17 @@
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(yaml-cpp REQUIRED)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
+
+# The outside headers that nearly every file needs, compiled once.
+set(BEDSIDE_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
+    <optional> <span> <string> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>)
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE ${BEDSIDE_COMMON_HEADERS})

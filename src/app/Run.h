@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Build.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Runtime.h"
+
+namespace app {
+
+NAMED_ENUM(Module, Missions, Research, Achievements, Tips, Report);
+
+struct RunOptions {
+    std::filesystem::path contentFolder = Build::ContentFolder();
+    std::filesystem::path saveFolder;
+    engine::IVec2 screen{540, 960};
+    std::vector<std::string> overrides;  ///< Scene values, each as "Class.field=VALUE".
+    std::vector<Module> modules;         ///< The optional modules to switch on.
+    bool developer = Build::IsDeveloper();
+    std::function<engine::LocalTime()> wallClock = engine::SystemLocalTime;
+    std::function<void(engine::LogLevel, std::string_view)> log;  ///< By default, problems go to standard error.
+};
+
+/// Every component class that the game's templates may name.
+std::shared_ptr<const engine::ComponentRegistry> Components();
+
+/// Opens the save and loads the scene, ready for the first frame. Throws with one clear line when it cannot.
+std::unique_ptr<engine::Runtime> StartRun(const RunOptions& options);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "data/ProjectFolder.h"
+
+#include "engine/core/Runtime.h"
+
+namespace ProjectFolder {
+namespace {
+
+struct Folder {
+    std::string name;
+};
+
+}  // namespace
+
+void Set(std::string name) {
+    engine::RunLocal<Folder>().name = std::move(name);
+}
+
+std::string ResPath(std::string_view path) {
+    return fmt::format("{}/{}", engine::RunLocal<Folder>().name, path);
+}
+
+engine::Asset<engine::Sprite> RefTexture(std::string_view icon) {
+    return engine::Resources::Find<engine::Sprite>(ResPath(fmt::format("RefTextures/{}", icon)));
+}
+
+}  // namespace ProjectFolder

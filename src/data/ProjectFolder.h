@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+/// The folder of the game's own content. The launcher names it before any table is loaded.
+namespace ProjectFolder {
+
+void Set(std::string name);
+std::string ResPath(std::string_view path);
+/// The sprite that a table cell names, or none.
+engine::Asset<engine::Sprite> RefTexture(std::string_view icon);
+
+}  // namespace ProjectFolder

@@ -1,0 +1,4 @@
+#include "economy/Components.h"
+
+void RegisterEconomyComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,266 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/Node.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
+
+/// A class lists the fields that content may set once, in `Describe`. That list serves loading, copying with
+/// references remapped, validation and playtest targets.
+///
+/// A field can be a bool, number, text, vector, colour, layer mask, named enum, `Handle`, `Asset`, raw `Node`, a struct
+/// with its own `Describe`, a type with `static T FromNode(const Node&)`, or a `std::vector`, `std::optional` or
+/// `OrderedMap` of these.
+namespace engine {
+
+class SceneObject;
+
+/// Finds what a reference in content names.
+class References {
+public:
+    using Cast = bool (*)(Tracked&);
+    /// The object of that name, or its first component that `fits`. Throws when there is none.
+    virtual Tracked& Resolve(const Node& name, Cast fits, std::string_view className) const;
+
+protected:
+    ~References() = default;
+};
+
+/// For files that hold no objects, where every reference is an error.
+const References& NoReferences();
+
+/// Maps each object and component of a copied tree to its copy, and anything else to itself.
+class Remap {
+public:
+    virtual Tracked* CopyOf(Tracked* source) const = 0;
+
+protected:
+    ~Remap() = default;
+};
+
+struct Field;
+
+/// What lies behind a field: the object it refers to, or its own items or fields.
+struct FieldContents {
+    Tracked* target = nullptr;
+    std::vector<Field> parts;  ///< The items of a list have no names.
+};
+
+struct FieldType {
+    void (*read)(void* value, const Node&, const References&);
+    void (*copy)(void* value, const void* source, const Remap&);
+    FieldContents (*inspect)(void* value);
+};
+
+/// One field of one object.
+struct Field {
+    std::string_view name;
+    void* value;
+    const FieldType* type;
+    bool required;
+};
+
+/// Sets the fields that the map `node` gives. An unknown field and a missing required one are errors.
+void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references);
+void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap);
+
+void ReadValue(bool& value, const Node& node);
+void ReadValue(int& value, const Node& node);
+void ReadValue(std::int64_t& value, const Node& node);
+void ReadValue(float& value, const Node& node);
+void ReadValue(double& value, const Node& node);
+void ReadValue(std::string& value, const Node& node);
+/// A vector is a list of numbers, or one number for all of them.
+void ReadValue(Vec2& value, const Node& node);
+void ReadValue(Vec3& value, const Node& node);
+void ReadValue(Vec4& value, const Node& node);
+void ReadValue(Color& value, const Node& node);
+void ReadValue(LayerMask& value, const Node& node);
+void ReadValue(Node& value, const Node& node);
+int ReadEnum(const EnumTable& table, const Node& node);
+
+/// How a type is read, copied and inspected as a field.
+template <class T>
+struct Codec;
+
+template <class T>
+inline constexpr FieldType kFieldType{
+    [](void* value, const Node& node, const References& references) {
+        Codec<T>::Read(*static_cast<T*>(value), node, references);
+    },
+    [](void* value, const void* source, const Remap& remap) {
+        Codec<T>::Copy(*static_cast<T*>(value), *static_cast<const T*>(source), remap);
+    },
+    [](void* value) { return Codec<T>::Inspect(*static_cast<T*>(value)); },
+};
+
+/// The list that `T::Describe` fills.
+template <class T>
+class Fields {
+public:
+    Fields(T& object, std::vector<Field>& list) : mObject(object), mList(list) {}
+
+    template <class Member, class Owner>
+    void Required(std::string_view name, Member Owner::*member) {
+        mList.push_back({name, &(mObject.*member), &kFieldType<Member>, true});
+    }
+
+    template <class Member, class Owner>
+    void Optional(std::string_view name, Member Owner::*member) {
+        mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false});
+    }
+
+    /// Adds the fields of a base class. A class with no `Describe` of its own has them anyway.
+    template <class Base>
+    void Include() {
+        Add(&Base::Describe);
+    }
+
+private:
+    template <class Described>
+    void Add(void (*describe)(Fields<Described>&)) {
+        Fields<Described> fields(mObject, mList);
+        describe(fields);
+    }
+
+    T& mObject;
+    std::vector<Field>& mList;
+};
+
+template <class T>
+concept Described = requires {
+    &T::Describe;
+};
+
+template <class T>
+std::vector<Field> FieldsOf(T& object) {
+    std::vector<Field> list;
+    if constexpr (Described<T>) Fields<T>(object, list).template Include<T>();
+    return list;
+}
+
+/// Reads any field type that holds no references.
+template <class T>
+T Read(const Node& node) {
+    T value{};
+    Codec<T>::Read(value, node, NoReferences());
+    return value;
+}
+
+/// Base of an asset that is a YAML map of its described fields.
+template <class T>
+struct DataAsset {
+    static constexpr std::string_view kExtension = ".yaml";
+
+    static Asset<T> Load(const ResourceFile& file) {
+        auto asset = std::make_shared<T>();
+        ReadFields(FieldsOf(*asset), file.Yaml(), NoReferences());
+        return asset;
+    }
+};
+
+template <class T>
+struct PlainCodec {
+    static void Copy(T& value, const T& source, const Remap&) { value = source; }
+    static FieldContents Inspect(T&) { return {}; }
+};
+
+template <class T>
+struct Codec : PlainCodec<T> {
+    static void Read(T& value, const Node& node, const References&) {
+        if constexpr (NamedEnum<T>) {
+            value = static_cast<T>(ReadEnum(TableOf<T>(), node));
+        } else if constexpr (requires { T::FromNode(node); }) {
+            value = T::FromNode(node);
+        } else {
+            ReadValue(value, node);
+        }
+    }
+};
+
+template <class T>
+requires(Described<T> && !requires(const Node& node) { T::FromNode(node); }) struct Codec<T> {
+    static void Read(T& value, const Node& node, const References& references) {
+        ReadFields(FieldsOf(value), node, references);
+    }
+    static void Copy(T& value, const T& source, const Remap& remap) {
+        CopyFields(FieldsOf(value), FieldsOf(const_cast<T&>(source)), remap);
+    }
+    static FieldContents Inspect(T& value) { return {nullptr, FieldsOf(value)}; }
+};
+
+template <class T>
+struct Codec<Handle<T>> {
+    static void Read(Handle<T>& value, const Node& node, const References& references) {
+        const auto fits = [](Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
+        value = node.IsNull() ? nullptr : static_cast<T*>(&references.Resolve(node, fits, TypeName<T>()));
+    }
+    static void Copy(Handle<T>& value, const Handle<T>& source, const Remap& remap) {
+        value = static_cast<T*>(remap.CopyOf(source.Get()));
+    }
+    static FieldContents Inspect(Handle<T>& value) { return {value.Get(), {}}; }
+};
+
+template <class T>
+struct Codec<Asset<T>> : PlainCodec<Asset<T>> {
+    static void Read(Asset<T>& value, const Node& node, const References&) {
+        value = node.IsNull() ? nullptr : Resources::Load<T>(node.Text());
+        if (!value && !node.IsNull()) node.Fail("there is no file " + node.Text() + std::string(T::kExtension));
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(std::vector<T>& values, const Node& node, const References& references) {
+        values.clear();
+        for (const Node& item : node.Items()) Codec<T>::Read(values.emplace_back(), item, references);
+    }
+    static void Copy(std::vector<T>& values, const std::vector<T>& sources, const Remap& remap) {
+        values.clear();
+        for (const T& source : sources) Codec<T>::Copy(values.emplace_back(), source, remap);
+    }
+    static FieldContents Inspect(std::vector<T>& values) {
+        FieldContents contents;
+        for (T& value : values) contents.parts.push_back({{}, &value, &kFieldType<T>, false});
+        return contents;
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(std::optional<T>& value, const Node& node, const References& references) {
+        value.reset();
+        if (!node.IsNull()) Codec<T>::Read(value.emplace(), node, references);
+    }
+    static void Copy(std::optional<T>& value, const std::optional<T>& source, const Remap& remap) {
+        value.reset();
+        if (source) Codec<T>::Copy(value.emplace(), *source, remap);
+    }
+    static FieldContents Inspect(std::optional<T>& value) { return value ? Codec<T>::Inspect(*value) : FieldContents{}; }
+};
+
+template <class Key, class Value>
+struct Codec<OrderedMap<Key, Value>> {
+    using Map = OrderedMap<Key, Value>;
+
+    static void Read(Map& map, const Node& node, const References& references) {
+        map.Clear();
+        for (const auto& [key, value] : node.Entries()) Codec<Value>::Read(map[engine::Read<Key>(key)], value, references);
+    }
+    static void Copy(Map& map, const Map& sources, const Remap& remap) {
+        map.Clear();
+        for (const auto& [key, source] : sources) Codec<Value>::Copy(map[key], source, remap);
+    }
+    static FieldContents Inspect(Map&) { return {}; }
+};
+
+}  // namespace engine

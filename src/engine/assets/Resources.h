@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Node.h"
+
+namespace engine {
+
+/// A loaded resource, shared and read-only; empty when there is none. As a field, content gives its path.
+///
+/// An asset class names its file ending and reads itself, throwing `ContentError`:
+///     static constexpr std::string_view kExtension = ".svg";
+///     static Asset<Sprite> Load(const ResourceFile& file);
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+struct ResourceFile {
+    std::string path;      ///< The resource path, as in "Kit/Icons/gear".
+    std::string fileName;  ///< The same with its ending, for messages.
+    std::string bytes;
+
+    /// The last part of the path.
+    std::string Name() const { return path.substr(path.rfind('/') + 1); }
+    Node Yaml() const { return Node::Parse(bytes, fileName); }
+};
+
+/// The content folder, by resource path: folders joined by '/', no file ending. Each asset is loaded once a run.
+namespace Resources {
+
+/// Nothing when there is no such file inside the content folder.
+std::optional<ResourceFile> Read(std::string_view path, std::string_view extension);
+
+/// The paths of all files with that ending under a folder ("" for all), sorted.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+namespace detail {
+using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
+std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, Loader loader);
+void Report(const ContentError& error);
+}  // namespace detail
+
+/// Empty when the file is missing. A faulty file throws `ContentError`.
+template <class T>
+Asset<T> Load(std::string_view path) {
+    const detail::Loader loader = [](const ResourceFile& file) -> std::shared_ptr<const void> { return T::Load(file); };
+    return std::static_pointer_cast<const T>(detail::Load(path, T::kExtension, loader));
+}
+
+/// Empty when the file is missing, or faulty, which is logged.
+template <class T>
+Asset<T> Find(std::string_view path) {
+    try {
+        return Load<T>(path);
+    } catch (const ContentError& error) {
+        detail::Report(error);
+        return nullptr;
+    }
+}
+
+}  // namespace Resources
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The run's log. Main thread only.
+namespace Log {
+
+void Write(LogLevel level, std::string_view line);
+void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(LogLevel::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(LogLevel::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    WriteFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
+}
+
+/// Logs an exception that a callback let escape.
+void Escaped(std::string_view where, const std::exception& failure);
+
+}  // namespace Log
+
+/// Makes a callback; a failure is logged and the frame goes on.
+template <class Callback>
+void Guarded(std::string_view where, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& failure) {
+        Log::Escaped(where, failure);
+    }
+}
+
+}  // namespace engine
+
+/// Prints a vector as "(1.00, 2.00, 3.00)".
+template <glm::length_t Size>
+struct fmt::formatter<glm::vec<Size, float>> : fmt::formatter<std::string_view> {
+    auto format(const glm::vec<Size, float>& v, format_context& context) const {
+        return fmt::format_to(context.out(), "({:.2f})", fmt::join(&v.x, &v.x + Size, ", "));
+    }
+};

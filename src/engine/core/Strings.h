@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Plain ASCII text helpers; none of them depends on the machine's locale.
+namespace engine {
+
+std::string_view Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+enum class EmptyParts { Keep, Drop };
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
+                                    EmptyParts empty = EmptyParts::Keep);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<std::int64_t, double, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+/// What became of a save that was found damaged at the start. The player should be told.
+enum class SaveRecovery { NotNeeded, FromSpare, StartedAfresh };
+
+/// Where preferences outlive a run.
+class PrefsStorage {
+public:
+    virtual ~PrefsStorage() = default;
+
+    virtual PrefMap Load() = 0;
+    /// Replaces what is stored, all of it or none. Throws when it cannot.
+    virtual void Commit(const PrefMap& values) = 0;
+    virtual SaveRecovery Recovery() const { return SaveRecovery::NotNeeded; }
+};
+
+/// The run's key-value store. Writes stay in memory until `Flush` commits them together.
+/// An entry of another kind than the one asked for reads as absent.
+class Prefs {
+public:
+    static Prefs& Current();
+
+    Prefs();
+
+    std::optional<int> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+    std::optional<std::string> FindString(std::string_view key) const;
+    /// The entry, whatever its kind, or null.
+    const PrefValue* Find(std::string_view key) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+
+    void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// A failure is logged and loses nothing: the next flush carries the changes.
+    void Flush();
+
+    SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
+
+private:
+    void Set(std::string_view key, PrefValue value);
+
+    std::shared_ptr<PrefsStorage> mStorage;
+    PrefMap mValues;
+    bool mChanged = false;
+};
+
+}  // namespace engine

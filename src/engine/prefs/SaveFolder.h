@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+
+/// Preferences in a folder, as the SQLite file `prefs.sqlite` with a spare copy beside it.
+///
+/// A commit is one transaction, so a kill at any instant leaves a completed one. The spare is refreshed on opening and
+/// on closing. A damaged file is set aside, never deleted, and play goes on from the spare.
+class SaveFolder final : public PrefsStorage {
+public:
+    /// Makes the folder when it is missing. Throws when it cannot be used, or when another game holds it.
+    explicit SaveFolder(std::filesystem::path folder);
+    ~SaveFolder() override;
+
+    PrefMap Load() override { return mStored; }
+    void Commit(const PrefMap& values) override;
+    SaveRecovery Recovery() const override { return mRecovery; }
+
+private:
+    class Lock;
+
+    void Open();
+    void RefreshSpare() const;
+
+    std::filesystem::path mFolder;
+    std::unique_ptr<Lock> mLock;
+    PrefMap mStored;
+    SaveRecovery mRecovery = SaveRecovery::NotNeeded;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// A tree of objects read from YAML that never wakes and is only copied. docs/content.md describes the format.
+class Template {
+public:
+    static constexpr std::string_view kExtension = ".yaml";
+    static Asset<Template> Load(const ResourceFile& file);
+
+    explicit Template(std::unique_ptr<SceneObject> root) : mRoot(std::move(root)) {}
+
+    /// The file's name, unless the template gives another.
+    const std::string& Name() const { return mRoot->Name(); }
+    const SceneObject& Root() const { return *mRoot; }
+
+    SceneObject& Instantiate(SceneObject* parent = nullptr) const { return SceneObject::Instantiate(*mRoot, parent); }
+
+private:
+    std::unique_ptr<SceneObject> mRoot;
+};
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "framework/Components.h"
+
+void RegisterFrameworkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "modules/Components.h"
+
+void RegisterModuleComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "sdk/Components.h"
+
+void RegisterSdkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "services/Components.h"
+
+void RegisterServiceComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "shell/Components.h"
+
+void RegisterShellComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "world/Components.h"
+
+void RegisterWorldComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+void RegisterWorldComponents(engine::ComponentRegistry& registry);
