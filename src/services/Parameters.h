@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace services {
+
+using ParameterValue = std::variant<std::string, double>;
+
+/// A named text or number that goes with an analytics event.
+struct Parameter {
+    std::string name;
+    ParameterValue value;
+
+    /// The value as text; a whole number has no decimals.
+    std::string Text() const;
+};
+
+using Parameters = std::vector<Parameter>;
+
+}  // namespace services
