@@ -34,6 +34,7 @@ public:
     LayerMask mLayers = LayerMask::All();
     ClearMode mClear = ClearMode::Color;
     Color mBackground{0, 0, 0};
+    bool mDynamicResolution = false;  ///< Draws at the device's render scale.
 
 private:
     void OnEnable() override;
