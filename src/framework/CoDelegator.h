@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/Singleton.h"
+
+/// Runs routines and deferred actions for objects that are not components. Nothing here ends with the caller, so an
+/// action that may outlive its object captures a `Handle`.
+class CoDelegator : public MVSingletonComponent<CoDelegator> {
+public:
+    using Action = std::function<void()>;
+
+    static engine::RoutineHandle RunRoutine(engine::Routine routine);
+    static void StopRoutine(engine::RoutineHandle routine) { routine.Stop(); }
+
+    /// Actions run in the order queued. One queued by a running action waits for the next batch, and one that fails is
+    /// logged and stops no other.
+    static void NextTickCall(Action action);
+    static void WaitForEndCall(Action action);
+
+private:
+    struct Batch {
+        engine::Wait wait;
+        std::vector<Action> actions;
+    };
+
+    void Queue(Batch& batch, Action action);
+    static engine::Routine RunLater(Batch* batch);
+
+    Batch mNextTickCalls{engine::NextFrame()};
+    Batch mWaitForEndCalls{engine::EndOfFrame()};
+};
