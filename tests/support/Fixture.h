@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 /// A content folder of a test's own.
 class TestContent {
 public:
-    /// Starts from the shipped content. Its files are linked, not copied, and `Write` never writes through a link.
-    void LinkShipped();
+    /// Starts from a copy of the shipped content.
+    void CopyShipped();
     /// `file` includes its ending, as in "Props/Chair.yaml".
     void Write(std::string_view file, std::string_view text);
     void Remove(std::string_view file);

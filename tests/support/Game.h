@@ -31,7 +31,7 @@ struct GameSurroundings {
         options.run.log = log.Sink();
         if (!setup.save.empty()) engine::SaveFolder(saveFolder.Path()).Commit(setup.save);
         if (!setup.files.empty()) {
-            content.LinkShipped();
+            content.CopyShipped();
             for (const auto& [file, text] : setup.files) text.empty() ? content.Remove(file) : content.Write(file, text);
             options.run.contentFolder = content.Path();
         }

@@ -71,6 +71,7 @@ struct Field {
 
 /// Sets the fields that the map `node` gives. An unknown field and a missing required one are errors.
 void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references);
+void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
 void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap);
 
 void ReadValue(bool& value, const Node& node);
@@ -86,6 +87,8 @@ void ReadValue(Vec4& value, const Node& node);
 void ReadValue(Color& value, const Node& node);
 void ReadValue(LayerMask& value, const Node& node);
 void ReadValue(Node& value, const Node& node);
+int ReadLayer(const Node& node);
+/// Letter case and dashes do not count, so "top-left" names `TopLeft`.
 int ReadEnum(const EnumTable& table, const Node& node);
 
 /// How a type is read, copied and inspected as a field.

@@ -37,6 +37,8 @@ public:
     bool IsList() const { return Type() == Kind::List; }
     bool IsMap() const { return Type() == Kind::Map; }
     bool IsQuoted() const;
+    /// The very same node, not merely an equal one.
+    bool Is(const Node& other) const { return mData == other.mData; }
 
     /// These three throw for a node of another kind; null counts as empty.
     const std::string& Text() const;
@@ -54,7 +56,7 @@ private:
     class Builder;
 
     Kind Type() const;
-    std::shared_ptr<Data> Blank(Kind kind) const;
+    Node Derive(Data data) const;
 
     std::shared_ptr<const Data> mData;
 };

@@ -36,6 +36,7 @@ private:
     void NotifyFocus(bool focused);
     void NotifyQuit();
     void DestroyDoomed();
+    static void Remove(Component& component);
 
     std::unique_ptr<SceneObject> mRoot;
     std::vector<Handle<Component>> mUnstarted;

@@ -175,8 +175,7 @@ private:
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActive();
-    void SpreadActive(std::vector<Handle<Component>>& affected);
-    void Retire();
+    void SpreadActive(std::vector<Component*>& affected);
     void EndLives();
     void Notify(void (Component::*notice)());
     void NotifyMoved();

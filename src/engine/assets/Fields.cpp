@@ -1,0 +1,140 @@
+#include "engine/assets/Fields.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Strings.h"
+
+namespace engine {
+namespace {
+
+template <class Number>
+void ReadNumber(Number& value, const Node& node, std::string_view expected) {
+    const std::string& text = node.Text();
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        node.Fail(fmt::format("expected {}, not \"{}\"", expected, text));
+    }
+}
+
+template <class Vector>
+void ReadVector(Vector& value, const Node& node) {
+    if (node.IsScalar()) {
+        value = Vector(Read<float>(node));
+        return;
+    }
+    const auto items = node.Items();
+    if (std::ssize(items) != Vector::length()) node.Fail(fmt::format("expected {} numbers", Vector::length()));
+    for (int axis = 0; axis < Vector::length(); ++axis) value[axis] = Read<float>(items[axis]);
+}
+
+template <class Range>
+std::string NamesOf(const Range& named) {
+    std::vector<std::string_view> names;
+    for (const auto& each : named) names.push_back(each.name);
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace
+
+Tracked& References::Resolve(const Node& name, Cast, std::string_view) const {
+    name.Fail("an object cannot be referred to here");
+}
+
+const References& NoReferences() {
+    static const struct : References {
+    } kNone;
+    return kNone;
+}
+
+void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references) {
+    const auto field = std::ranges::find(fields, name.Text(), &Field::name);
+    if (field == fields.end()) name.Fail(fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields)));
+    field->type->read(field->value, value, references);
+}
+
+void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references) {
+    for (const auto& [name, value] : node.Entries()) ReadField(fields, name, value, references);
+    for (const Field& field : fields) {
+        if (!field.required) continue;
+        const Node* value = node.Find(field.name);
+        if (!value || value->IsNull()) node.Fail(fmt::format("the field {} is required", field.name));
+    }
+}
+
+void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap) {
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i].type->copy(fields[i].value, sources[i].value, remap);
+}
+
+void ReadValue(bool& value, const Node& node) {
+    value = node.Text() == "true";
+    if (!value && node.Text() != "false") node.Fail(fmt::format("expected true or false, not \"{}\"", node.Text()));
+}
+
+void ReadValue(int& value, const Node& node) {
+    ReadNumber(value, node, "a whole number");
+}
+
+void ReadValue(std::int64_t& value, const Node& node) {
+    ReadNumber(value, node, "a whole number");
+}
+
+void ReadValue(float& value, const Node& node) {
+    ReadNumber(value, node, "a number");
+}
+
+void ReadValue(double& value, const Node& node) {
+    ReadNumber(value, node, "a number");
+}
+
+void ReadValue(std::string& value, const Node& node) {
+    value = node.Text();
+}
+
+void ReadValue(Vec2& value, const Node& node) {
+    ReadVector(value, node);
+}
+
+void ReadValue(Vec3& value, const Node& node) {
+    ReadVector(value, node);
+}
+
+void ReadValue(Vec4& value, const Node& node) {
+    ReadVector(value, node);
+}
+
+void ReadValue(Color& value, const Node& node) {
+    const auto color = Color::FromHex(node.Text());
+    if (!color) node.Fail(fmt::format("expected a colour as RRGGBB or RRGGBBAA, not \"{}\"", node.Text()));
+    value = *color;
+}
+
+void ReadValue(LayerMask& value, const Node& node) {
+    if (node.IsScalar() && node.Text() == "all") {
+        value = LayerMask::All();
+        return;
+    }
+    value = {};
+    for (const Node& item : node.Items()) value = value | LayerMask::Of(ReadLayer(item));
+}
+
+void ReadValue(Node& value, const Node& node) {
+    value = node;
+}
+
+int ReadLayer(const Node& node) {
+    const int layer = Read<int>(node);
+    if (layer < 0 || layer > 31) node.Fail("a layer is a number from 0 to 31");
+    return layer;
+}
+
+int ReadEnum(const EnumTable& table, const Node& node) {
+    std::string name = node.Text();
+    std::erase(name, '-');
+    const auto value = table.ValueOf(name, LetterCase::Ignore);
+    if (!value) node.Fail(fmt::format("\"{}\" is not one of: {}", node.Text(), NamesOf(table.Members())));
+    return *value;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/assets/Params.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Strings.h"
+
+namespace engine {
+
+/// Evaluates + - * / and brackets over numbers and params.
+class Params::Arithmetic {
+public:
+    Arithmetic(const Params& params, const Node& formula)
+        : mParams(params), mFormula(formula), mRest(std::string_view(formula.Text()).substr(1)) {}
+
+    double Evaluate() {
+        const double value = Sum();
+        if (!Trim(mRest).empty() || !std::isfinite(value)) Fail();
+        return value;
+    }
+
+private:
+    static constexpr int kDeepest = 64;
+
+    double Sum() {
+        double value = Product();
+        while (true) {
+            if (Take('+')) {
+                value += Product();
+            } else if (Take('-')) {
+                value -= Product();
+            } else {
+                return value;
+            }
+        }
+    }
+
+    double Product() {
+        double value = Factor();
+        while (true) {
+            if (Take('*')) {
+                value *= Factor();
+            } else if (Take('/')) {
+                value /= Factor();
+            } else {
+                return value;
+            }
+        }
+    }
+
+    double Factor() {
+        const bool negative = Take('-');
+        const double value = Take('(') ? Bracket() : Operand();
+        return negative ? -value : value;
+    }
+
+    double Bracket() {
+        if (++mDepth > kDeepest) Fail();
+        const double value = Sum();
+        if (!Take(')')) Fail();
+        --mDepth;
+        return value;
+    }
+
+    double Operand() {
+        Take('$');
+        const std::string_view word = mRest.substr(0, mRest.find_first_of("+-*/() "));
+        if (word.empty()) Fail();
+        mRest.remove_prefix(word.size());
+
+        double number = 0;
+        const char* end = word.data() + word.size();
+        if (std::from_chars(word.data(), end, number).ptr == end) return number;
+        return Read<double>(mParams.ValueOf(word, mFormula));
+    }
+
+    bool Take(char symbol) {
+        mRest = Trim(mRest);
+        if (!mRest.starts_with(symbol)) return false;
+        mRest.remove_prefix(1);
+        return true;
+    }
+
+    [[noreturn]] void Fail() const { mFormula.Fail("cannot work out " + mFormula.Text()); }
+
+    const Params& mParams;
+    const Node& mFormula;
+    std::string_view mRest;
+    int mDepth = 0;
+};
+
+Params::Params(const Node& declared, const Node& given) : mConstants(Resources::Load<Document>("Constants")) {
+    for (const auto& [name, value] : given.Entries()) {
+        if (!declared.Find(name.Text())) name.Fail("the included template has no param " + name.Text());
+    }
+    for (const auto& [name, fallback] : declared.Entries()) {
+        const Node* value = given.Find(name.Text());
+        Node chosen = value ? *value : Fill(fallback);
+        mValues[name.Text()] = std::move(chosen);
+    }
+}
+
+Node Params::Fill(const Node& node) const {
+    const auto fill = [this](Node& part) { return !std::exchange(part, Fill(part)).Is(part); };
+    bool changed = false;
+    if (node.IsList()) {
+        std::vector<Node> items(node.Items().begin(), node.Items().end());
+        for (Node& item : items) changed |= fill(item);
+        return changed ? node.WithItems(std::move(items)) : node;
+    }
+    if (node.IsMap()) {
+        std::vector<Node::Entry> entries(node.Entries().begin(), node.Entries().end());
+        for (Node::Entry& entry : entries) changed |= fill(entry.second);
+        return changed ? node.WithEntries(std::move(entries)) : node;
+    }
+    return node.IsQuoted() ? node : FillScalar(node);
+}
+
+Node Params::FillScalar(const Node& scalar) const {
+    const std::string_view text = scalar.Text();
+    if (text.starts_with('$')) return ValueOf(text.substr(1), scalar);
+    if (text.starts_with('=')) return scalar.WithText(fmt::format("{}", Arithmetic(*this, scalar).Evaluate()));
+    return scalar;
+}
+
+const Node& Params::ValueOf(std::string_view name, const Node& use) const {
+    const Node* value = mValues.Find(std::string(name));
+    if (!value && mConstants) value = mConstants->root.Find(name);
+    if (!value) use.Fail(fmt::format("there is no param or constant {}", name));
+    return *value;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Node.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/OrderedMap.h"
+
+namespace engine {
+
+/// A YAML file as it was written, parsed once a run.
+struct Document {
+    static constexpr std::string_view kExtension = ".yaml";
+    static Asset<Document> Load(const ResourceFile& file) { return std::make_shared<Document>(Document{file.Yaml()}); }
+
+    Node root;
+};
+
+/// The values that `$name` and `=arithmetic` stand for in one use of a file: its params, then the shared constants.
+class Params {
+public:
+    /// `declared` maps names to defaults, and `given` maps some of those names to other values.
+    explicit Params(const Node& declared = {}, const Node& given = {});
+
+    /// The node with every such scalar in it replaced.
+    Node Fill(const Node& node) const;
+
+private:
+    class Arithmetic;
+
+    Node FillScalar(const Node& scalar) const;
+    const Node& ValueOf(std::string_view name, const Node& use) const;
+
+    OrderedMap<std::string, Node> mValues;
+    Asset<Document> mConstants;
+};
+
+}  // namespace engine

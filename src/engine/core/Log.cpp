@@ -1,0 +1,28 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+
+namespace engine::Log {
+
+void Write(LogLevel level, std::string_view line) {
+    Runtime* runtime = Runtime::sCurrent;
+    if (runtime && level == LogLevel::Error) ++runtime->mErrorCount;
+
+    if (runtime && runtime->Setup().log) {
+        runtime->Setup().log(level, line);
+    } else if (level != LogLevel::Info) {
+        std::fputs(fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", line).c_str(), stderr);
+    }
+}
+
+void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    Write(level, fmt::vformat(format, args));
+}
+
+void Escaped(std::string_view where, const std::exception& failure) {
+    Error("Exception in {}: {}", where, failure.what());
+}
+
+}  // namespace engine::Log

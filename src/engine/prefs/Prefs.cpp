@@ -1,0 +1,69 @@
+#include "engine/prefs/Prefs.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Prefs& Prefs::Current() {
+    return RunLocal<Prefs>();
+}
+
+Prefs::Prefs() : mStorage(Runtime::Current().Setup().prefsStorage) {
+    if (mStorage) mValues = mStorage->Load();
+}
+
+std::optional<int> Prefs::FindInt(std::string_view key) const {
+    const auto* value = std::get_if<std::int64_t>(Find(key));
+    if (!value || !std::in_range<int>(*value)) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::optional<float> Prefs::FindFloat(std::string_view key) const {
+    const auto* value = std::get_if<double>(Find(key));
+    if (!value || !(std::abs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+std::optional<std::string> Prefs::FindString(std::string_view key) const {
+    const auto* value = std::get_if<std::string>(Find(key));
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+const PrefValue* Prefs::Find(std::string_view key) const {
+    const auto entry = mValues.find(key);
+    return entry == mValues.end() ? nullptr : &entry->second;
+}
+
+void Prefs::Delete(std::string_view key) {
+    mChanged |= mValues.erase(std::string(key)) > 0;
+}
+
+void Prefs::DeleteAll() {
+    mValues.clear();
+    mChanged = true;
+}
+
+void Prefs::Flush() {
+    if (!mStorage || !mChanged) return;
+    try {
+        mStorage->Commit(mValues);
+        mChanged = false;
+    } catch (const std::exception& failure) {
+        Log::Error("The game could not be saved, and will try again: {}", failure.what());
+    }
+}
+
+void Prefs::Set(std::string_view key, PrefValue value) {
+    if (const auto entry = mValues.find(key); entry != mValues.end()) {
+        entry->second = std::move(value);
+    } else {
+        mValues.emplace(key, std::move(value));
+    }
+    mChanged = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/scene/Template.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/assets/Params.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
+
+namespace engine {
+namespace {
+
+Node Without(const Node& map, std::string_view key) {
+    std::vector<Node::Entry> entries;
+    for (const auto& entry : map.Entries()) {
+        if (entry.first.Text() != key) entries.push_back(entry);
+    }
+    return map.WithEntries(std::move(entries));
+}
+
+Node ValueAt(const Node& map, std::string_view key) {
+    const Node* value = map.Find(key);
+    return value ? *value : Node();
+}
+
+Node Appended(const Node& list, const Node& more) {
+    std::vector<Node> items(list.Items().begin(), list.Items().end());
+    items.insert(items.end(), more.Items().begin(), more.Items().end());
+    return more.WithItems(std::move(items));
+}
+
+Node LayOver(const Node& base, const Node& over) {
+    if (!base.IsMap() || !(over.IsMap() || over.IsNull())) return over;
+
+    std::vector<Node::Entry> entries(base.Entries().begin(), base.Entries().end());
+    for (const Node::Entry& entry : over.Entries()) {
+        const std::string& key = entry.first.Text();
+        const auto known = std::ranges::find_if(entries, [&](const auto& each) { return each.first.Text() == key; });
+        if (known == entries.end()) {
+            entries.push_back(entry);
+        } else {
+            known->second = (key == "children" ? Appended : LayOver)(known->second, entry.second);
+        }
+    }
+    return over.WithEntries(std::move(entries));
+}
+
+/// The shallowest object of that name below `top`, or null.
+SceneObject* Shallowest(const SceneObject& top, std::string_view name, const Node& use) {
+    for (std::vector<const SceneObject*> level{&top}; !level.empty();) {
+        std::vector<const SceneObject*> next;
+        SceneObject* found = nullptr;
+        for (const SceneObject* parent : level) {
+            for (const auto& child : parent->Children()) {
+                next.push_back(child.get());
+                if (child->Name() != name) continue;
+                if (found) use.Fail(fmt::format("{} could be {} or {}", name, found->Path(), child->Path()));
+                found = child.get();
+            }
+        }
+        if (found) return found;
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+SceneObject* FindBelow(SceneObject& top, const Node& path) {
+    SceneObject* object = &top;
+    for (const std::string_view name : Split(path.Text(), "/")) {
+        if (object && name != ".") object = Shallowest(*object, name, path);
+    }
+    return object;
+}
+
+/// Resolves the references of the components on one object.
+class NearestFirst final : public References {
+public:
+    explicit NearestFirst(SceneObject& holder) : mHolder(holder) {}
+
+    Tracked& Resolve(const Node& name, Cast fits, std::string_view className) const override {
+        SceneObject& object = Locate(name);
+        if (fits(object)) return object;
+        for (const auto& component : object.Components()) {
+            if (fits(*component)) return *component;
+        }
+        name.Fail(fmt::format("{} has no {}", object.Path(), className));
+    }
+
+private:
+    SceneObject& Locate(const Node& name) const {
+        for (SceneObject* scope = &mHolder; scope; scope = scope->Parent()) {
+            if (SceneObject* found = FindBelow(*scope, name)) return *found;
+            if (scope->Name() == name.Text()) return *scope;
+        }
+        name.Fail("there is no object " + name.Text());
+    }
+
+    SceneObject& mHolder;
+};
+
+}  // namespace
+
+/// Builds the objects of one template. Keys are only gathered while includes and overrides may still change them;
+/// components are added once the tree stands, and their fields are read once every component exists.
+class TemplateBuilder {
+public:
+    std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
+        auto root = NewObject();
+        Include(*root, file.path, file.Yaml(), {});
+        Equip(*root, 0);
+        for (const auto& [component, fields] : mUnread) {
+            ReadFields(component->FieldList(), fields, NearestFirst(component->Object()));
+        }
+        return root;
+    }
+
+private:
+    static std::unique_ptr<SceneObject> NewObject() { return std::unique_ptr<SceneObject>(new SceneObject("")); }
+
+    void Include(SceneObject& object, const std::string& path, const Node& document, const Node& arguments) {
+        const Node body = Params(ValueAt(document, "params"), arguments).Fill(Without(document, "params"));
+        mIncluding.push_back(path);
+        Define(object, body);
+        mIncluding.pop_back();
+        if (!body.Find("name")) object.SetName(path.substr(path.rfind('/') + 1));
+    }
+
+    void Define(SceneObject& object, const Node& node) {
+        const Node* path = node.Find("include");
+        if (!path) return Apply(object, node);
+
+        if (std::ranges::count(mIncluding, path->Text()) > 0) path->Fail(path->Text() + " includes itself");
+        const auto document = Resources::Load<Document>(path->Text());
+        if (!document) path->Fail("there is no template " + path->Text());
+        Include(object, path->Text(), document->root, ValueAt(node, "with"));
+        Apply(object, Without(Without(node, "include"), "with"));
+    }
+
+    void Apply(SceneObject& object, const Node& node) {
+        if (const Node* name = node.Find("name")) object.SetName(name->Text());
+        const Node children = ValueAt(node, "children");
+        for (const Node& child : children.Items()) AddChildren(object, child);
+
+        const Node overrides = ValueAt(node, "override");
+        for (const auto& [path, changes] : overrides.Entries()) {
+            SceneObject* target = FindBelow(object, path);
+            if (!target) path.Fail("there is no object " + path.Text() + " to override");
+            Apply(*target, changes);
+        }
+        mKeys[&object] = LayOver(mKeys[&object], node);
+    }
+
+    void AddChildren(SceneObject& parent, const Node& node) {
+        const Node* copies = node.Find("each");
+        if (!copies) return Define(parent.Adopt(NewObject()), node);
+
+        const Node common = Without(node, "each");
+        for (const Node& copy : copies->Items()) AddChildren(parent, LayOver(common, copy));
+    }
+
+    void Equip(SceneObject& object, int parentLayer) {
+        object.SetLayer(parentLayer);
+        for (const auto& [key, value] : mKeys[&object].Entries()) Set(object, key, value);
+        for (const auto& child : object.Children()) Equip(*child, object.Layer());
+    }
+
+    void Set(SceneObject& object, const Node& key, const Node& value) {
+        const std::string& name = key.Text();
+        if (name == "position") return object.SetLocalPosition(Read<Vec3>(value));
+        if (name == "rotation") return object.SetLocalEuler(Read<Vec3>(value));
+        if (name == "scale") return object.SetLocalScale(Read<Vec3>(value));
+        if (name == "layer") return object.SetLayer(ReadLayer(value));
+        if (name == "active") return object.SetActive(Read<bool>(value));
+        if (name == "name" || name == "children" || name == "override") return;
+
+        const auto& registry = Runtime::Current().Setup().components;
+        const ComponentClass* componentClass = registry ? registry->Find(name) : nullptr;
+        if (!componentClass) key.Fail(name + " is neither a component class nor a key of an object");
+        Component& component = object.Attach(*componentClass);
+        if (const Node* enabled = value.Find("enabled")) component.SetEnabled(Read<bool>(*enabled));
+        mUnread.emplace_back(&component, Without(value.IsNull() ? key.WithEntries({}) : value, "enabled"));
+    }
+
+    std::vector<std::string> mIncluding;
+    std::unordered_map<const SceneObject*, Node> mKeys;
+    std::vector<std::pair<Component*, Node>> mUnread;
+};
+
+Asset<Template> Template::Load(const ResourceFile& file) {
+    return std::make_shared<Template>(TemplateBuilder().Build(file));
+}
+
+}  // namespace engine
