@@ -32,7 +32,8 @@ struct GameSurroundings {
         if (!setup.save.empty()) engine::SaveFolder(saveFolder.Path()).Commit(setup.save);
         if (!setup.files.empty()) {
             content.CopyShipped();
-            for (const auto& [file, text] : setup.files) text.empty() ? content.Remove(file) : content.Write(file, text);
+            for (const auto& [file, text] : setup.files)
+                text.empty() ? content.Remove(file) : content.Write(file, text);
             options.run.contentFolder = content.Path();
         }
         return options;

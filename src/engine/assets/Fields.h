@@ -248,7 +248,9 @@ struct Codec<std::optional<T>> {
         value.reset();
         if (source) Codec<T>::Copy(value.emplace(), *source, remap);
     }
-    static FieldContents Inspect(std::optional<T>& value) { return value ? Codec<T>::Inspect(*value) : FieldContents{}; }
+    static FieldContents Inspect(std::optional<T>& value) {
+        return value ? Codec<T>::Inspect(*value) : FieldContents{};
+    }
 };
 
 template <class Key, class Value>
@@ -257,7 +259,8 @@ struct Codec<OrderedMap<Key, Value>> {
 
     static void Read(Map& map, const Node& node, const References& references) {
         map.Clear();
-        for (const auto& [key, value] : node.Entries()) Codec<Value>::Read(map[engine::Read<Key>(key)], value, references);
+        for (const auto& [key, value] : node.Entries())
+            Codec<Value>::Read(map[engine::Read<Key>(key)], value, references);
     }
     static void Copy(Map& map, const Map& sources, const Remap& remap) {
         map.Clear();

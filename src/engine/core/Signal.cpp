@@ -38,7 +38,8 @@ void SignalBase::Append(std::shared_ptr<ListenerBase> listener) {
 }
 
 std::shared_ptr<const SignalBase::List> SignalBase::Snapshot() {
-    if (mListeners && !std::ranges::all_of(*mListeners, Listens)) mListeners = std::make_shared<const List>(Remaining());
+    if (mListeners && !std::ranges::all_of(*mListeners, Listens))
+        mListeners = std::make_shared<const List>(Remaining());
     return mListeners;
 }
 

@@ -43,7 +43,7 @@ Mat4 Camera::View() const {
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfView(mNear);
     return mOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, mNear, mFar)
-                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, mNear, mFar) ;
+                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, mNear, mFar);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
