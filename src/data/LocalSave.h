@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/EnumText.h"
+
+/// The save format: how each type of value is kept in the preferences store.
+///
+/// An absent entry, or one of another kind, reads as the default. A double, long or enum whose text cannot be read is
+/// 0, and a list skips the items that it cannot read.
+namespace Veltrix::LocalSave {
+
+bool HasKey(std::string_view key);
+void DeleteAll();
+
+int Get(std::string_view key, int fallback);
+void Set(std::string_view key, int value);
+
+/// The integer 1 or 0.
+bool Get(std::string_view key, bool fallback);
+void Set(std::string_view key, bool value);
+
+float Get(std::string_view key, float fallback);
+void Set(std::string_view key, float value);
+
+/// Text of 15 significant digits.
+double Get(std::string_view key, double fallback);
+void Set(std::string_view key, double value);
+
+/// Text.
+std::int64_t Get(std::string_view key, std::int64_t fallback);
+void Set(std::string_view key, std::int64_t value);
+
+std::string Get(std::string_view key, const std::string& fallback);
+void Set(std::string_view key, const std::string& value);
+// A literal would be taken for a bool.
+void Get(std::string_view key, const char* fallback) = delete;
+void Set(std::string_view key, const char* value) = delete;
+
+/// Items joined by ",,". Empty items are lost.
+std::vector<std::string> Get(std::string_view key, const std::vector<std::string>& fallback);
+void Set(std::string_view key, const std::vector<std::string>& value);
+
+/// Items joined by ",". An empty list reads back as the default.
+std::vector<int> Get(std::string_view key, const std::vector<int>& fallback);
+void Set(std::string_view key, const std::vector<int>& value);
+std::vector<double> Get(std::string_view key, const std::vector<double>& fallback);
+void Set(std::string_view key, const std::vector<double>& value);
+
+/// The member's name.
+template <engine::NamedEnum E>
+E Get(std::string_view key, E fallback) {
+    return ParseEnumText<E>(Get(key, engine::EnumName(fallback))).value_or(E{});
+}
+
+template <engine::NamedEnum E>
+void Set(std::string_view key, E value) {
+    Set(key, engine::EnumName(value));
+}
+
+}  // namespace Veltrix::LocalSave

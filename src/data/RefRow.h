@@ -1,0 +1,101 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/D2TableMgr.h"
+#include "data/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+
+/// The row that a record is being read from. An empty cell reads as 0, false or the empty text; so does a faulty one,
+/// which is logged unless it merely is no number. Throwing drops the row.
+class RefRow {
+public:
+    RefRow(std::string_view recordClass, const D2TableMgr::Row& cells, int line)
+        : mRecordClass(recordClass), mCells(cells), mLine(line) {}
+
+    /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
+    int GetInt(const std::string& column) const;
+    float GetFloat(const std::string& column) const;
+    double GetDouble(const std::string& column) const;
+    bool GetBool(const std::string& column) const;
+    std::string GetString(const std::string& column) const;
+
+    /// Throws when there is no such column.
+    template <engine::NamedEnum E>
+    E GetEnum(const std::string& column) const {
+        const std::string& cell = RequiredCell(column);
+        const auto value = ParseEnumText<E>(cell);
+        if (!value && !cell.empty()) ReportUnknownMember(column, engine::TypeName<E>(), cell);
+        return value.value_or(E{});
+    }
+
+    /// The cell's parts between ';'. A part that cannot be read is logged and keeps its place as an empty element.
+    template <class T>
+    std::vector<T> GetList(const std::string& column) const {
+        const std::string cell = GetString(column);
+        return ParseList<T>(cell, ';', [&] { ReportCell(column, cell); });
+    }
+
+    /// The same for any text.
+    template <class T>
+    static std::vector<T> GetList(std::string_view text, char separator) {
+        if (text.empty()) engine::Log::Error("原字符串{}：为空", text);
+        return ParseList<T>(text, separator, [&] { engine::Log::Error("字符串转换失败,原字符串为{}", text); });
+    }
+
+    /// A text, enum, bool, int, long or float, without units. A failure is logged and gives nothing.
+    template <class T>
+    static std::optional<T> ParseValue(std::string_view text) {
+        if (text.empty()) return T{};
+        const std::optional<T> value = Parse<T>(engine::Trim(text));
+        if (!value) ReportUnreadable(engine::TypeName<T>(), text);
+        return value;
+    }
+
+private:
+    template <class T>
+    static std::optional<T> Parse(std::string_view text) {
+        if constexpr (engine::NamedEnum<T>)
+            return ParseEnumText<T>(text);
+        else if constexpr (std::same_as<T, std::string>)
+            return std::string(text);
+        else if constexpr (std::same_as<T, bool>)
+            return ParseBool(text);
+        else if constexpr (std::same_as<T, int>)
+            return Util::ParseInt(text);
+        else if constexpr (std::same_as<T, std::int64_t>)
+            return Util::ParseLong(text);
+        else
+            return Util::ParseFloat(text);
+    }
+
+    template <class T, class Report>
+    static std::vector<T> ParseList(std::string_view text, char separator, Report report) {
+        std::vector<T> values;
+        if (text.empty()) return values;
+        for (const std::string_view part : engine::Split(text, {&separator, 1})) {
+            const std::optional<T> value = ParseValue<T>(part);
+            if (!value) report();
+            values.push_back(value.value_or(T{}));
+        }
+        return values;
+    }
+
+    static std::optional<bool> ParseBool(std::string_view text);
+    static void ReportUnreadable(std::string_view typeName, std::string_view text);
+
+    const std::string* Cell(const std::string& column) const;
+    const std::string& RequiredCell(const std::string& column) const;
+    void ReportCell(std::string_view column, std::string_view cell) const;
+    void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
+
+    std::string_view mRecordClass;
+    const D2TableMgr::Row& mCells;
+    int mLine;
+};
