@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/Poser.h"
+
+namespace engine {
+
+/// Plays one of its named clips at a time on the objects below it.
+class ClipPlayer : public Poser {
+public:
+    static void Describe(Fields<ClipPlayer>& fields);
+
+    /// The name of the first clip; empty when there is none.
+    std::string_view DefaultClip() const;
+    /// Null when there is no clip of that name.
+    const Clip* FindClip(std::string_view name) const;
+
+    /// Starts a clip from its beginning, unless it is playing already. False when there is no such clip.
+    bool Play(std::string_view name);
+    bool Play() { return Play(DefaultClip()); }
+    /// The parts stay as they are at this moment.
+    void Stop();
+    /// False once a clip that does not loop has reached its end.
+    bool IsPlaying() const;
+    /// The clip played last; empty before the first.
+    std::string_view CurrentClip() const;
+
+    /// Seconds into the current clip.
+    float Time() const;
+    void SetTime(float seconds);
+    /// Poses the parts now, whether or not anything is drawn.
+    void Sample();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    std::vector<const Clip*> Clips() const override;
+    void Pose() override;
+
+    int IndexOf(std::string_view name) const;
+    const Clip& Current() const;
+
+    OrderedMap<std::string, InlineAsset<Clip>> mClips;
+    bool mPlayOnEnable = true;
+
+    int mCurrent = Rig::Moment::kRest;
+    bool mRunning = false;
+    float mTimeSet = 0;
+    double mTimeSetAt = 0;
+    Rig::Moment mShown;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Clip.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class AlphaGroup;
+class Graphic;
+class RectTransform;
+class SceneObject;
+
+/// The parts that a set of clips moves, found once, each with the pose that it had then.
+class Rig {
+public:
+    /// A moment of the clip with this index; `kRest` is no clip at all.
+    struct Moment {
+        static constexpr int kRest = -1;
+
+        int clip = kRest;
+        float time = 0;
+
+        bool operator==(const Moment&) const = default;
+    };
+
+    /// The clips must outlive the rig. Throws `ContentError` for a track that fits nothing below `root`.
+    Rig(SceneObject& root, std::vector<const Clip*> clips);
+
+    /// A channel that another of the clips keys, but not this one, goes back to rest.
+    void Show(Moment moment);
+    void Show(Moment from, Moment to, float weight);
+
+private:
+    struct Part {
+        bool Keys(Channel first, int count = 1) const;
+        void Apply(const PartPose& pose) const;
+
+        Handle<SceneObject> object;
+        Handle<RectTransform> rect;
+        Handle<AlphaGroup> group;
+        Handle<Graphic> graphic;
+        Vec3 position{};
+        Quat rotation = kNoRotation;
+        Vec3 scale{1};
+        float alpha = 1;
+        PartPose rest;
+        unsigned keyedChannels = 0;
+        std::vector<const Clip::Track*> trackByClip;
+    };
+
+    Part& PartFor(SceneObject& object, std::size_t clipCount);
+    static PartPose Sample(const Part& part, Moment moment);
+
+    std::vector<Part> mParts;
+};
+
+}  // namespace engine
