@@ -9,8 +9,9 @@ namespace engine {
 
 /// Preferences in a folder, as the SQLite file `prefs.sqlite` with a spare copy beside it.
 ///
-/// A commit is one transaction, so a kill at any instant leaves a completed one. The spare is refreshed on opening and
-/// on closing. A damaged file is set aside, never deleted, and play goes on from the spare.
+/// A commit writes a whole new file and renames it over the old one, so a kill at any instant leaves a completed
+/// commit. The spare is refreshed on opening and on closing. A damaged file is set aside, never deleted, and play goes
+/// on from the spare.
 class SaveFolder final : public PrefsStorage {
 public:
     /// Makes the folder when it is missing. Throws when it cannot be used, or when another game holds it.
@@ -22,13 +23,15 @@ public:
     SaveRecovery Recovery() const override { return mRecovery; }
 
 private:
-    class Lock;
+    class Descriptor;
 
+    void Lock();
     void Open();
+    void Replace(const char* name, const PrefMap& values) const;
     void RefreshSpare() const;
 
     std::filesystem::path mFolder;
-    std::unique_ptr<Lock> mLock;
+    std::unique_ptr<Descriptor> mLockedFolder;
     PrefMap mStored;
     SaveRecovery mRecovery = SaveRecovery::NotNeeded;
 };

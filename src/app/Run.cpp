@@ -1,0 +1,53 @@
+#include "app/Run.h"
+
+#include "economy/Components.h"
+#include "engine/Components.h"
+#include "engine/core/Device.h"
+#include "engine/prefs/SaveFolder.h"
+#include "engine/scene/Scene.h"
+#include "framework/Components.h"
+#include "modules/Components.h"
+#include "sdk/Components.h"
+#include "services/Components.h"
+#include "shell/Components.h"
+#include "world/Components.h"
+
+namespace app {
+
+using namespace engine;
+
+std::shared_ptr<const ComponentRegistry> Components() {
+    auto registry = std::make_shared<ComponentRegistry>();
+    RegisterComponents(*registry);
+    RegisterServiceComponents(*registry);
+    RegisterSdkComponents(*registry);
+    RegisterFrameworkComponents(*registry);
+    RegisterShellComponents(*registry);
+    RegisterWorldComponents(*registry);
+    RegisterEconomyComponents(*registry);
+    RegisterModuleComponents(*registry);
+    return registry;
+}
+
+std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(options.contentFolder, unreadable)) {
+        throw std::runtime_error("there is no content folder " + options.contentFolder.string());
+    }
+
+    auto runtime = std::make_unique<Runtime>(RuntimeSetup{
+        .contentFolder = options.contentFolder,
+        .saveFolder = options.saveFolder,
+        .prefsStorage = options.saveFolder.empty() ? nullptr : std::make_shared<SaveFolder>(options.saveFolder),
+        .components = Components(),
+        .wallClock = options.wallClock,
+        .log = options.log,
+        .version = Build::Version(),
+        .developer = options.developer,
+    });
+    Device::Current().screen = options.screen;
+    Scene::Current().Load("Scene", options.overrides);
+    return runtime;
+}
+
+}  // namespace app
