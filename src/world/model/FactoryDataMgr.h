@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+
+#include "shell/CoinMgr.h"
+#include "world/model/FactoryInfo.h"
+#include "world/model/FactoryMgr.h"
+
+namespace K417Hospital {
+
+/// All the worlds, which of them is current, and the step from one to the next. After the last comes the first again.
+class FactoryDataMgr : public LogicSingleton<FactoryDataMgr>, public IModeIncome, public IModeFacory, public ICoin {
+public:
+    static constexpr int MinFactoryID = 1;
+    static constexpr int MaxFactoryID = 81;
+
+    void Init() override;
+    void LogicUpdate() {}
+    void Clear() {}
+
+    /// The current world's row in the world table.
+    int mCurFacID() const override;
+    FactoryInfo& CurFactoryInfo() const;
+    /// An id beyond the table goes round its rows; null for one outside `MinFactoryID` to `MaxFactoryID`.
+    FactoryInfo* FactoryOfID(int id) const;
+    FactoryInfo* NextFactoryInfo() const { return FactoryOfID(mCurFacID() + 1); }
+
+    double IncomeBasePerSec() const override { return CurFactoryInfo().IncomeBasePerSec(); }
+    double IncomePerSec() const { return CurFactoryInfo().IncomePerSec(); }
+    CoinBean& mCoinBean() override { return CurFactoryInfo().mCoinBean(); }
+
+    /// The stored price of the step from the last world back to the first.
+    double mNewUnlockCost() const { return mKeyNewUnlockCost.Val(); }
+    CheckResult CanEnterNextWorld() const;
+    double UnlockCostOfNext() const;
+    /// Pays, wipes the current world, starts the next and sends `FactoryChange`; nothing while the check refuses.
+    void UnlockNextAndEnter();
+    /// The world view calls this whenever it binds a world: it notes the features reached and closes the loop.
+    void AdjustWorldKey();
+
+    // Browsing the worlds freely.
+    bool IsShowNext() const;
+    bool IsShowPre() const;
+    void NextFactor(bool isNext);
+    bool mCanUnlock() const override { return CanUnlockByGlobal(mCurFacID()).mSuccess; }
+    bool UnlockCurWorld() override;
+    CheckResult CanUnlockByGlobal(int id) const;
+    bool TryUnlockByGlobal(int id);
+    double UnlockCost(int id) const;
+
+    /// Counts up with every step, so it is one beyond the table until `AdjustWorldKey` closes the loop.
+    Veltrix::IntCfgKey mKeyCurFacID{"Fac_CurFacID", 1};
+    Veltrix::BoolCfgKey mKeyIsUnlockSkin{"mKeyIsUnlockSkin", false};
+    Veltrix::BoolCfgKey mKeyIsUnlockVault{"mKeyIsUnlockVault", false};
+
+private:
+    FactoryInfo& RequireFactory(int id) const;
+    void AdjustUnlockCost();
+
+    std::map<int, std::unique_ptr<FactoryInfo>> mFactoryDic;
+    /// The last world was entered in this loop, so the next step costs `mNewUnlockCost`.
+    Veltrix::BoolCfgKey mKeyIsFirstUnlockWorldE{"mKeyIsFirstUnlockWorldE", false};
+    Veltrix::DoubleCfgKey mKeyNewUnlockCost{"mKeyNewUnlockCost", 6e12};
+};
+
+}  // namespace K417Hospital
