@@ -1,0 +1,133 @@
+#include "data/LocalSave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/prefs/Prefs.h"
+
+using namespace engine;
+
+namespace Veltrix::LocalSave {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// Anything larger would round, in 15 digits, to a text beyond the range of a double.
+constexpr double kLargestStorable = 1.79769313486231e308;
+
+std::string Encode(double value) {
+    return Util::GeneralStr(std::isfinite(value) ? std::clamp(value, -kLargestStorable, kLargestStorable) : value);
+}
+
+std::optional<double> Decode(std::string_view text) {
+    if (text == "Infinity") return kInfinity;
+    if (text == "-Infinity") return -kInfinity;
+    return Util::ParseDouble(text);
+}
+
+template <class Number>
+std::vector<Number> GetNumbers(std::string_view key, const std::vector<Number>& fallback,
+                               std::optional<Number> (*parse)(std::string_view)) {
+    const std::string text = Get(key, std::string());
+    if (Trim(text).empty()) return fallback;
+    std::vector<Number> numbers;
+    for (const std::string_view part : Split(text, ",")) {
+        if (const auto number = parse(part)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+template <class Item>
+void SetJoined(std::string_view key, const std::vector<Item>& items, std::string_view separator) {
+    Prefs::Current().SetString(key, fmt::to_string(fmt::join(items, separator)));
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return Prefs::Current().Has(key);
+}
+
+void DeleteAll() {
+    Prefs::Current().DeleteAll();
+}
+
+int Get(std::string_view key, int fallback) {
+    return Prefs::Current().FindInt(key).value_or(fallback);
+}
+
+void Set(std::string_view key, int value) {
+    Prefs::Current().SetInt(key, value);
+}
+
+bool Get(std::string_view key, bool fallback) {
+    return Get(key, int{fallback}) == 1;
+}
+
+void Set(std::string_view key, bool value) {
+    Set(key, int{value});
+}
+
+float Get(std::string_view key, float fallback) {
+    return Prefs::Current().FindFloat(key).value_or(fallback);
+}
+
+void Set(std::string_view key, float value) {
+    Prefs::Current().SetFloat(key, value);
+}
+
+double Get(std::string_view key, double fallback) {
+    return Decode(Get(key, Encode(fallback))).value_or(0);
+}
+
+void Set(std::string_view key, double value) {
+    Prefs::Current().SetString(key, Encode(value));
+}
+
+std::int64_t Get(std::string_view key, std::int64_t fallback) {
+    return Util::ParseLong(Get(key, std::to_string(fallback))).value_or(0);
+}
+
+void Set(std::string_view key, std::int64_t value) {
+    Prefs::Current().SetString(key, std::to_string(value));
+}
+
+std::string Get(std::string_view key, const std::string& fallback) {
+    return Prefs::Current().FindString(key).value_or(fallback);
+}
+
+void Set(std::string_view key, const std::string& value) {
+    Prefs::Current().SetString(key, value);
+}
+
+std::vector<std::string> Get(std::string_view key, const std::vector<std::string>& fallback) {
+    const auto text = Prefs::Current().FindString(key);
+    if (!text) return fallback;
+    const auto items = Split(*text, ",,", EmptyParts::Drop);
+    return {items.begin(), items.end()};
+}
+
+void Set(std::string_view key, const std::vector<std::string>& value) {
+    SetJoined(key, value, ",,");
+}
+
+std::vector<int> Get(std::string_view key, const std::vector<int>& fallback) {
+    return GetNumbers(key, fallback, Util::ParseInt);
+}
+
+void Set(std::string_view key, const std::vector<int>& value) {
+    SetJoined(key, value, ",");
+}
+
+std::vector<double> Get(std::string_view key, const std::vector<double>& fallback) {
+    return GetNumbers(key, fallback, Decode);
+}
+
+void Set(std::string_view key, const std::vector<double>& value) {
+    std::vector<std::string> texts;
+    for (const double item : value) texts.push_back(Encode(item));
+    SetJoined(key, texts, ",");
+}
+
+}  // namespace Veltrix::LocalSave

@@ -1,0 +1,230 @@
+#include "data/Records.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "data/ProjectFolder.h"
+#include "data/RefRow.h"
+
+using namespace engine;
+
+namespace K417Hospital {
+namespace {
+
+struct LoopedWorlds {
+    std::map<int, RefFactory> rows;
+};
+
+std::vector<ProducerType> ParseProducerTypes(std::string_view cell) {
+    std::vector<ProducerType> types;
+    for (const std::string_view part : Split(cell, ",")) {
+        const auto type = ParseEnumText<ProducerType>(part, LetterCase::Exact);
+        if (!type) throw std::invalid_argument(fmt::format("\"{}\" in ProducerTypes is no ProducerType", part));
+        types.push_back(*type);
+    }
+    return types;
+}
+
+}  // namespace
+
+const RefFactory* RefFactory::GetRef(int id) {
+    if (const RefFactory* stored = Find(id)) return stored;
+    const RefFactory* real = Find(Loop2RealFacID(id));
+    if (!real) {
+        Log::Error("error RefMap key:{}", id);
+        return nullptr;
+    }
+    RefFactory& looped = RunLocal<LoopedWorlds>().rows.try_emplace(id, *real).first->second;
+    looped.Index = id;
+    return &looped;
+}
+
+int RefFactory::Loop2RealFacID(int id) {
+    const auto count = static_cast<std::int64_t>(cacheMap().size());
+    return count == 0 ? id : static_cast<int>((std::int64_t{id} - 1) % count + 1);
+}
+
+Asset<Sprite> RefFactory::ThumbnailSprite() const {
+    Log::Info("thumbnail {}", ProjectFolder::ResPath("RefTextures/" + Thumbnail));
+    return ProjectFolder::RefTexture(Thumbnail);
+}
+
+void RefFactory::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    TemplateName = row.GetString("TemplateName");
+    ProducerTypes = ParseProducerTypes(row.GetString("ProducerTypes"));
+    FactoryType = row.GetEnum<K417Hospital::FactoryType>("FactoryType");
+    MaxBlockLV = row.GetInt("MaxBlockLV");
+    UnlockCost = row.GetFloat("UnlockCost");
+    Thumbnail = row.GetString("Thumbnail");
+    Name = row.GetString("Name");
+}
+
+void RefProducer::LoadByLine(const RefRow& row) {
+    ProducerType = row.GetEnum<K417Hospital::ProducerType>("ProducerType");
+    Name = row.GetString("Name");
+    ProducerTemplate = row.GetString("ProducerTemplate");
+    ProductTemplate = row.GetString("ProductTemplate");
+}
+
+void RefTask::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    FacID = row.GetInt("FacID");
+    TaskType = row.GetEnum<K417Hospital::TaskType>("TaskType");
+    Title = row.GetString("Title");
+    Desc = row.GetString("Desc");
+    Val = row.GetInt("Val");
+    Cost = row.GetFloat("Cost");
+}
+
+Asset<Sprite> RefSkin::BGSprite() const {
+    return ProjectFolder::RefTexture(BGStr);
+}
+
+Asset<Sprite> RefSkin::IconSprite() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefSkin::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    Name = row.GetString("Name");
+    SkinType = row.GetEnum<::SkinType>("SkinType");
+    SkinGrade = row.GetEnum<::SkinGrade>("SkinGrade");
+    Template = row.GetString("Template");
+    Profit = row.GetInt("Profit");
+    Speed = row.GetInt("Speed");
+    BGStr = row.GetString("BGStr");
+    IconStr = row.GetString("IconStr");
+}
+
+}  // namespace K417Hospital
+
+Asset<Sprite> RefShop::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefShop::LoadByLine(const RefRow& row) {
+    ItemId = row.GetInt("ItemId");
+    CostType = row.GetEnum<::CostType>("CostType");
+    RewardType = row.GetEnum<::RewardType>("RewardType");
+    Cost = row.GetInt("Cost");
+    CostParam = row.GetString("CostParam");
+    Value = row.GetInt("Value");
+    ValueParam = row.GetString("ValueParam");
+    IconStr = row.GetString("IconStr");
+    Desc = row.GetString("Desc");
+}
+
+Asset<Sprite> RefVault::IconSprite() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefVault::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    Cost = row.GetDouble("Cost");
+    VaultType = row.GetEnum<::VaultType>("VaultType");
+    IconStr = row.GetString("IconStr");
+    Title = row.GetString("Title");
+    Desc = row.GetString("Desc");
+    EffectDesc = row.GetString("EffectDesc");
+}
+
+Asset<Sprite> RefIcon::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefIcon::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    RefIconType = row.GetEnum<::RefIconType>("RefIconType");
+    IconStr = row.GetString("IconStr");
+}
+
+void RefSpin::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    RewardType = row.GetEnum<::RewardType>("RewardType");
+    Value = row.GetInt("Value");
+    Probability = row.GetInt("Probability");
+}
+
+Asset<Sprite> RefUpgrade::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefUpgrade::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    FactoryID = row.GetInt("FactoryID");
+    UpgradeType = row.GetEnum<::UpgradeType>("UpgradeType");
+    Name = row.GetString("Name");
+    IconStr = row.GetString("IconStr");
+    Desc = row.GetString("Desc");
+    BaseCost = row.GetInt("BaseCost");
+    Profit = row.GetFloat("Profit");
+    ProfitType = row.GetEnum<::ProfitType>("ProfitType");
+    Max = row.GetInt("Max");
+    GrindRate = row.GetFloat("GrindRate");
+}
+
+Asset<Sprite> RefTipGift::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefTipGift::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    TipGiftType = row.GetEnum<::TipGiftType>("TipGiftType");
+    IconStr = row.GetString("IconStr");
+    Desc = row.GetString("Desc");
+}
+
+Asset<Sprite> RefTipGuide::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+Asset<Sprite> RefTipGuide::ProjectTitleIcon() const {
+    return ProjectFolder::RefTexture(TitleIconStr);
+}
+
+void RefTipGuide::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    TipGuideType = row.GetEnum<::TipGuideType>("TipGuideType");
+    IconStr = row.GetString("IconStr");
+    TitleIconStr = row.GetString("TitleIconStr");
+    Desc = row.GetString("Desc");
+    Time = row.GetFloat("Time");
+}
+
+Asset<Sprite> RefTipNew::ProjectIcon() const {
+    return ProjectFolder::RefTexture(IconStr);
+}
+
+void RefTipNew::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    Title = row.GetString("Title");
+    IconStr = row.GetString("IconStr");
+    Desc = row.GetString("Desc");
+}
+
+void RefMission::LoadByLine(const RefRow& row) {
+    MissionId = row.GetInt("MissionId");
+    IsActive = row.GetInt("IsActive");
+    MissionType = row.GetEnum<::MissionType>("MissionType");
+    Condition = row.GetInt("Condition");
+    Desc = row.GetString("Desc");
+    RewardType = row.GetEnum<::RewardType>("RewardType");
+    RewardValue = row.GetInt("RewardValue");
+}
+
+void RefAchievement::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    FactoryID = row.GetInt("FactoryID");
+    Desc = row.GetString("Desc");
+    FloorID = row.GetInt("FloorID");
+    Condition = row.GetInt("Condition");
+    Difficulty = row.GetFloat("Difficulty");
+    Profit = row.GetFloat("Profit");
+}
+
+void RefGuide::LoadByLine(const RefRow& row) {
+    Index = row.GetInt("Index");
+    ActType = row.GetString("ActType");
+    Desc = row.GetString("Desc");
+}

@@ -1,0 +1,188 @@
+#include "framework/util/Numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+
+namespace Util {
+namespace {
+
+constexpr std::array<std::string_view, 5> kShortSymbols{"", "K", "M", "B", "T"};
+// No 'e', which would read as an exponent.
+constexpr std::string_view kFirstLetters = "abcdfg";
+constexpr int kAlphabet = 26;
+constexpr int kSymbolCount = static_cast<int>(kShortSymbols.size() + kFirstLetters.size() * kAlphabet);
+
+/// The unit for 1000 to the power of `index`.
+std::string Symbol(int index) {
+    const int pair = index - static_cast<int>(kShortSymbols.size());
+    if (pair < 0) return std::string(kShortSymbols[index]);
+    return {kFirstLetters[pair / kAlphabet], static_cast<char>('a' + pair % kAlphabet)};
+}
+
+double Pow10(int exponent) {
+    return std::pow(10.0, exponent);
+}
+
+double KeepDecimals(double num, int decimals, bool isFloor) {
+    const double scale = Pow10(decimals);
+    const double scaled = num * scale;
+    if (!std::isfinite(scaled)) return num;
+    return (isFloor ? std::floor(scaled) : RoundHalfEven(scaled)) / scale;
+}
+
+std::string General(double num, int digits) {
+    if (std::isnan(num)) return "NaN";
+    if (std::isinf(num)) return num > 0 ? "Infinity" : "-Infinity";
+    if (num == 0) return "0";
+    std::array<char, 32> text;
+    char* end = std::to_chars(text.begin(), text.end(), num, std::chars_format::general, digits).ptr;
+    std::replace(text.begin(), end, 'e', 'E');
+    return {text.begin(), end};
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    const bool hasSign = text.starts_with('+') || text.starts_with('-');
+    // Keeps out a second sign, and the words for infinity and NaN.
+    if (const auto body = text.substr(hasSign); body.empty() || !(IsDigit(body[0]) || body[0] == '.')) return {};
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// Drops the commas that follow a digit of the whole part.
+std::string Ungrouped(std::string_view text) {
+    const std::size_t wholeEnd = text.find_first_of(".eE");
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool separates = text[i] == ',' && i < wholeEnd && !plain.empty() && IsDigit(plain.back());
+        if (!separates) plain += text[i];
+    }
+    return plain;
+}
+
+}  // namespace
+
+std::string ShortStr(double num, bool showDecimal, bool isFloor) {
+    if (std::isinf(num)) return "inf";
+    if (std::isnan(num) || num < 1000) return GeneralStr(KeepDecimals(num, showDecimal ? 2 : 0, isFloor));
+    const int exponent = static_cast<int>(std::log10(num));
+    const int unit = exponent / 3;
+    return GeneralStr(KeepDecimals(num / Pow10(3 * unit), 2 - exponent % 3, isFloor)) + Symbol(unit);
+}
+
+std::string ShortStr(int num, bool isFloor) {
+    return ShortStr(static_cast<double>(num), false, isFloor);
+}
+
+std::string PercentStr(double num) {
+    return GeneralStr(RoundHalfEven(num * 100)) + "%";
+}
+
+std::string BytesToReadableValue(std::int64_t number) {
+    double amount = static_cast<double>(number);
+    for (const char* suffix : {" B", " KB", " MB", " GB", " TB", " PB"}) {
+        if (amount < 1024) return GroupedStr(amount, 2) + suffix;
+        amount /= 1024;
+    }
+    return std::to_string(number);
+}
+
+std::string GeneralStr(double num) {
+    return General(num, 15);
+}
+
+std::string GeneralStr(float num) {
+    return General(num, 7);
+}
+
+std::string FixedStr(double num, int decimals) {
+    if (!std::isfinite(num)) return GeneralStr(num);
+    const double scale = Pow10(decimals);
+    const double rounded = std::isfinite(num * scale) ? std::round(num * scale) / scale : num;
+    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
+}
+
+std::string GroupedStr(double num, int decimals) {
+    std::string text = FixedStr(num, decimals);
+    if (!std::isfinite(num)) return text;
+    const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
+    for (std::size_t at = std::min(text.find('.'), text.size()); at > firstDigit + 3;) text.insert(at -= 3, ",");
+    return text;
+}
+
+double Str2Double(std::string_view numStr) {
+    for (int unit = 0; unit < kSymbolCount; ++unit) {
+        const std::string symbol = Symbol(unit);
+        if (symbol.size() > numStr.size()) break;
+        const std::size_t split = numStr.size() - symbol.size();
+        if (!engine::EqualIgnoringCase(numStr.substr(split), symbol)) continue;
+        // The largest units are infinite, and zero times that would be NaN.
+        if (const auto num = ParseDouble(numStr.substr(0, split))) return *num == 0 ? 0 : *num * std::pow(1000.0, unit);
+    }
+    return 0;
+}
+
+int Str2Int(std::string_view numStr) {
+    return TruncateToInt(Str2Double(numStr));
+}
+
+double Str2Float(std::string_view numStr) {
+    const double num = Str2Double(numStr);
+    if (std::abs(num) > std::numeric_limits<float>::max()) return num * std::numeric_limits<double>::infinity();
+    return static_cast<float>(num);
+}
+
+bool TryDoubleParse(std::string_view str, double& value) {
+    const auto parsed = ParseDouble(str);
+    if (!parsed) engine::Log::Error("{} Error:not a number", str);
+    value = parsed.value_or(0);
+    return parsed.has_value();
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseWhole<double>(Ungrouped(engine::Trim(text)));
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseWhole<float>(Ungrouped(engine::Trim(text)));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(engine::Trim(text));
+}
+
+std::optional<std::int64_t> ParseLong(std::string_view text) {
+    return ParseWhole<std::int64_t>(engine::Trim(text));
+}
+
+int TruncateToInt(double num) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(num) ? 0 : static_cast<int>(std::clamp<double>(num, Limits::min(), Limits::max()));
+}
+
+double RoundHalfEven(double num) {
+    return std::nearbyint(num);
+}
+
+double Retain(double num, int digits) {
+    if (num == 0 || !std::isfinite(num)) return num;
+    const double size = std::abs(num);
+    const int magnitude = static_cast<int>(std::log10(size));
+    const int decimals = (size > 1 ? digits - 1 : digits) - magnitude;
+    if (decimals >= 0) return KeepDecimals(num, decimals, false);
+    const double step = Pow10(-decimals);
+    return std::trunc(num / step) * step;
+}
+
+}  // namespace Util
