@@ -1,4 +1,9 @@
 #include "framework/Components.h"
 
-void RegisterFrameworkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+#include "framework/ObjectPool.h"
+#include "framework/engine/DebugMgr.h"
+
+void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
+    registry.Add<DelayClearModel>();
+    registry.Add<Veltrix::DebugMgr>();
 }

@@ -11,7 +11,9 @@ namespace Veltrix::Simulation {
 namespace {
 
 struct DueEarlier {
-    bool operator()(const std::shared_ptr<Event>& a, const std::shared_ptr<Event>& b) const { return a->tick < b->tick; }
+    bool operator()(const std::shared_ptr<Event>& a, const std::shared_ptr<Event>& b) const {
+        return a->tick < b->tick;
+    }
 };
 
 struct Scheduler {
