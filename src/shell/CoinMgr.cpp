@@ -1,0 +1,25 @@
+#include "shell/CoinMgr.h"
+
+#include "engine/core/Runtime.h"
+
+bool& CoinMgr::IsEnabled() {
+    struct Switch {
+        bool on = false;
+    };
+    return engine::RunLocal<Switch>().on;
+}
+
+void CoinMgr::Init() {
+    IsEnabled() = true;
+}
+
+void CoinMgr::LogicUpdate() {
+    mCoinBean().LogicUpdate();
+    mGlobalDiamondBean.LogicUpdate();
+    mGlobalBizBean.LogicUpdate();
+    for (auto& [type, bean] : mCurrencies) bean.LogicUpdate();
+}
+
+CurrencyBean& CoinMgr::CurrencyBeanOf(CurrencyType type, double defaultVal) {
+    return mCurrencies.try_emplace(type, type, defaultVal).first->second;
+}

@@ -1,0 +1,237 @@
+#include "shell/DataMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/Records.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/engine/CameraMgr.h"
+#include "framework/engine/DebugMgr.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
+#include "services/GameAnalytics.h"
+#include "shell/events/ShellEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "shell/ui/MsgTipWindow.h"
+
+using namespace engine;
+using namespace Veltrix;
+using Tequora::AdManager;
+using Tequora::Bundles::Internal::AdsHandler;
+
+namespace {
+
+Asset<Sprite> IconOf(RefIconType type) {
+    const RefIcon* icon = RefIcon::GetRefByType(type);
+    return icon ? icon->ProjectIcon() : nullptr;
+}
+
+int Increment(IntCfgKey& counter) {
+    counter.SetVal(counter.Val() + 1);
+    return counter.Val();
+}
+
+void SendDesignEvent(const std::string& name) {
+    services::Use<services::GameAnalytics>().DesignEvent(name);
+}
+
+}  // namespace
+
+void HitStrings::Describe(Fields<HitStrings>& fields) {
+    fields.Optional("DebugForRewardAD", &HitStrings::DebugForRewardAD);
+    fields.Optional("DebugForNoRewardAD", &HitStrings::DebugForNoRewardAD);
+    fields.Optional("DebugForIntertitialAd", &HitStrings::DebugForIntertitialAd);
+    fields.Optional("DebugForNoIntertitialAd", &HitStrings::DebugForNoIntertitialAd);
+}
+
+void DataMgr::Describe(Fields<DataMgr>& fields) {
+    fields.Optional("Strings", &DataMgr::Strings);
+    fields.Optional("MaxShowFlyTime", &DataMgr::MaxShowFlyTime);
+    fields.Optional("MaxAdBtnSecs", &DataMgr::MaxAdBtnSecs);
+    fields.Optional("FlyRewardTypes", &DataMgr::FlyRewardTypes);
+    fields.Optional("FlyCashRewardMinSeconds", &DataMgr::FlyCashRewardMinSeconds);
+    fields.Optional("FlyCashRewardMaxSeconds", &DataMgr::FlyCashRewardMaxSeconds);
+    fields.Optional("GoldCashRewardMinSeconds", &DataMgr::GoldCashRewardMinSeconds);
+    fields.Optional("GoldCashRewardMaxSeconds", &DataMgr::GoldCashRewardMaxSeconds);
+    fields.Optional("mIsShowBanner", &DataMgr::mIsShowBanner);
+    fields.Optional("TriggerAdAfterSecs", &DataMgr::TriggerAdAfterSecs);
+    fields.Optional("TriggerAdAfterClickCount", &DataMgr::TriggerAdAfterClickCount);
+    fields.Optional("OfflineRewardMinSeconds", &DataMgr::OfflineRewardMinSeconds);
+    fields.Optional("OfflineRewardMaxSeconds", &DataMgr::OfflineRewardMaxSeconds);
+    fields.Optional("OfflineRewardDefaultMulti", &DataMgr::OfflineRewardDefaultMulti);
+    fields.Optional("MaxAutoCollectSecs", &DataMgr::MaxAutoCollectSecs);
+    fields.Optional("IntervalOfAutoCollectSecs", &DataMgr::IntervalOfAutoCollectSecs);
+    fields.Optional("MaxProfitSecs", &DataMgr::MaxProfitSecs);
+    fields.Optional("MAX_BOOST_TIME", &DataMgr::MAX_BOOST_TIME);
+    fields.Optional("mIsShowFlyTxt", &DataMgr::mIsShowFlyTxt);
+    fields.Optional("mShowDecimal", &DataMgr::mShowDecimal);
+    fields.Optional("FlyEarnTxtOffset", &DataMgr::FlyEarnTxtOffset);
+    fields.Optional("FlyEarnTxtRandom", &DataMgr::FlyEarnTxtRandom);
+    fields.Optional("FlyTxtBaseScale", &DataMgr::FlyTxtBaseScale);
+    fields.Optional("FlyTxtMultiByLevel", &DataMgr::FlyTxtMultiByLevel);
+    fields.Optional("mDefaultAdLimitCount", &DataMgr::mDefaultAdLimitCount);
+    fields.Optional("mCommonAd2CountDict", &DataMgr::mCommonAd2CountDict);
+    fields.Optional("mEnableDiamond", &DataMgr::mEnableDiamond);
+    fields.Optional("mEnableScaleScene", &DataMgr::mEnableScaleScene);
+    fields.Optional("mTouchSpeed", &DataMgr::mTouchSpeed);
+    fields.Optional("Touch_MaxSpeed", &DataMgr::Touch_MaxSpeed);
+    fields.Optional("Touch_MinAcc", &DataMgr::Touch_MinAcc);
+    fields.Optional("mTouchAcc", &DataMgr::mTouchAcc);
+    fields.Optional("Touch_MaxAcc", &DataMgr::Touch_MaxAcc);
+}
+
+void DataMgr::Init(const std::string& resDir) {
+    BaseDataMgr::Init(resDir);
+    mCounters.emplace();
+
+    EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::SaveData);
+    EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::SaveData);
+    EventManager::AddListener<LGEventFloorUnlock>(this, &DataMgr::SaveData);
+    EventManager::AddListener<LGEventGameSave>(this, &DataMgr::SaveData);
+
+    AdsHandler& ads = AdsHandler::Instance();
+    ads.OnRVLoadSucceedEvent.Add(this, &DataMgr::OnRVLoadSucceed);
+    ads.OnRVRewardUserEvent.Add(this, &DataMgr::OnRVRewardUser);
+    ads.OnInterShownEvent.Add(this, &DataMgr::OnInterShown);
+}
+
+void DataMgr::LogicUpdate() {
+    BaseDataMgr::LogicUpdate();
+    UpdateTouchSpeed();
+    mSaveDataCountDown.Tick();
+}
+
+void DataMgr::UpdateTouchSpeed() {
+    const float dt = Time::Delta();
+    mTouchAcc -= 3 * Touch_MaxAcc * dt;
+    mTouchAcc = mTouchAcc < 0 ? Touch_MinAcc : std::min(mTouchAcc, Touch_MaxAcc);
+    mTouchSpeed = std::max(1.0f, std::min(mTouchSpeed + mTouchAcc * dt, Touch_MaxSpeed));
+    if (mEnableScaleScene) CameraMgr::Instance().ScaleScene((mTouchSpeed - 1) * 0.1f / Touch_MaxSpeed + 1);
+}
+
+void DataMgr::SaveData() {
+    Log::Info("DataMgr SaveData");
+    Prefs::Current().Flush();
+}
+
+int DataMgr::NewItemID() {
+    return Increment(mCounters.value().mMaxItemID);
+}
+
+int DataMgr::NewDynamicID() {
+    return std::exchange(mDynamicID, (mDynamicID + 1) % std::numeric_limits<int>::max());
+}
+
+Asset<Sprite> DataMgr::Sprite_Coin() const {
+    return IconOf(RefIconType::Icon_Coin);
+}
+
+Asset<Sprite> DataMgr::Sprite_Diamond() const {
+    return IconOf(RefIconType::Icon_Diamond);
+}
+
+Asset<Sprite> DataMgr::Sprite_Silver() const {
+    return IconOf(RefIconType::Icon_Silver);
+}
+
+Asset<Sprite> DataMgr::Sprite_Biz() const {
+    return IconOf(RefIconType::Icon_BizCoin);
+}
+
+Asset<Sprite> DataMgr::Sprite_Prestige() const {
+    return IconOf(RefIconType::Icon_Prestige);
+}
+
+Asset<Sprite> DataMgr::Sprite_AD() const {
+    return IconOf(RefIconType::Icon_AD);
+}
+
+int DataMgr::CommonAD2LimitCount(const AdPlacement& type) const {
+    const int* cap = mCommonAd2CountDict.Find(static_cast<CommonAdType>(type.mValue));
+    return cap ? *cap : mDefaultAdLimitCount;
+}
+
+bool DataMgr::IsRewardADReady() const {
+    return AdManager::Instance().IsRewardADReady();
+}
+
+void DataMgr::ShowRewardAD(const AdPlacement& type, std::function<void()> onDone) {
+    Log::Info("DataMgr: commonAdType:{}", type.mName);
+    mLastRewardADType = type;
+    if (!IsRewardADReady()) return MsgTipWindow::Instance().ShowTip("Please wait, AD not ready");
+    AdManager::Instance().ShowRewardAD(type.mName, std::move(onDone));
+}
+
+bool DataMgr::IsInterstitialADReady() const {
+    return AdManager::Instance().IsInterstitialADReady();
+}
+
+void DataMgr::ShowIntertitialAd() {
+    Log::Info("DataMgr  ShowInterstitialAD ");
+    if (DebugMgr::IsDebug()) ShowIntertitialMsg();
+    AdManager::Instance().ShowInterstitialAD();
+}
+
+void DataMgr::ShowBannerAD() {
+    mShowBannerCalled = true;
+    AdManager::Instance().ShowBannerAD();
+}
+
+void DataMgr::HideBannerAD() {
+    if (mShowBannerCalled) AdManager::Instance().HideBannerAD();
+}
+
+void DataMgr::ShowRewardMsg() const {
+    MsgTipWindow::Instance().ShowTip(Strings.DebugForRewardAD);
+}
+
+void DataMgr::ShowIntertitialMsg() const {
+    MsgTipWindow::Instance().ShowTip(Strings.DebugForIntertitialAd);
+}
+
+void DataMgr::OnRVLoadSucceed() {
+    Log::Info("DataMgr OnRVLoadSucceedEvent");
+    EventManager::Broadcast(LGRVLoadSucceed());
+}
+
+void DataMgr::OnRVRewardUser() {
+    Log::Info("DataMgr LGRVRewardUser");
+    EventManager::Broadcast(LGRVRewardUser(mLastRewardADType));
+    ReportAdRewardCount(Increment(mCounters->mKeyAdRewardCount));
+    ReportAdTotalCount(mCounters->AdTotal());
+}
+
+void DataMgr::OnInterShown() {
+    Log::Info("DataMgr OnInterShownEvent");
+    EventManager::Broadcast(LGInterShown());
+    ReportAdInterCount(Increment(mCounters->mKeyAdInterCount));
+    ReportAdTotalCount(mCounters->AdTotal());
+}
+
+void DataMgr::ReportFactoryUnlock(int facID) const {
+    SendDesignEvent(fmt::format("FactoryUnlock:{:04}", facID));
+}
+
+void DataMgr::ReportFloorUnlock(int facID, int floor) const {
+    SendDesignEvent(fmt::format("FloorUnlock:{:04}_{:03}", facID, floor));
+}
+
+void DataMgr::ReportFloorPrestigeUp(int facID, int floor, int level) const {
+    SendDesignEvent(fmt::format("PrestigeUp:{:04}_{:03}_{:03}", facID, floor, level));
+}
+
+void DataMgr::ReportFactoryUpLevel(int facID, int level) const {
+    SendDesignEvent(fmt::format("FactoryUpLevel:{:04}_{:03}", facID, level));
+}
+
+void DataMgr::ReportAdRewardCount(int count) const {
+    SendDesignEvent(fmt::format("AdRewardCount:{:04}", count));
+}
+
+void DataMgr::ReportAdInterCount(int count) const {
+    SendDesignEvent(fmt::format("AdInterCount:{:04}", count));
+}
+
+void DataMgr::ReportAdTotalCount(int count) const {
+    SendDesignEvent(fmt::format("AdTotalCount:{:04}", count));
+}

@@ -1,0 +1,205 @@
+#include "shell/launch/Launch.h"
+
+#include "data/BaseRefDataMgr.h"
+#include "data/CfgKey.h"
+#include "data/ProjectFolder.h"
+#include "data/Records.h"
+#include "engine/core/Device.h"
+#include "engine/core/Strings.h"
+#include "engine/locale/Localization.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/CoDelegator.h"
+#include "framework/ObjectPool.h"
+#include "framework/Simulation.h"
+#include "framework/engine/CameraMgr.h"
+#include "framework/engine/DebugMgr.h"
+#include "shell/CoinMgr.h"
+#include "shell/DataMgr.h"
+#include "shell/events/ShellEvents.h"
+#include "shell/launch/GameLaunch.h"
+#include "shell/launch/ResUsed.h"
+#include "shell/ui/HintWindow.h"
+#include "shell/ui/LoadingWindow.h"
+
+using namespace engine;
+using namespace Veltrix;
+using BaseRefDataMgr::Co_LoadGeneric;
+
+namespace {
+
+/// The icons, then the tables of the modules that are on: research, tips, missions, achievements, spin.
+std::vector<Routine> SharedTableLoaders() {
+    std::vector<Routine> loaders;
+    loaders.push_back(Co_LoadGeneric(RefIcon::cacheMap()));
+    return loaders;
+}
+
+/// Each may use those before it: report, guide, auto actions, play time, no-ads, rate, buffs, coins, and then the
+/// modules that are on: research, tips, missions, achievements, spin, offline earnings, flying rewards, ad triggers.
+void CreateManagers() {
+    CoinMgr::Create();
+}
+
+/// Auto actions, play time, buffs, coins, the modules that are on (tips, flying rewards, ad triggers), windows.
+void UpdateManagers() {
+    CoinMgr::Instance().LogicUpdate();
+    WindowMgr::Instance().LogicUpdate();
+}
+
+void AddDebugCommands() {
+    DebugMgr& debug = DebugMgr::Instance();
+    debug.DebugForever([] { return fmt::format("X{}", Time::Scale()); }, true);
+    debug.AddDebugMenu("清除", [] { DataMgr::Instance().ClearData(); });
+    debug.AddDebugMenu("加钱-Q", KeyCode{'q'}, [] { CoinMgr::Instance().AddCoin(1e96); });
+    debug.AddDebugMenu("加钻石-D", KeyCode{'d'}, [] { CoinMgr::Instance().AddDiamond(1e30f); });
+    debug.AddDebugMenu("Pause-Space", KeyCode::Space, [] {});
+}
+
+void RegisterWindows(const std::vector<Asset<Template>>& templates) {
+    for (const Asset<Template>& window : templates) {
+        if (!window) continue;
+        const std::string name = fmt::format("{}", fmt::join(Split(window->Name(), "Win_"), ""));
+        WindowMgr::Instance().RegTemplate(name, window);
+    }
+}
+
+void RegisterResUsed() {
+    const auto used = Resources::Find<ResUsed>("ResUsed");
+    if (!used) return;
+    RegisterWindows(used->mUITemplates);
+    for (const Asset<Template>& effect : used->mParticles) {
+        if (effect) ObjectPool::Instance().RegTemplate(effect);
+    }
+}
+
+/// In a bubble that waits for a tap: a toast would be gone before it is read.
+void TellOfDamagedSave() {
+    const SaveRecovery recovery = Prefs::Current().Recovery();
+    if (recovery == SaveRecovery::NotNeeded) return;
+    const char* term = recovery == SaveRecovery::FromSpare ? "Msg_SaveRestored" : "Msg_SaveLost";
+    HintWindow::Instance().ShowHint(Translate(term), Vec2(0));
+}
+
+}  // namespace
+
+template <class T>
+void Launch<T>::Describe(Fields<Launch>& fields) {
+    fields.Required("mProjectShortName", &Launch::mProjectShortName);
+    fields.Optional("mUITemplates", &Launch::mUITemplates);
+    fields.Optional("mIsUpdateDataMgr", &Launch::mIsUpdateDataMgr);
+    fields.Optional("mIsUpdateOtherMgr", &Launch::mIsUpdateOtherMgr);
+    fields.Optional("mIsUpdateCameraMgr", &Launch::mIsUpdateCameraMgr);
+    fields.Optional("mIsUpdateGameLogic", &Launch::mIsUpdateGameLogic);
+    fields.Optional("mIsUpdateFactoryDataMgr", &Launch::mIsUpdateFactoryDataMgr);
+    fields.Optional("mIsUpdateFactoryViewMgr", &Launch::mIsUpdateFactoryViewMgr);
+}
+
+template <class T>
+std::string Launch<T>::ProjectResPath(std::string_view path) const {
+    return ProjectFolder::ResPath(path);
+}
+
+template <class T>
+Asset<Sprite> Launch<T>::ProjectRefTexture(std::string_view icon) const {
+    return ProjectFolder::RefTexture(icon);
+}
+
+template <class T>
+void Launch<T>::SaveData() const {
+    EventManager::Broadcast(LGEventGameSave());
+}
+
+template <class T>
+void Launch<T>::InitSingleton() {
+    Log::Info("Launch Awake");
+    ProjectFolder::Set(mProjectShortName);
+    Device::Current().keepAwake = true;
+}
+
+template <class T>
+void Launch<T>::Start() {
+    CoDelegator::RunRoutine(RunClient());
+}
+
+template <class T>
+Routine Launch<T>::RunClient() {
+    try {
+        OnPreInit();
+        RegisterResUsed();
+        RegisterWindows(mUITemplates);
+        WindowMgr::Instance().OpenWindow<LoadingWindow>();
+        co_await LoadTables();
+        InitLogic();
+    } catch (const std::exception& failure) {
+        Log::Error("The game cannot start: {}", failure.what());
+        LoadingWindow::Instance().ShowFailure(failure.what());
+        co_return;
+    }
+    CheckVersion();
+    TellOfDamagedSave();
+}
+
+template <class T>
+Routine Launch<T>::LoadTables() {
+    Log::Info("RefDataMgr Init Start!!!");
+    Loaders loaders = SharedTableLoaders();
+    OnProcessRefDatas(loaders);
+    for (Routine& loader : loaders) co_await std::move(loader);
+    Log::Info("RefDataMgr Init End!!!");
+    co_await NextFrame();
+}
+
+template <class T>
+void Launch<T>::InitLogic() {
+    WindowMgr::Instance().RegUIPath(ProjectResPath("UI"));
+    ObjectPool::Instance().Init();
+    CameraMgr::Instance().Init();
+    CameraMgr::Instance().SetCanCtrl([] { return !WindowMgr::Instance().IsBlockCtrl(); });
+    DataMgr::Instance().Init(mProjectShortName);
+    CreateManagers();
+    OnInitLogic();
+    AddDebugCommands();
+    DataMgr::Instance().ChangeStatus(GameSubStatus::Ready);
+    WindowMgr::Instance().CloseWindow<LoadingWindow>();
+    inited = true;
+}
+
+template <class T>
+void Launch<T>::CheckVersion() {
+    StringCfgKey gameVersion("Game_Version", "");
+    const std::string saved = gameVersion.Val();
+    const std::string& current = Runtime::Current().Setup().version;
+    if (saved == current) return;
+
+    gameVersion.SetVal(current);
+    if (saved.empty()) {
+        OnVersionInit(current);
+    } else {
+        OnVersionUpgrade(saved, current);
+    }
+}
+
+template <class T>
+void Launch<T>::Update() {
+    if (mIsUpdateOtherMgr) Simulation::Tick();
+    if (!inited) return;
+    if (mIsUpdateDataMgr) DataMgr::Instance().LogicUpdate();
+    if (mIsUpdateOtherMgr) UpdateManagers();
+    if (mIsUpdateCameraMgr) CameraMgr::Instance().LogicUpdate();
+    if (mIsUpdateGameLogic) OnLogicUpdate();
+}
+
+template <class T>
+void Launch<T>::OnFocus(bool focused) {
+    Log::Info("Launch OnFocus {}", focused ? "True" : "False");
+    if (focused) return;
+    SaveData();
+}
+
+template <class T>
+void Launch<T>::OnQuit() {
+    Log::Info("Launch OnQuit");
+    SaveData();
+}
+
+template class Launch<K417Hospital::GameLaunch>;

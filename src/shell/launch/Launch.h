@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "framework/Singleton.h"
+
+/// Starts the game, creates the managers that any game has in their fixed order, and ticks them once a frame.
+/// `T` is the game's own launcher, which fills in the hooks; Launch.cpp instantiates this for it.
+template <class T>
+class Launch : public MVSingletonComponent<T> {
+public:
+    static void Describe(engine::Fields<Launch>& fields);
+
+    std::string ProjectResPath(std::string_view path) const;
+    engine::Asset<engine::Sprite> ProjectRefTexture(std::string_view icon) const;
+    /// Asks for the saved values to be flushed to disk.
+    void SaveData() const;
+    /// Start-up has finished.
+    bool Inited() const { return inited; }
+
+    std::string mProjectShortName;
+    std::vector<engine::Asset<engine::Template>> mUITemplates;
+    bool mIsUpdateDataMgr = true;
+    bool mIsUpdateOtherMgr = true;  ///< The scheduler, the logic managers and the windows.
+    bool mIsUpdateCameraMgr = true;
+    bool mIsUpdateGameLogic = true;
+    bool mIsUpdateFactoryDataMgr = true;
+    bool mIsUpdateFactoryViewMgr = true;
+
+protected:
+    /// Routines that load one design table each. They run one after another.
+    using Loaders = std::vector<engine::Routine>;
+
+    void InitSingleton() override;
+
+    /// The first start on this save.
+    virtual void OnVersionInit(const std::string& /*ver*/) {}
+    virtual void OnVersionUpgrade(const std::string& /*oldVer*/, const std::string& /*newVer*/) {}
+    /// Before any table is loaded: the place to switch modules on.
+    virtual void OnPreInit() {}
+    virtual void OnProcessRefDatas(Loaders& /*loaders*/) {}
+    /// After the shared managers are created. To give up, throw: the player is shown the reason.
+    virtual void OnInitLogic() {}
+    virtual void OnLogicUpdate() {}
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override;
+
+    engine::Routine RunClient();
+    engine::Routine LoadTables();
+    void InitLogic();
+    void CheckVersion();
+
+    bool inited = false;
+};

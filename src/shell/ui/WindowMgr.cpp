@@ -1,0 +1,126 @@
+#include "shell/ui/WindowMgr.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "shell/events/ShellEvents.h"
+#include "shell/ui/BaseWindow.h"
+#include "shell/ui/UIRootTwoD.h"
+
+using namespace engine;
+using Veltrix::EventManager;
+
+void WindowMgr::RegTemplate(const std::string& name, Asset<Template> windowTemplate) {
+    mUITemplates[name] = std::move(windowTemplate);
+}
+
+BaseWindow* WindowMgr::GetWindow(const ComponentClass& windowClass) {
+    if (const CachedWin* cached = FindCached(windowClass.name)) return cached->window.Get();
+
+    // Listed before it is made, so that a set-up which asks for its own window cannot make it again.
+    const std::size_t place = mCachedWins.size();
+    mCachedWins.push_back({windowClass.name, nullptr});
+    BaseWindow* window = InstantiateWin(windowClass);
+    mCachedWins[place].window = window;
+    return window;
+}
+
+void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
+    const std::string name(windowClass.name);
+    BaseWindow* window = GetWindow(windowClass);
+    if (!window) return Log::Error("open window fail window is null {}", name);
+    if (window->HasOpen()) return Log::Info("open window is open {}", name);
+
+    if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
+    mOpenWinNames.push_back(name);
+    window->Object().SetAsLastSibling();
+    try {
+        window->DoOpen();
+    } catch (const std::exception&) {
+        // Left half open, it would block the camera unseen and could never be opened again.
+        CloseWindow(name);
+        throw;
+    }
+    EventManager::Broadcast(LGEventOpenWindow(name));
+}
+
+bool WindowMgr::OpenWindow(std::string_view name) {
+    const ComponentClass* windowClass = Runtime::Current().Setup().components->Find(name);
+    if (!windowClass || !dynamic_cast<BaseWindow*>(windowClass->create().get())) return false;
+    OpenWindow(*windowClass);
+    return true;
+}
+
+void WindowMgr::CloseWindow(std::string_view name) {
+    const CachedWin* cached = FindCached(name);
+    if (!cached || !cached->window) return;
+    if (!cached->window->HasOpen()) return Log::Info("close win while not open: {}", name);
+
+    const LGEventCloseWindow closed{std::string(name)};
+    std::erase(mOpenWinNames, closed.mName);
+    cached->window->DoClose(true);
+    EventManager::Broadcast(closed);
+}
+
+void WindowMgr::CloseGroupWindow(int group) {
+    for (const std::string& name : std::vector(mOpenWinNames)) {
+        BaseWindow& window = *FindCached(name)->window;
+        if (window.windowInfo().group == group) window.CloseWindow();
+    }
+}
+
+void WindowMgr::LogicUpdate() {
+    // By index: a window's tick may make another window.
+    for (std::size_t i = 0; i < mCachedWins.size(); ++i) {
+        BaseWindow* window = mCachedWins[i].window.Get();
+        if (window && window->HasOpen()) window->LogicUpdate();
+    }
+}
+
+bool WindowMgr::IsBlockCtrl() const {
+    return std::ranges::any_of(mCachedWins, [](const CachedWin& cached) {
+        return cached.window && cached.window->HasOpen() && cached.window->windowInfo().mBlockCtrl;
+    });
+}
+
+void WindowMgr::Clear() {
+    mCachedWins.clear();
+    mOpenWinNames.clear();
+}
+
+const WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) const {
+    const auto cached = std::ranges::find(mCachedWins, name, &CachedWin::name);
+    return cached == mCachedWins.end() ? nullptr : &*cached;
+}
+
+Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
+    if (const auto* registered = mUITemplates.Find(name)) return *registered;
+    if (!mUIPath.empty()) {
+        if (auto own = Resources::Find<Template>(mUIPath + "/Win_" + name)) return own;
+    }
+    return Resources::Find<Template>("ui/Win_" + name);
+}
+
+BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass) const {
+    const std::string name(windowClass.name);
+    const Asset<Template> windowTemplate = FindTemplate(name);
+    if (!windowTemplate) {
+        Log::Error("无法获得窗口{}资源！", name);
+        return nullptr;
+    }
+
+    // Made on a canvas, so that its set-up already finds the sizes it will have.
+    UIRootTwoD& root = UIRootTwoD::Instance();
+    SceneObject& object = windowTemplate->Instantiate(&root.normalCanvas->Object());
+    object.SetName("Win_" + name);
+    object.SetActive(false);
+
+    auto* window = object.Get<BaseWindow>();
+    if (!window) {
+        window = &dynamic_cast<BaseWindow&>(object.Add(windowClass));
+        window->CallInit();
+    }
+    root.SortWindow(object, window->windowInfo().windowType);
+    return window;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Template.h"
+#include "framework/Singleton.h"
+
+class BaseWindow;
+
+/// Makes each window from its template on first use, and opens, closes and ticks them. A window is known by the name
+/// of its class, and lives until the run ends.
+class WindowMgr : public MVSingleton<WindowMgr> {
+public:
+    /// A registered template is preferred to "Win_<name>" in the window folder, and that to the one in "ui".
+    void RegTemplate(const std::string& name, engine::Asset<engine::Template> windowTemplate);
+    void RegUIPath(std::string folder) { mUIPath = std::move(folder); }
+
+    /// Null when the window's template is missing or faulty, which is logged once.
+    BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
+
+    template <class T>
+    void OpenWindow() {
+        OpenWindow(engine::kClassOf<T>);
+    }
+    void OpenWindow(const engine::ComponentClass& windowClass);
+    /// False when no window class of that name is among the registered components.
+    bool OpenWindow(std::string_view name);
+
+    template <class T>
+    void CloseWindow() {
+        CloseWindow(engine::TypeName<T>());
+    }
+    void CloseWindow(std::string_view name);
+    void CloseGroupWindow(int group);
+
+    void LogicUpdate();
+
+    /// An open window keeps the player from moving the camera.
+    bool IsBlockCtrl() const;
+    /// In order of opening. A window counts as closed while its closing animation still plays.
+    const std::vector<std::string>& OpenWinNames() const { return mOpenWinNames; }
+    int mOpenedWinNum() const { return static_cast<int>(mOpenWinNames.size()); }
+
+    /// Forgets every window; their objects stay in the scene.
+    void Clear();
+
+private:
+    struct CachedWin {
+        std::string_view name;
+        engine::Handle<BaseWindow> window;
+    };
+
+    const CachedWin* FindCached(std::string_view name) const;
+    engine::Asset<engine::Template> FindTemplate(const std::string& name) const;
+    BaseWindow* InstantiateWin(const engine::ComponentClass& windowClass) const;
+
+    engine::OrderedMap<std::string, engine::Asset<engine::Template>> mUITemplates;
+    std::string mUIPath;
+    std::vector<CachedWin> mCachedWins;
+    std::vector<std::string> mOpenWinNames;
+};
