@@ -47,6 +47,7 @@ SceneObject& Sandbox::Build(std::string_view yaml, SceneObject* parent) {
 void Sandbox::Start() {
     mRuntime = std::make_unique<Runtime>(RuntimeSetup{
         .contentFolder = content.Path(),
+        .saveFolder = saveFolder.Path(),
         .prefsStorage = mStorage,
         .components = components,
         .wallClock = [this] { return wallClock; },

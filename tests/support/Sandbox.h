@@ -21,6 +21,7 @@ public:
     engine::SceneObject& Build(std::string_view yaml, engine::SceneObject* parent = nullptr);
 
     TestContent content;
+    engine::TempFolder saveFolder;  ///< For files beside the preferences.
     TestLog log;
     const std::shared_ptr<engine::ComponentRegistry> components;
     engine::LocalTime wallClock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ struct Device {
     IVec2 screen{540, 960};     ///< Pixels of the game's portrait picture.
     IVec2 display{1920, 1080};  ///< The resolution of the display that shows it.
     std::string systemDescription;
+    std::chrono::seconds utcOffset{0};       ///< How far the wall clock is ahead of UTC.
     std::optional<FrameTiming> frameTiming;  ///< The latest one measured; nothing where frames are not timed.
 
     // Written by the game.

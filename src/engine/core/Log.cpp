@@ -6,8 +6,13 @@
 
 namespace engine::Log {
 
+bool& IsEnabled() {
+    return Runtime::Current().mLogging;
+}
+
 void Write(LogLevel level, std::string_view line) {
     Runtime* runtime = Runtime::sCurrent;
+    if (runtime && !runtime->mLogging) return;
     if (runtime && level == LogLevel::Error) ++runtime->mErrorCount;
 
     if (runtime && runtime->Setup().log) {

@@ -14,6 +14,9 @@ enum class LogLevel { Info, Warning, Error };
 /// The run's log. Main thread only.
 namespace Log {
 
+/// While it is off, nothing is written or counted.
+bool& IsEnabled();
+
 void Write(LogLevel level, std::string_view line);
 void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
 

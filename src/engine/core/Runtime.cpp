@@ -35,6 +35,7 @@ void Runtime::Frame(double realSeconds, const std::function<void()>& draw) {
     Run(Phase::Services);
     Local<Input>().BeginFrame();
     Run(Phase::Pointer);
+    Local<Input>().EndInterfaceTurn();
     scene.RunStarts();
     scene.RunUpdates();
     scheduler.Resume(Wait::Kind::GameTime);

@@ -44,7 +44,7 @@ private:
 /// All that a run takes from outside.
 struct RuntimeSetup {
     std::filesystem::path contentFolder;
-    std::filesystem::path saveFolder;  ///< Empty when nothing is kept on disk.
+    std::filesystem::path saveFolder;            ///< Empty when nothing is kept on disk.
     std::shared_ptr<PrefsStorage> prefsStorage;  ///< Empty for preferences that end with the run.
     std::shared_ptr<const ComponentRegistry> components;
     std::function<LocalTime()> wallClock = SystemLocalTime;
@@ -99,6 +99,7 @@ public:
     }
 
 private:
+    friend bool& Log::IsEnabled();
     friend void Log::Write(LogLevel, std::string_view);
 
     struct Owned {
@@ -123,6 +124,7 @@ private:
     std::mutex mPostedMutex;
     std::vector<std::function<void()>> mPosted;
     int mErrorCount = 0;
+    bool mLogging = true;
     bool mFocused = true;
     bool mQuit = false;
 };

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/core/Device.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
 LocalTime SystemLocalTime() {
     using namespace std::chrono;
-    const auto now = time_point_cast<microseconds>(system_clock::now());
-    const std::time_t stamp = system_clock::to_time_t(now);
+    return LocalTime(floor<microseconds>(system_clock::now().time_since_epoch()) + SystemUtcOffset());
+}
+
+std::chrono::seconds SystemUtcOffset() {
+    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&stamp, &local);
-    return LocalTime(now.time_since_epoch() + seconds(local.tm_gmtoff));
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
 }
 
 void FrameClock::Advance(double realSeconds) {
@@ -61,6 +65,11 @@ LocalTime WallClock() {
 
 std::chrono::year_month_day Today() {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(WallClock()));
+}
+
+std::chrono::sys_days TodayUtc() {
+    using namespace std::chrono;
+    return sys_days(floor<days>(WallClock().time_since_epoch() - Device::Current().utcOffset));
 }
 
 }  // namespace Time

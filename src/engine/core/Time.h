@@ -10,6 +10,8 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 
 /// The machine's clock, in its own time zone.
 LocalTime SystemLocalTime();
+/// How far the machine's time zone is ahead of UTC.
+std::chrono::seconds SystemUtcOffset();
 
 /// The run's frame clock, in seconds.
 struct FrameClock {
@@ -41,6 +43,7 @@ std::int64_t FrameCount();
 
 LocalTime WallClock();
 std::chrono::year_month_day Today();
+std::chrono::sys_days TodayUtc();
 
 }  // namespace Time
 

@@ -11,7 +11,7 @@ Input& Input::Current() {
 }
 
 bool Input::KeyPressed(KeyCode key) const {
-    return std::ranges::count(mKeys, key) > 0;
+    return !mWithheld && std::ranges::count(mKeys, key) > 0;
 }
 
 void Input::QueueMove(Vec2 position) {
@@ -34,6 +34,7 @@ void Input::BeginFrame() {
     for (ButtonState& button : mButtons) button = {.held = button.held};
     mWheel = 0;
     mKeys.clear();
+    mWithheld = false;
 
     while (!mQueue.empty()) {
         const Event event = mQueue.front();
@@ -47,6 +48,12 @@ void Input::BeginFrame() {
             case Event::Kind::Up: button = {.released = button.held}; return;
         }
     }
+}
+
+void Input::EndInterfaceTurn() {
+    // A press that a shield took stays hidden to its end, even when the shield goes first.
+    mWithheld = mShields > 0 || mShieldedPress;
+    mShieldedPress = mWithheld && std::ranges::any_of(mButtons, &ButtonState::held);
 }
 
 }  // namespace engine

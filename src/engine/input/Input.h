@@ -24,8 +24,12 @@ public:
     bool Held(PointerButton button = PointerButton::Primary) const { return StateOf(button).held; }
     bool Released(PointerButton button = PointerButton::Primary) const { return StateOf(button).released; }
     /// Notches turned this frame; away from the player is positive.
-    float Wheel() const { return mWheel; }
+    float Wheel() const { return mWithheld ? 0 : mWheel; }
     bool KeyPressed(KeyCode key) const;
+
+    /// While a shield is up only the interface gets input: to the rest of the frame nothing is pressed or turned.
+    void RaiseShield() { ++mShields; }
+    void LowerShield() { --mShields; }
 
     /// The host queues what happens. A frame takes events up to one press or release, so a quick tap is never lost.
     void QueueMove(Vec2 position);
@@ -46,14 +50,20 @@ private:
         KeyCode key{};
     };
 
-    const ButtonState& StateOf(PointerButton button) const { return mButtons[static_cast<int>(button)]; }
+    ButtonState StateOf(PointerButton button) const {
+        return mWithheld ? ButtonState{} : mButtons[static_cast<int>(button)];
+    }
     void BeginFrame();
+    void EndInterfaceTurn();
 
     std::deque<Event> mQueue;
     Vec2 mPointer{-1, -1};
     ButtonState mButtons[2];
     float mWheel = 0;
     std::vector<KeyCode> mKeys;
+    int mShields = 0;
+    bool mShieldedPress = false;
+    bool mWithheld = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "sdk/Singleton.h"
+
+namespace Tequora::Bundles::Internal {
+
+/// Runs routines for the bundle's plain objects.
+class TQCoDelegator : public SingletonComponent<TQCoDelegator> {
+public:
+    /// A routine that is given a name can also be stopped by it.
+    static engine::RoutineHandle RunRoutine(engine::Routine routine, std::string name = {});
+    static void StopRoutine(engine::RoutineHandle routine) { routine.Stop(); }
+    /// Stops every routine of that name.
+    static void StopRoutine(const std::string& name);
+
+private:
+    std::multimap<std::string, engine::RoutineHandle> mNamed;
+};
+
+}  // namespace Tequora::Bundles::Internal
