@@ -2,6 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ModelView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -9,6 +18,17 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Camera>();
     registry.Add<Model>();
     registry.Add<Scenery>();
+    registry.Add<RectTransform>();
+    registry.Add<Canvas>();
+    registry.Add<Image>();
+    registry.Add<Label>();
+    registry.Add<Button>();
+    registry.Add<EventTrigger>();
+    registry.Add<AlphaGroup>();
+    registry.Add<LayoutGroup>();
+    registry.Add<Clip>();
+    registry.Add<ScrollView>();
+    registry.Add<ModelView>();
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ private:
     void OnDisable() override;
 
     void FitToScreen();
-    const Canvas& Outermost() const;
+    const Canvas* Outer() const;
     float Density(const Camera& camera) const;
     WidgetStyle InheritedStyle(const Camera& camera) const;
     template <class Visitor>
@@ -50,6 +50,13 @@ private:
     int mOrder = 0;
     float mDistance = 10;  ///< From the camera, in world units.
     Edges mInsets;
+
+    /// Pixels to a unit, as of the latest picture.
+    mutable struct {
+        float density = 0;
+        float shown = 0;
+        std::int64_t frame = -2;
+    } mRaster;
 };
 
 }  // namespace engine

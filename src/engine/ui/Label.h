@@ -38,7 +38,6 @@ private:
     void Relayout() override;
     void Paint(const Brush& brush) const override;
 
-    void FollowLanguage();
     void Invalidate();
     TextFrame Frame() const;
 

@@ -53,7 +53,4 @@ private:
     int mColumns = 0;  ///< Of a grid; 0 for as many as fit.
 };
 
-/// How many cells fit side by side into a width; at least one.
-int ColumnsThatFit(float width, float cellWidth, float spacing);
-
 }  // namespace engine

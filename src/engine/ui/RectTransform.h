@@ -70,7 +70,6 @@ private:
     Vec2 SizeIn(const Rect& anchorRect) const;
     void Place();
     void Reshape();
-    void NotifyParent() const;
 
     std::optional<Anchor> mAnchor;
     std::optional<Alignment> mPivot;

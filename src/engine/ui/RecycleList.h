@@ -62,7 +62,8 @@ private:
 
     float RowPitch() const { return mRowHeight + mParams.spacing; }
     Rect CellOf(int index) const;
-    ItemView& ViewFor(int index);
+    ItemView* ViewShowing(int index) const;
+    ItemView& Bind(int index);
     void ShowItemsInSight();
 
     ListParams mParams;

@@ -40,6 +40,7 @@ private:
     void OnResized() override { MarkDirty(); }
     void OnChildResized() override { MarkDirty(); }
     void Relayout() override { MoveTo(mOffset); }
+    bool CatchesPointer() const override { return true; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,202 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Anchor kFillParent{{0, 0}, {1, 1}};
+
+Rect AroundPivot(Vec2 size, Vec2 pivot) {
+    return {-size * pivot, size * (1.f - pivot)};
+}
+
+void NotifyWidgets(const SceneObject& object, void (Widget::*notice)()) {
+    for (const auto& component : object.Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) (widget->*notice)();
+    }
+}
+
+}  // namespace
+
+void RectTransform::Describe(Fields<RectTransform>& fields) {
+    fields.Optional("anchor", &RectTransform::mAnchor);
+    fields.Optional("pivot", &RectTransform::mPivot);
+    fields.Optional("size", &RectTransform::mSize);
+    fields.Optional("margin", &RectTransform::mMargin);
+    fields.Optional("ignoreLayout", &RectTransform::mIgnoreLayout);
+    // Not for content: it keeps the copy of a live object from being shifted a second time.
+    fields.Optional("anchorPoint", &RectTransform::mAnchorPoint);
+}
+
+Rect RectTransform::LocalRect() const {
+    return mPlaced ? *mPlaced : AroundPivot(SizeIn(AnchorRect()), Pivot());
+}
+
+Vec2 RectTransform::Size() const {
+    return LocalRect().Size();
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    SetWidth(size.x);
+    SetHeight(size.y);
+}
+
+void RectTransform::SetLength(Axis axis, float length) {
+    Vec2 size = mSize.value_or(Vec2(0));
+    if (!Stretches(axis) && size[axis] == length) return;
+
+    Anchor anchor = Anchors();
+    anchor.min[axis] = anchor.max[axis] = Lerp(anchor.min[axis], anchor.max[axis], Pivot()[axis]);
+    size[axis] = length;
+    mAnchor = anchor;
+    mSize = size;
+    Reshape();
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+    return Vec2(Object().LocalPosition()) - mAnchorPoint;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    Object().SetLocalPosition({mAnchorPoint + position, Object().LocalPosition().z});
+}
+
+Anchor RectTransform::Anchors() const {
+    return mAnchor.value_or(mSize ? Anchor{} : kFillParent);
+}
+
+void RectTransform::SetAnchors(Anchor anchor) {
+    mAnchor = anchor;
+    Reshape();
+}
+
+bool RectTransform::Stretches(Axis axis) const {
+    const Anchor anchor = Anchors();
+    return anchor.min[axis] != anchor.max[axis];
+}
+
+Vec2 RectTransform::Pivot() const {
+    const Anchor anchor = Anchors();
+    return mPivot ? mPivot->point : (anchor.min + anchor.max) * 0.5f;
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    mPivot = Alignment{pivot};
+    Reshape();
+}
+
+void RectTransform::SetMargin(Edges margin) {
+    mMargin = margin;
+    Reshape();
+}
+
+void RectTransform::SetSlot(const Rect& slot) {
+    mSlot = slot;
+    mSlotOwner = Object().Parent();
+    Place();
+}
+
+Vec2 RectTransform::Footprint() const {
+    return SizeIn({}) + mMargin.Total();
+}
+
+Camera* RectTransform::Viewer() const {
+    const Canvas* canvas = Object().GetInParents<Canvas>();
+    return canvas ? canvas->Viewer() : nullptr;
+}
+
+std::optional<Rect> RectTransform::ScreenRect() const {
+    const Camera* camera = Viewer();
+    return camera ? std::optional(ScreenRect(*camera)) : std::nullopt;
+}
+
+std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen) const {
+    const Camera* camera = Viewer();
+    return camera ? ScreenToWorld(screen, *camera) : std::nullopt;
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) const {
+    const Camera* camera = Viewer();
+    return camera ? ScreenToLocal(screen, *camera) : std::nullopt;
+}
+
+Rect RectTransform::ScreenRect(const Camera& camera) const {
+    const Rect rect = LocalRect();
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 pixel = camera.WorldToScreen(Object().TransformPoint({corner, 0}));
+        bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+    }
+    return bounds;
+}
+
+std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen, const Camera& camera) const {
+    const Ray ray = camera.ScreenRay(screen);
+    const Vec3 normal = Object().Forward();
+    const float approach = Dot(ray.direction, normal);
+    if (std::abs(approach) < 1e-5f) return std::nullopt;
+    return ray.At(Dot(Object().Position() - ray.origin, normal) / approach);
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen, const Camera& camera) const {
+    const auto world = ScreenToWorld(screen, camera);
+    const Vec3 scale = Object().WorldScale();
+    if (!world || scale.x == 0 || scale.y == 0) return std::nullopt;
+    return Vec2(Object().InverseTransformPoint(*world));
+}
+
+void RectTransform::PlaceBelow(const SceneObject& object) {
+    for (const auto& child : object.Children()) {
+        auto* rect = child->Get<RectTransform>();
+        rect ? rect->Place() : PlaceBelow(*child);
+    }
+}
+
+Rect RectTransform::AnchorRect() const {
+    const SceneObject* parent = Object().Parent();
+    const RectTransform* outer = parent ? parent->GetInParents<RectTransform>() : nullptr;
+    const bool inSlot = mSlotOwner && mSlotOwner == parent;
+    const Rect room = mMargin.Inside(inSlot ? mSlot : outer ? outer->LocalRect() : Rect{});
+    const Anchor anchor = Anchors();
+    return {room.min + room.Size() * anchor.min, room.min + room.Size() * anchor.max};
+}
+
+Vec2 RectTransform::SizeIn(const Rect& anchorRect) const {
+    Vec2 size = mSize.value_or(Vec2(0));
+    for (const Axis axis : {kAxisX, kAxisY}) {
+        if (Stretches(axis)) size[axis] = std::max(anchorRect.Size()[axis], 0.f);
+    }
+    return size;
+}
+
+void RectTransform::Place() {
+    const Rect anchorRect = AnchorRect();
+    const Vec2 anchorPoint = anchorRect.min + anchorRect.Size() * Pivot();
+    if (anchorPoint != mAnchorPoint) {
+        const Vec2 offset = AnchoredPosition();
+        mAnchorPoint = anchorPoint;
+        SetAnchoredPosition(offset);
+    }
+
+    const Rect rect = AroundPivot(SizeIn(anchorRect), Pivot());
+    if (rect == mPlaced) return;
+    mPlaced = rect;
+    PlaceBelow(Object());
+    NotifyWidgets(Object(), &Widget::OnResized);
+}
+
+/// After a change of its own, which may also change what it asks of a layout.
+void RectTransform::Reshape() {
+    Place();
+    if (const SceneObject* parent = Object().Parent()) NotifyWidgets(*parent, &Widget::OnChildResized);
+}
+
+std::optional<Rect> ScreenRectOf(const SceneObject& object) {
+    const auto* rect = object.Get<RectTransform>();
+    return rect ? rect->ScreenRect() : std::nullopt;
+}
+
+}  // namespace engine

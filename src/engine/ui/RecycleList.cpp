@@ -1,0 +1,91 @@
+#include "engine/ui/RecycleList.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+void ListParams::Describe(Fields<ListParams>& fields) {
+    fields.Required("item", &ListParams::item);
+    fields.Optional("columns", &ListParams::columns);
+    fields.Optional("spacing", &ListParams::spacing);
+    fields.Optional("padding", &ListParams::padding);
+}
+
+void RecycleList::RefreshVisible() {
+    // By index: showing an item runs game code, which may give the list new items and so new views.
+    for (std::size_t i = 0; i < mViews.size(); ++i) {
+        ItemView& view = *mViews[i];
+        if (view.mItemIndex >= 0) UpdateView(view, view.mItemIndex);
+    }
+}
+
+void RecycleList::ScrollTo(int index) {
+    if (mScroll) mScroll->ScrollTo(static_cast<float>(index / mParams.columns) * RowPitch());
+}
+
+void RecycleList::Start() {
+    const auto* item = mParams.item ? mParams.item->Root().Get<RectTransform>() : nullptr;
+    mRowHeight = item ? item->Footprint().y : 0;
+    if (mRowHeight <= 0 || mParams.columns < 1) {
+        throw std::runtime_error(Object().Path() + " needs a column, and an item template with a height");
+    }
+    mScroll = &Object().GetOrAdd<ScrollView>();
+    mScroll->ViewChanged.Add(this, &RecycleList::ShowItemsInSight);
+    ResetCount(mCount);
+    Initialized.Invoke();
+}
+
+void RecycleList::ResetCount(int count) {
+    mCount = count;
+    if (!mScroll) return;
+    for (const auto& view : mViews) view->mItemIndex = -1;
+    const int rows = (count + mParams.columns - 1) / mParams.columns;
+    mScroll->Content().SetHeight(static_cast<float>(rows) * RowPitch() - mParams.spacing + mParams.padding.Total().y);
+    mScroll->ScrollTo(mScroll->Offset());
+}
+
+Rect RecycleList::CellOf(int index) const {
+    const Rect room = mParams.padding.Inside(mScroll->Content().LocalRect());
+    const Vec2 pitch((room.Size().x + mParams.spacing) / static_cast<float>(mParams.columns), RowPitch());
+    const Vec2 size = pitch - mParams.spacing;
+    const Vec2 first(room.min.x, room.max.y - size.y);
+    const Vec2 corner = first + pitch * Vec2(index % mParams.columns, -(index / mParams.columns));
+    return {corner, corner + size};
+}
+
+ItemView* RecycleList::ViewShowing(int index) const {
+    const auto view = std::ranges::find(mViews, index, &ItemView::mItemIndex);
+    return view == mViews.end() ? nullptr : view->get();
+}
+
+ItemView& RecycleList::Bind(int index) {
+    ItemView* view = ViewShowing(-1);
+    if (!view) view = mViews.emplace_back(CreateView(mParams.item->Instantiate(&mScroll->Content().Object()))).get();
+    view->mItemIndex = index;
+    view->Root().SetActive(true);
+    UpdateView(*view, index);
+    return *view;
+}
+
+void RecycleList::ShowItemsInSight() {
+    const float top = mScroll->Offset() - mParams.padding.top;
+    const float bottom = top + mScroll->Transform().Height();
+    const int first = std::max(static_cast<int>((top + mParams.spacing) / RowPitch()), 0) * mParams.columns;
+    const int end = static_cast<int>(std::ceil(bottom / RowPitch())) * mParams.columns;
+
+    for (const auto& view : mViews) {
+        if (view->mItemIndex < first || view->mItemIndex >= end) view->mItemIndex = -1;
+    }
+    for (int index = first; index < std::min(end, mCount); ++index) {
+        ItemView* view = ViewShowing(index);
+        SceneObject& root = (view ? *view : Bind(index)).Root();
+        root.Require<RectTransform>().SetSlot(CellOf(index));
+        if (root.SiblingIndex() != index - first) root.SetSiblingIndex(index - first);
+    }
+    for (const auto& view : mViews) {
+        if (view->mItemIndex < 0) view->Root().SetActive(false);
+    }
+}
+
+}  // namespace engine
