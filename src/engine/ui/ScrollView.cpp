@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Brush.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ void ScrollView::Update() {
         mVelocity = Lerp(std::exchange(mDraggedInFrame, 0) / time, mVelocity, std::exp(-kGrip * time));
         return;
     }
+    if (Input::Current().Pressed()) mVelocity = 0;
     const float aim = mOffset + mVelocity * time;
     MoveTo(aim);
     mVelocity *= std::exp(-kFriction * time);
