@@ -1,5 +1,12 @@
 #include "engine/Components.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/Trail.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/ui/AlphaGroup.h"
@@ -29,6 +36,13 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Clip>();
     registry.Add<ScrollView>();
     registry.Add<ModelView>();
+    registry.Add<ClipPlayer>();
+    registry.Add<Animator>();
+    registry.Add<ParticleEmitter>();
+    registry.Add<Trail>();
+    registry.Add<BoxCollider>();
+    registry.Add<NavSurface>();
+    registry.Add<NavObstacle>();
 }
 
 }  // namespace engine

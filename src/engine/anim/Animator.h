@@ -33,7 +33,7 @@ struct AnimatorController {
         std::string name;
         AnimatorParam param;
         Cause cause;
-        Asset<Clip> clip;
+        Asset<AnimationClip> clip;
     };
 
     static constexpr std::string_view kExtension = ".animator";
@@ -76,7 +76,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    std::vector<const Clip*> Clips() const override;
+    std::vector<const AnimationClip*> Clips() const override;
     void Pose() override;
 
     Change& OpenChange();
@@ -85,6 +85,9 @@ private:
     int ChosenState() const;
     void Restart();
     Rig::Moment MomentOf(const Visit& visit) const;
+    template <class Test>
+    std::optional<int> FirstState(Test test) const;
+    const std::vector<AnimatorController::State>& States() const;
 
     InlineAsset<AnimatorController> mController;
 
@@ -93,7 +96,6 @@ private:
     std::optional<Change> mChange;
     Visit mCurrent;
     std::optional<Visit> mPrevious;
-    std::optional<Rig::Moment> mShown;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@ public:
     /// The name of the first clip; empty when there is none.
     std::string_view DefaultClip() const;
     /// Null when there is no clip of that name.
-    const Clip* FindClip(std::string_view name) const;
+    const AnimationClip* FindClip(std::string_view name) const;
 
     /// Starts a clip from its beginning, unless it is playing already. False when there is no such clip.
     bool Play(std::string_view name);
@@ -37,20 +36,20 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    std::vector<const Clip*> Clips() const override;
+    std::vector<const AnimationClip*> Clips() const override;
     void Pose() override;
 
+    void Show();
     int IndexOf(std::string_view name) const;
-    const Clip& Current() const;
+    const AnimationClip& Current() const;
 
-    OrderedMap<std::string, InlineAsset<Clip>> mClips;
+    OrderedMap<std::string, InlineAsset<AnimationClip>> mClips;
     bool mPlayOnEnable = true;
 
     int mCurrent = Rig::Moment::kRest;
     bool mRunning = false;
     float mTimeSet = 0;
     double mTimeSetAt = 0;
-    Rig::Moment mShown;
 };
 
 }  // namespace engine

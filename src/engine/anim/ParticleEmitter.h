@@ -29,6 +29,7 @@ private:
     void OnDisable() override;
 
     void Begin();
+    float LongestLife() const;
     std::optional<Speck> Particle(std::int64_t number, float age) const;
 
     int mCount = 12;

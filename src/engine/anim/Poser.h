@@ -17,6 +17,9 @@ public:
     float Speed() const { return mSpeed; }
     void SetSpeed(float speed);
 
+    /// Whether one of the clips keys this object or one above it.
+    bool Moves(const SceneObject& object) const { return mRig && mRig->Moves(object); }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -30,8 +33,9 @@ private:
     template <bool Always>
     class Stage;
 
-    virtual std::vector<const Clip*> Clips() const = 0;
+    virtual std::vector<const AnimationClip*> Clips() const = 0;
     virtual void Pose() = 0;
+    std::vector<Poser*>& Peers() const;
 
     bool mAlways = false;  ///< Pose in every frame, because the game reads where the parts are.
     float mSpeed = 1;

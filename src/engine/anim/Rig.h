@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "engine/anim/Clip.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -25,15 +26,24 @@ public:
         bool operator==(const Moment&) const = default;
     };
 
-    /// The clips must outlive the rig. Throws `ContentError` for a track that fits nothing below `root`.
-    Rig(SceneObject& root, std::vector<const Clip*> clips);
+    /// A null clip keys nothing; the others must outlive the rig.
+    /// Throws `ContentError` for a track that fits nothing below `root`.
+    Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips);
 
     /// A channel that another of the clips keys, but not this one, goes back to rest.
     void Show(Moment moment);
     void Show(Moment from, Moment to, float weight);
+    /// Makes the next `Show` pose the parts even for the moment shown last, in case something else has moved them.
+    void Forget() { mShown.reset(); }
+
+    /// Whether a clip keys this object or one above it.
+    bool Moves(const SceneObject& object) const;
 
 private:
     struct Part {
+        Part(SceneObject& target, std::size_t clipCount);
+
+        PartPose Sample(Moment moment) const;
         bool Keys(Channel first, int count = 1) const;
         void Apply(const PartPose& pose) const;
 
@@ -47,13 +57,13 @@ private:
         float alpha = 1;
         PartPose rest;
         unsigned keyedChannels = 0;
-        std::vector<const Clip::Track*> trackByClip;
+        std::vector<const AnimationClip::Track*> trackByClip;
     };
 
     Part& PartFor(SceneObject& object, std::size_t clipCount);
-    static PartPose Sample(const Part& part, Moment moment);
 
     std::vector<Part> mParts;
+    std::optional<Moment> mShown;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -82,7 +83,8 @@ private:
     void ApplyLens();
 
     bool CanCtrl() const { return !mCanCtrl || mCanCtrl(); }
-    engine::Vec2 TakeDrag();
+    /// The pointer's movement since the last call, in screen widths; nothing unless a drag is going on.
+    std::optional<engine::Vec2> TakeDrag();
     void Pan();
     bool IsFarBelowTop() const;
     engine::Vec3 PanVelocity(engine::Vec2 drag) const;
@@ -91,6 +93,7 @@ private:
     void Turn();
     void EaseStaticZoom();
     void Follow(bool smoothed);
+    engine::Vec3 BehindTarget() const;
 
     engine::Handle<engine::Camera> mCamera;
     engine::Handle<engine::Camera> mSceneUICamera;
@@ -125,7 +128,7 @@ private:
     float mRotateSensitive = 180;  ///< Degrees for each screen width.
     float mDampTime = 0.05f;
     float mFollowDelay = 0.1f;
-    engine::Vec2 mLastMousePos{};
+    std::optional<engine::Vec2> mLastMousePos;
     engine::Vec3 mMoveDir{};
     float mMoveSpeed = 0;
     bool mAutoMove = false;

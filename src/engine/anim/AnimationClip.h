@@ -39,15 +39,15 @@ struct Curve {
 };
 
 /// Key-framed motion of the named parts below an object. docs/content.md describes the format.
-struct Clip {
+struct AnimationClip {
     struct Track {
         Node part;
         std::vector<Curve> curves;
     };
 
     static constexpr std::string_view kExtension = ".clip";
-    static Asset<Clip> Load(const ResourceFile& file);
-    static Asset<Clip> Parse(const Node& node);
+    static Asset<AnimationClip> Load(const ResourceFile& file);
+    static Asset<AnimationClip> Parse(const Node& node);
 
     /// The moment that shows after playing for `time`: a loop wraps around, and any other clip holds its ends.
     float MomentAt(double time) const;

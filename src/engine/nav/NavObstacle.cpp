@@ -1,0 +1,20 @@
+#include "engine/nav/NavObstacle.h"
+
+#include "engine/scene/Roster.h"
+
+namespace engine {
+
+void NavObstacle::Describe(Fields<NavObstacle>& fields) {
+    fields.Optional("center", &NavObstacle::mCenter);
+    fields.Optional("size", &NavObstacle::mSize);
+}
+
+void NavObstacle::OnEnable() {
+    Roster<NavObstacle>::Join(*this);
+}
+
+void NavObstacle::OnDisable() {
+    Roster<NavObstacle>::Leave(*this);
+}
+
+}  // namespace engine
