@@ -1,0 +1,44 @@
+#include "economy/time/OfflineMgr.h"
+
+#include <algorithm>
+
+#include "economy/vault/VaultMgr.h"
+#include "framework/Simulation.h"
+#include "framework/util/Time.h"
+#include "shell/CoinMgr.h"
+#include "shell/DataMgr.h"
+#include "world/model/FactoryMgr.h"
+
+namespace {
+
+constexpr float kPaymentDelay = 1;
+
+std::int64_t LongestPaidAbsence() {
+    const auto cap = static_cast<float>(DataMgr::Instance().OfflineRewardMaxSeconds);
+    return std::max(0, Util::TruncateToInt(VaultMgr::EffectOf(VaultType::OfflineTimeMulti) * cap));
+}
+
+void Pay(std::int64_t secs, [[maybe_unused]] std::int64_t cap) {
+    const DataMgr& data = DataMgr::Instance();
+    const float share = data.OfflineRewardDefaultMulti * VaultMgr::EffectOf(VaultType::OfflineValMulti);
+    CoinMgr::Instance().AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * share);
+}
+
+}  // namespace
+
+void OfflineMgr::OnPause(bool pauseStatus) {
+    const std::int64_t now = Util::CurrentSeconds();
+    if (pauseStatus) return mKeyLastTimes.SetVal(now);
+
+    const std::int64_t left = Util::SoundStamp(mKeyLastTimes.Val());
+    if (left == 0) return;
+    mKeyLastTimes.SetVal(now);
+    engine::Log::Info("passTime {}", now - left);
+    OnOfflineSecondsLogic(now - left);
+    OnOfflineSeconds.Invoke(now - left);
+}
+
+void OfflineMgr::OnOfflineSecondsLogic(std::int64_t secs) {
+    const std::int64_t cap = LongestPaidAbsence();
+    Veltrix::Simulation::ScheduleCall(kPaymentDelay, [=] { Pay(std::clamp<std::int64_t>(secs, 0, cap), cap); });
+}
