@@ -46,7 +46,7 @@ void NoAdMgr::ProcessBanner() const {
 }
 
 Veltrix::IntCfgKey& NoAdMgr::QueryLimitCfg(const AdPlacement& type) {
-    const std::string name = fmt::format("{}{}_{}", kLimitPrefix, type.Name(), Util::TodayStr());
+    const std::string name = fmt::format("{}{}_{}", kLimitPrefix, type.mName, Util::TodayStr());
     if (!mLimits.contains(name) && mLimits.size() > kMostCachedLimits) mLimits.clear();
     return mLimits.try_emplace(name, name, 0).first->second;
 }

@@ -129,7 +129,7 @@ std::string ShopItemInfo::GrantBuiltIn() const {
         case RewardType::TimeWarpMinutes: {
             const double coins = Income() * kTimeWarpSecs;
             CoinMgr::Instance().AddCoin(coins);
-            return Util::Format(Localization::Translate("Get {0} Cash!"), FrameworkUtil::ShortStr(coins));
+            return Util::Format(Translate("Get {0} Cash!"), FrameworkUtil::ShortStr(coins));
         }
         case RewardType::Boost: BufferMgr::Instance().OpenProfitBuff(mRefShop.Value); return "Profit X2!";
         case RewardType::BoostForever: BufferMgr::Instance().OpenProfitBuffForever(); return "Profit X2!";
@@ -138,7 +138,7 @@ std::string ShopItemInfo::GrantBuiltIn() const {
             return "Profit X5!";
         case RewardType::Diamond:
             CoinMgr::Instance().AddDiamond(mGoldReward());
-            return Util::Format(Localization::Translate("Add {0} Diamond!"), mRefShop.Value);
+            return Util::Format(Translate("Add {0} Diamond!"), mRefShop.Value);
         default: return {};
     }
 }

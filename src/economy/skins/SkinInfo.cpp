@@ -60,12 +60,11 @@ float SkinInfo::GetBuffVal() const {
 
 std::string SkinInfo::mSkinBuffDesc() const {
     if (mRefSkin().SkinGrade == SkinGrade::Common) return {};
-    return Util::Format(engine::Localization::Translate(BuffOf(mSkinBuffType).term), GetBuffVal() * 100);
+    return Util::Format(engine::Translate(BuffOf(mSkinBuffType).term), GetBuffVal() * 100);
 }
 
 std::string SkinInfo::mSkinGlobalBuffDesc() const {
-    return Util::Format(engine::Localization::Translate("Profit + {0}%"),
-                        SkinLogic::GetGlobalBuffShowVal(mRefSkin().SkinGrade));
+    return Util::Format(engine::Translate("Profit + {0}%"), SkinLogic::GetGlobalBuffShowVal(mRefSkin().SkinGrade));
 }
 
 bool SkinInfo::mIsEquiped() const {

@@ -115,7 +115,7 @@ std::string SkinLogic::mEffectDesc() const {
     for (const SkinInfo* item : {mCurHat(), mCurCloth()}) {
         if (item) percent += GetGlobalBuffShowVal(item->mRefSkin().SkinGrade);
     }
-    return percent > 0 ? Util::Format(engine::Localization::Translate("Profit+{0}%"), percent) : "";
+    return percent > 0 ? Util::Format(engine::Translate("Profit+{0}%"), percent) : "";
 }
 
 void SkinLogic::ClearData() {

@@ -32,7 +32,8 @@ void SpinInfo::GetReward() const {
 }
 
 void SpinMgr::Init() {
-    for (const auto& [index, row] : RefSpin::cacheMap()) totalProbability += WeightOf(infoList.emplace_back(SpinInfo{row}));
+    for (const auto& [index, row] : RefSpin::cacheMap())
+        totalProbability += WeightOf(infoList.emplace_back(SpinInfo{row}));
     IsEnabled() = true;
 }
 

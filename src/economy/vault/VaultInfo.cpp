@@ -87,7 +87,8 @@ float VaultInfo::mEffectShowVal() const {
 
 std::string VaultInfo::mEffectValDesc() const {
     const float value = mEffectShowVal();
-    return FormulaOf(mRefVault.VaultType).shownAsPercent ? Util::GeneralStr(value * 100) + "%" : Util::GeneralStr(value);
+    return FormulaOf(mRefVault.VaultType).shownAsPercent ? Util::GeneralStr(value * 100) + "%"
+                                                         : Util::GeneralStr(value);
 }
 
 bool VaultInfo::mIsSuccessByChance() const {
