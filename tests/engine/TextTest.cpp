@@ -68,7 +68,7 @@ TEST(Text, KernsPairsAndOutlinesGlyphs) {
     const int steps = GlyphKey::kStepsPerPixel;
     const Glyph plain = Typeface::Current().Rasterise({'H', 40 * steps});
     const Glyph outlined = Typeface::Current().Rasterise({'H', 40 * steps, 3 * steps});
-    EXPECT_NEAR(plain.picture.size.y, 28, 2);
+    EXPECT_NEAR(plain.picture.size.y, 30, 2);
     EXPECT_EQ(outlined.picture.size, plain.picture.size + 6);
     EXPECT_EQ(outlined.offset, plain.offset - 3);
     EXPECT_NE(outlined.picture.id, plain.picture.id);

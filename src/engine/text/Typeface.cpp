@@ -27,15 +27,16 @@ struct Releaser {
 template <class Pointer, auto Release>
 using Owned = std::unique_ptr<std::remove_pointer_t<Pointer>, Releaser<Release>>;
 
+/// An empty pixel all round lets the edges fade out when the picture is scaled or turned.
 Glyph GlyphOf(const FT_BitmapGlyphRec& rendered) {
     const FT_Bitmap& bitmap = rendered.bitmap;
-    const IVec2 size(bitmap.width, bitmap.rows);
-    Glyph glyph{{.size = size}, {rendered.left, rendered.top - size.y}};
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
-        glyph.picture.alpha.insert(glyph.picture.alpha.end(), row, row + size.x);
+    const IVec2 inked(bitmap.width, bitmap.rows);
+    Coverage picture{.size = inked + 2};
+    picture.alpha.resize(picture.size.x * picture.size.y);
+    for (int y = 0; y < inked.y; ++y) {
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, inked.x, &picture.alpha[(y + 1) * picture.size.x + 1]);
     }
-    return glyph;
+    return {std::move(picture), IVec2(rendered.left, rendered.top - inked.y) - 1};
 }
 
 }  // namespace

@@ -34,11 +34,10 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
 
 RectTransform& ScrollView::Content() {
     if (!mContent) {
-        SceneObject& content = SceneObject::Create("Content", &Object());
-        content.SetLayer(Object().Layer());
-        mContent = &content.Add<RectTransform>();
+        mContent = &SceneObject::Create("Content", &Object());
+        mContent->SetLayer(Object().Layer());
     }
-    return *mContent;
+    return mContent->GetOrAdd<RectTransform>();
 }
 
 void ScrollView::SetDirection(Axis axis) {

@@ -49,7 +49,7 @@ private:
 
     void MoveTo(float offset);
 
-    Handle<RectTransform> mContent;
+    Handle<SceneObject> mContent;
     bool mHorizontal = false;
 
     float mOffset = 0;
