@@ -1,0 +1,142 @@
+#include "data/BaseRefDataMgr.h"
+#include "data/ProjectFolder.h"
+#include "data/Records.h"
+#include "framework/CoDelegator.h"
+#include "support/Sandbox.h"
+
+using namespace K417Hospital;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Tables : testing::Test {
+    /// Loads a table from its default path. The lines start at the column names, and '|' stands for a tab.
+    template <class Record>
+    void Load(std::string lines) {
+        std::ranges::replace(lines, '|', '\t');
+        const std::string label = engine::ToLower(engine::TypeName<Record>().substr(3));
+        box.content.Write("refdata/" + label + ".tsv", "Title\n" + lines);
+        EXPECT_FALSE(CoDelegator::RunRoutine(BaseRefDataMgr::Co_LoadGeneric(Record::cacheMap())).Running());
+    }
+
+    Sandbox box;
+};
+
+std::string Describe(const D2TableMgr::Table& table) {
+    std::string text;
+    for (const auto& [key, row] : table) {
+        text += "[" + key + "]";
+        for (const auto& [column, cell] : row) text += column + "=" + cell + ";";
+    }
+    return text;
+}
+
+TEST_F(Tables, TextIsSplitIntoRows) {
+    const struct {
+        const char *text, *rows, *errors;
+    } cases[] = {
+        {"t\n a \tb\n9\t x \textra\n2\t\n", "[9]a=9;b=x;[2]a=2;b=;", ""},
+        {"t\na\tb\tc\n1\t2", "[1]a=1;b=2;c=;", ""},
+        {"t\na\ta\n1\t2", "[1]a=2;", ""},
+        {"t\na\n5", "[5]a=5;", ""},
+        {"\nid\na\n1", "[1]a=1;", ""},
+        {"\r\na\tb\r\n1\t2\r\n", "[1]a=1;b=2;", ""},
+        {"t\na\tb\n\n5\n", "", "这是一个空行,表:Beds , 行:3"},
+        {"t\r\na\tb\r\n\r\n5\r\n", "", "这是一个空行,表:Beds , 行:4"},
+        {"t\n \n1\t2\n3\t4", "", "ParseTable fieldCnt null(fieldLine: 2), name: Beds"},
+        {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7]a=7;b=x;[ 7]a=7;b=z;", "An earlier row has the same key. Beds : 键:7 , 行:4"},
+        {"", "", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        EXPECT_EQ(Describe(D2TableMgr::LoadTableByText("Beds", each.text)), each.rows);
+        EXPECT_EQ(fmt::to_string(fmt::join(box.log.TakeErrors(), "\n")), each.errors);
+    }
+}
+
+TEST_F(Tables, CellsAreReadLeniently) {
+    const auto table = D2TableMgr::LoadTableByText("Beds", "t\na\tb\tc\td\te\tf\tg\n1.5K\tabc\t\t0.25\t5aa\tTRUE\t1; x;3");
+    const RefRow row("RefBeds", table.begin()->second, 3);
+    EXPECT_EQ(row.GetInt("a"), 1500);
+    EXPECT_EQ(row.GetInt("b"), 0);
+    EXPECT_EQ(row.GetEnum<CostType>("c"), CostType::None);
+    EXPECT_FALSE(row.GetBool("c"));
+    EXPECT_EQ(row.GetFloat("d"), 0.25f);
+    EXPECT_EQ(row.GetDouble("e"), 5e15);
+    EXPECT_EQ(row.GetInt("e"), 2147483647);
+    EXPECT_TRUE(row.GetBool("f"));
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre());
+
+    EXPECT_FALSE(row.GetBool("b"));
+    EXPECT_EQ(row.GetDouble("z"), 0);
+    EXPECT_THAT(row.GetList<int>("g"), ElementsAre(1, 0, 3));
+    EXPECT_THAT(RefRow::GetList<float>("0.5/x", '/'), ElementsAre(0.5f, 0));
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("表\"RefBeds\"：第3行第b列数据填写错误: abc", "表\"RefBeds\"：第3行第z列数据填写错误: ",
+                            HasSubstr("ParseValue type:int, value: x, failed: "),
+                            "表\"RefBeds\"：第3行第g列数据填写错误: 1; x;3", HasSubstr("ParseValue type:float"),
+                            "字符串转换失败,原字符串为0.5/x"));
+}
+
+TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
+    Load<RefSpin>("Index|RewardType|Value|Probability\n7|coin|1|1\n2|10|2|1\n3|Gold|3|1\n07|Boost|4|1");
+    std::string rows;
+    for (const auto& [id, row] : RefSpin::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.RewardType, row.Value);
+    EXPECT_EQ(rows, "7 Boost 4; 2 Diamond 2; 3 TimeWarp 3; ");
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值"), HasSubstr("RefSpin"))));
+}
+
+TEST_F(Tables, AFaultyRowCostsOnlyItself) {
+    Load<RefProducer>("ProducerType|Name|ProducerTemplate|ProductTemplate\nZ|Nowhere\nb|Surgery");
+    EXPECT_EQ(RefProducer::cacheMap().size(), 1);
+    EXPECT_EQ(RefProducer::GetRef(ProducerType::B)->Name, "Surgery");
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre(HasSubstr("\"Z\""), HasSubstr("producer表第3行解析错误")));
+
+    Load<RefIcon>("Index|IconStr\n1|coin");
+    EXPECT_TRUE(RefIcon::cacheMap().empty());
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre(HasSubstr("第RefIconType列"), HasSubstr("no column RefIconType"),
+                                                  HasSubstr("icon表第3行解析错误")));
+}
+
+TEST_F(Tables, AMissingFileOrRowIsReported) {
+    EXPECT_FALSE(CoDelegator::RunRoutine(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap(), "Clinic/Shop")).Running());
+    BaseRefDataMgr::LoadGeneric(RefGuide::cacheMap());
+    EXPECT_EQ(RefShop::GetRef(4), nullptr);
+    EXPECT_EQ(RefSkin::GetRef(4), nullptr);
+    EXPECT_EQ(RefFactory::GetRef(1), nullptr);
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("Failed Load_RefData from Clinic/Shop", "Failed Load_RefData from guide",
+                                                  "error RefShop key:4", "error RefMap key:1"));
+}
+
+TEST_F(Tables, WorldsGoRoundTheirTable) {
+    Load<RefFactory>(R"(Index|TemplateName|ProducerTypes|FactoryType|MaxBlockLV|UnlockCost|Thumbnail|Name
+1|World-A|A|A|25|0|a|Clinic
+2|World-B|A, C,5|B|50|1.5M|b|Ward
+3|World-C|A,b|C|75|0|c|Lower case
+4|World-D||C|75|0|d|No departments)");
+    EXPECT_EQ(box.log.TakeErrors().size(), 4);
+    EXPECT_EQ(RefFactory::cacheMap().size(), 2);
+
+    const RefFactory& looped = *RefFactory::GetRef(6);
+    EXPECT_EQ(looped.Index, 6);
+    EXPECT_EQ(looped.UnlockCost, 1.5e6f);
+    EXPECT_THAT(looped.ProducerTypes, ElementsAre(ProducerType::A, ProducerType::C, ProducerType::F));
+    EXPECT_EQ(RefFactory::GetRef(2)->Index, 2);
+    EXPECT_EQ(RefFactory::GetRef(3)->Name, "Clinic");
+    EXPECT_EQ(RefFactory::GetRef(0), nullptr);
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("error RefMap key:0"));
+}
+
+TEST_F(Tables, TheFirstIconOfATypeNamesASpriteOfTheProject) {
+    ProjectFolder::Set("Clinic");
+    box.content.Write("Clinic/RefTextures/gem.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    Load<RefIcon>("Index|RefIconType|IconStr\n9|Icon_Diamond|gem\n1|Icon_Diamond|other\n2|Icon_Coin|missing");
+    EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Diamond)->ProjectIcon()->path, "Clinic/RefTextures/gem");
+    EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Coin)->ProjectIcon(), nullptr);
+    EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_AD), nullptr);
+}
+
+}  // namespace
