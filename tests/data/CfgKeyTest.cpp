@@ -1,7 +1,6 @@
-#include "data/CfgKey.h"
-
 #include <limits>
 
+#include "data/CfgKey.h"
 #include "data/Enums.h"
 #include "engine/prefs/Prefs.h"
 #include "support/Sandbox.h"

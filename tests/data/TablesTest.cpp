@@ -46,7 +46,8 @@ TEST_F(Tables, TextIsSplitIntoRows) {
         {"t\na\tb\n\n5\n", "", "这是一个空行,表:Beds , 行:3"},
         {"t\r\na\tb\r\n\r\n5\r\n", "", "这是一个空行,表:Beds , 行:4"},
         {"t\n \n1\t2\n3\t4", "", "ParseTable fieldCnt null(fieldLine: 2), name: Beds"},
-        {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7]a=7;b=x;[ 7]a=7;b=z;", "An earlier row has the same key. Beds : 键:7 , 行:4"},
+        {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7]a=7;b=x;[ 7]a=7;b=z;",
+         "An earlier row has the same key. Beds : 键:7 , 行:4"},
         {"", "", ""},
     };
     for (const auto& each : cases) {
@@ -57,7 +58,8 @@ TEST_F(Tables, TextIsSplitIntoRows) {
 }
 
 TEST_F(Tables, CellsAreReadLeniently) {
-    const auto table = D2TableMgr::LoadTableByText("Beds", "t\na\tb\tc\td\te\tf\tg\n1.5K\tabc\t\t0.25\t5aa\tTRUE\t1; x;3");
+    const auto table =
+        D2TableMgr::LoadTableByText("Beds", "t\na\tb\tc\td\te\tf\tg\n1.5K\tabc\t\t0.25\t5aa\tTRUE\t1; x;3");
     const RefRow row("RefBeds", table.begin()->second, 3);
     EXPECT_EQ(row.GetInt("a"), 1500);
     EXPECT_EQ(row.GetInt("b"), 0);
@@ -86,7 +88,8 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
     for (const auto& [id, row] : RefSpin::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.RewardType, row.Value);
     EXPECT_EQ(rows, "7 Boost 4; 2 Diamond 2; 3 TimeWarp 3; ");
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值"), HasSubstr("RefSpin"))));
+                ElementsAre(AllOf(HasSubstr("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值"),
+                                  HasSubstr("RefSpin"))));
 }
 
 TEST_F(Tables, AFaultyRowCostsOnlyItself) {
@@ -107,8 +110,9 @@ TEST_F(Tables, AMissingFileOrRowIsReported) {
     EXPECT_EQ(RefShop::GetRef(4), nullptr);
     EXPECT_EQ(RefSkin::GetRef(4), nullptr);
     EXPECT_EQ(RefFactory::GetRef(1), nullptr);
-    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("Failed Load_RefData from Clinic/Shop", "Failed Load_RefData from guide",
-                                                  "error RefShop key:4", "error RefMap key:1"));
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("Failed Load_RefData from Clinic/Shop", "Failed Load_RefData from guide",
+                            "error RefShop key:4", "error RefMap key:1"));
 }
 
 TEST_F(Tables, WorldsGoRoundTheirTable) {
@@ -132,7 +136,8 @@ TEST_F(Tables, WorldsGoRoundTheirTable) {
 
 TEST_F(Tables, TheFirstIconOfATypeNamesASpriteOfTheProject) {
     ProjectFolder::Set("Clinic");
-    box.content.Write("Clinic/RefTextures/gem.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    box.content.Write("Clinic/RefTextures/gem.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     Load<RefIcon>("Index|RefIconType|IconStr\n9|Icon_Diamond|gem\n1|Icon_Diamond|other\n2|Icon_Coin|missing");
     EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Diamond)->ProjectIcon()->path, "Clinic/RefTextures/gem");
     EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Coin)->ProjectIcon(), nullptr);

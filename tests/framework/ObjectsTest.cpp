@@ -1,7 +1,6 @@
-#include "framework/util/Objects.h"
-
 #include "framework/ObjectPool.h"
 #include "framework/util/Geometry.h"
+#include "framework/util/Objects.h"
 #include "support/Sandbox.h"
 
 using namespace engine;

@@ -1,7 +1,6 @@
-#include "framework/Singleton.h"
-
 #include "framework/Behaviours.h"
 #include "framework/CoDelegator.h"
+#include "framework/Singleton.h"
 #include "framework/engine/DebugMgr.h"
 #include "support/Sandbox.h"
 
@@ -82,9 +81,9 @@ TEST(Singletons, ASecondComponentDestroysItself) {
     EXPECT_FALSE(second);
     EXPECT_EQ(&Bell::Instance(), &first);
     EXPECT_EQ(first.inits, 1);
-    EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre(HasSubstr("MVSingletonComponent this:"), "MVSingletonComponent this.name:Back, Instance:Front",
-                            "has instance destory typename:Bell, name:Back"));
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre(HasSubstr("MVSingletonComponent this:"),
+                                                  "MVSingletonComponent this.name:Back, Instance:Front",
+                                                  "has instance destory typename:Bell, name:Back"));
 }
 
 TEST(Behaviours, SetUpRunsOnceAndASecondShowOnlyWarns) {

@@ -53,10 +53,18 @@ TEST(Numbers, ShortTexts) {
 
 TEST(Numbers, ReadingWithUnits) {
     const std::pair<const char*, double> cases[] = {
-        {"1e3", 1000},    {" +1,234.5 ", 1234.5}, {"-.5", -0.5}, {"1.5K", 1500},     {"1.5 k", 1500}, {"1,000k", 1e6},
-        {"2AB", 2e18},    {"1bb", 1e96},          {"1ae", 1e27}, {"1ga", kInfinity}, {"0ga", 0},      {"1.5k ", 0},
-        {"k", 0},         {"", 0},                {"1ea", 0},    {"nan", 0},         {"-inf", 0},     {"0x10", 0},
-        {"+-1", 0},       {",1", 0},              {"1.5,0", 0},  {"1e999", 0},       {"\xff\xfe", 0},
+        {"1e3", 1000},   {" +1,234.5 ", 1234.5},
+        {"-.5", -0.5},   {"1.5K", 1500},
+        {"1.5 k", 1500}, {"1,000k", 1e6},
+        {"2AB", 2e18},   {"1bb", 1e96},
+        {"1ae", 1e27},   {"1ga", kInfinity},
+        {"0ga", 0},      {"1.5k ", 0},
+        {"k", 0},        {"", 0},
+        {"1ea", 0},      {"nan", 0},
+        {"-inf", 0},     {"0x10", 0},
+        {"+-1", 0},      {",1", 0},
+        {"1.5,0", 0},    {"1e999", 0},
+        {"\xff\xfe", 0},
     };
     for (const auto& [text, number] : cases) EXPECT_DOUBLE_EQ(Util::Str2Double(text), number) << text;
 
@@ -113,15 +121,16 @@ TEST(Format, FillsInPlaceholders) {
 }
 
 TEST(Format, AFaultyTextStaysAsItStands) {
-    for (const char* text : {"{0} and {1}", "{0} {", "} {0}", "{}", "{x}", "{-1}", "{0:Q}", "{0:F999999}", "{99999999999}"}) {
+    for (const char* text :
+         {"{0} and {1}", "{0} {", "} {0}", "{}", "{x}", "{-1}", "{0:Q}", "{0:F999999}", "{99999999999}"}) {
         EXPECT_EQ(Util::Format(text, 1), text);
     }
 }
 
 TEST(Time, Countdowns) {
     const std::pair<float, const char*> cases[] = {
-        {0, "--:--"},      {0.5f, "00:00"},     {59.9f, "00:59"},      {3599, "59:59"},         {3600, "1:00:00"},
-        {7199, "1:59:59"}, {86399, "23:59:59"}, {86400, "1D 0:00:00"}, {302709, "3D 12:05:09"}, {-5, "00:00"},
+        {0, "--:--"},      {0.5f, "00:00"},           {59.9f, "00:59"},      {3599, "59:59"},         {3600, "1:00:00"},
+        {7199, "1:59:59"}, {86399, "23:59:59"},       {86400, "1D 0:00:00"}, {302709, "3D 12:05:09"}, {-5, "00:00"},
         {kNaN, "00:00"},   {1e30f, "24855D 3:14:07"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Util::GetTimeDesc(seconds, false), text);

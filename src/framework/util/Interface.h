@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
-#include "engine/render/Sprite.h"
 #include "framework/util/Format.h"
 
 /// Short cuts for widgets and the pointer.
