@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -70,7 +71,8 @@ void BuildPolygons(const FloorPlan& plan, rcPolyMesh& polygons) {
     rcContext context(false);
     rcCompactHeightfield room;
     FindRoomToStand(context, plan, room);
-    Require(rcBuildLayerRegions(&context, room, 0, kSmallestPatchCells));
+    Require(rcBuildDistanceField(&context, room));
+    Require(rcBuildRegions(&context, room, 0, kSmallestPatchCells, kSmallestPatchCells));
     rcContourSet outlines;
     Require(rcBuildContours(&context, room, kOutlineErrorCells, kLongestEdgeCells, outlines));
     if (outlines.nconts > 0) Require(rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons));
@@ -151,11 +153,12 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
     int turnCount = 0;
     mQuery->findStraightPath(&start->point.x, &end->point.x, corridor.data(), length, &turns[0].x, nullptr, nullptr,
                              &turnCount, turns.size());
-    for (int i = 0; i < turnCount; ++i) {
-        // The corridor can bend where the floor is open, at a point that several polygons share.
-        const bool between = i > 0 && i + 1 < turnCount;
-        if (between && Sees(*mQuery, filter, corners.back(), turns[i + 1])) continue;
-        corners.emplace_back(turns[i].x, mHeight, turns[i].z);
+    // The corridor is chosen by the middles of edges, so it can bend where a walker would see a shorter way.
+    for (int at = 0; at < turnCount;) {
+        corners.emplace_back(turns[at].x, mHeight, turns[at].z);
+        int next = turnCount - 1;
+        while (next > at + 1 && !Sees(*mQuery, filter, turns[at], turns[next])) --next;
+        at = std::max(next, at + 1);
     }
     return !corners.empty();
 }
