@@ -1,4 +1,8 @@
+#include "engine/core/Device.h"
+#include "engine/input/Input.h"
 #include "framework/ObjectPool.h"
+#include "framework/util/Clips.h"
+#include "framework/util/Interface.h"
 #include "framework/util/Geometry.h"
 #include "framework/util/Objects.h"
 #include "support/Sandbox.h"
@@ -113,6 +117,71 @@ children:
     EXPECT_EQ(ward.ChildCount(), 2);
     box.Frame();
     EXPECT_EQ(ward.ChildCount(), 0);
+}
+
+TEST(Clips, SeekingShowsAFrameAndHoldsIt) {
+    Sandbox box;
+    SceneObject& door = box.Build(R"(
+ClipPlayer:
+  always: true
+  clips:
+    open: {length: 2, loop: true, tracks: {.: {x: [0, 4], linear: true}}}
+    lift: {length: 4, tracks: {.: {y: [0, 4], linear: true}}}
+)");
+    const Handle<ClipPlayer> player = door.Get<ClipPlayer>();
+    Util::SetAnimSpeed(player, 3);
+    box.Wait(0.5s);
+    Util::SeekPos(player, "missing", 0);
+    box.Wait(0.25s);
+    EXPECT_THAT(door.Position(), Near(3, 0, 0));
+
+    Util::SeekPos(player, -1);
+    box.Wait(0.25s);
+    EXPECT_THAT(door.Position(), Near(4, 0, 0));
+    Util::SeekProgress(player, 0.25f);
+    EXPECT_THAT(door.Position(), Near(1, 0, 0));
+    Util::SeekProgress(player, "lift", 0.5f);
+    EXPECT_NEAR(door.Position().y, 2, 1e-3);
+    EXPECT_NO_THROW(Util::SeekProgress(nullptr, 1));
+}
+
+TEST(Widgets, SettersFormatTextsAndLeaveMissingLabelsAlone) {
+    Sandbox box;
+    const Handle<Label> label = box.Build("Label: {text: old, color: FFFFFF00}").Get<Label>();
+    Util::SetText(label, "{0}/{1}", 2, 5);
+    EXPECT_EQ(label->Text(), "2/5");
+    Util::SetText(label, 1 / 3.0f);
+    EXPECT_EQ(label->Text(), "0.3333333");
+    Util::SetText(label, 2030y / 1 / 5);
+    EXPECT_EQ(label->Text(), "2030-1-5");
+    Util::SetRGB(*label, {1, 0, 0, 1});
+    EXPECT_EQ(label->GetColor(), (Color{1, 0, 0, 0}));
+
+    label->Object().DestroyNow();
+    EXPECT_NO_THROW(Util::SetText(label, "gone"));
+}
+
+TEST(Widgets, OnlyTargetsOnInterfaceLayersShieldTheWorld) {
+    Sandbox box;
+    const SceneObject& stage = box.Build(R"(
+layer: 5
+children:
+  - {name: Eye, Camera: {layers: all}}
+  - name: Screen
+    Canvas: {camera: Eye}
+    children: [{name: Panel, RectTransform: {size: 100}, Image: {target: true}}]
+)");
+    const auto shielded = [&](Vec2 pointer, int layer) {
+        stage.Find("Screen/Panel")->SetLayer(layer);
+        Input::Current().QueueMove(pointer);
+        box.Frame();
+        return Util::IsPointerOverUIObject();
+    };
+    const Vec2 middle = Vec2(Device::Current().screen) / 2.0f;
+    EXPECT_TRUE(shielded(middle, 5));
+    EXPECT_TRUE(shielded(middle, 3));
+    EXPECT_FALSE(shielded(middle, 0));
+    EXPECT_FALSE(shielded({1, 1}, 5));
 }
 
 TEST(Geometry, CurvesAndTurns) {
