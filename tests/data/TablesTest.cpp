@@ -92,6 +92,26 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
                                   HasSubstr("RefSpin"))));
 }
 
+TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {
+    Load<RefTask>("Index|FacID|TaskType|Title|Desc|Val|Cost\n4|1|AddWorker|||2|1k");
+    Load<RefSkin>("Index|Name|SkinType|SkinGrade|Template|Profit|Speed|BGStr|IconStr\n4||Cloth|Epic");
+    Load<RefShop>("CostType|ItemId|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\nFree|4|BigBox");
+    Load<RefVault>("Index|Cost|VaultType|IconStr|Title|Desc|EffectDesc\n4|30|TipMulti");
+    Load<RefUpgrade>("Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n4|1|Epic");
+    Load<RefTipGift>("Index|TipGiftType|IconStr|Desc\n4|Cash");
+    Load<RefTipGuide>("Index|TipGuideType|IconStr|TitleIconStr|Desc|Time\n4|Spin||||1.5");
+    Load<RefTipNew>("Index|Title|IconStr|Desc\n4|Flu");
+    Load<RefMission>("MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n4|1|109");
+    Load<RefAchievement>("Index|FactoryID|Desc|FloorID|Condition|Difficulty|Profit\n4|1||2|3|0.5|0.25");
+    Load<RefGuide>("Index|ActType|Desc\n4|Tap");
+    ASSERT_THAT(box.log.TakeErrors(), ElementsAre());
+
+    EXPECT_EQ(RefShop::GetRef(4)->RewardType, RewardType::BigBox);
+    EXPECT_EQ(RefMission::GetRef(4)->MissionType, MissionType::C_AdClickMulti);
+    EXPECT_EQ(RefVault::GetRefByVaultType(VaultType::TipMulti)->Cost, 30);
+    EXPECT_EQ(RefGuide::GetByActType("Tap")->Index, 4);
+}
+
 TEST_F(Tables, AFaultyRowCostsOnlyItself) {
     Load<RefProducer>("ProducerType|Name|ProducerTemplate|ProductTemplate\nZ|Nowhere\nb|Surgery");
     EXPECT_EQ(RefProducer::cacheMap().size(), 1);
