@@ -97,7 +97,8 @@ TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {
     Load<RefSkin>("Index|Name|SkinType|SkinGrade|Template|Profit|Speed|BGStr|IconStr\n4||Cloth|Epic");
     Load<RefShop>("CostType|ItemId|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\nFree|4|BigBox");
     Load<RefVault>("Index|Cost|VaultType|IconStr|Title|Desc|EffectDesc\n4|30|TipMulti");
-    Load<RefUpgrade>("Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n4|1|Epic");
+    Load<RefUpgrade>(
+        "Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n4|1|Epic");
     Load<RefTipGift>("Index|TipGiftType|IconStr|Desc\n4|Cash");
     Load<RefTipGuide>("Index|TipGuideType|IconStr|TitleIconStr|Desc|Time\n4|Spin||||1.5");
     Load<RefTipNew>("Index|Title|IconStr|Desc\n4|Flu");

@@ -2,8 +2,8 @@
 #include "engine/input/Input.h"
 #include "framework/ObjectPool.h"
 #include "framework/util/Clips.h"
-#include "framework/util/Interface.h"
 #include "framework/util/Geometry.h"
+#include "framework/util/Interface.h"
 #include "framework/util/Objects.h"
 #include "support/Sandbox.h"
 
