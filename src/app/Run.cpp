@@ -46,6 +46,7 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
         .developer = options.developer,
     });
     Device::Current().screen = options.screen;
+    Device::Current().utcOffset = options.utcOffset;
     Scene::Current().Load("Scene", options.overrides);
     return runtime;
 }

@@ -22,6 +22,7 @@ struct RunOptions {
     std::vector<Module> modules;         ///< The optional modules to switch on.
     bool developer = Build::IsDeveloper();
     std::function<engine::LocalTime()> wallClock = engine::SystemLocalTime;
+    std::chrono::seconds utcOffset{0};                            ///< How far `wallClock` is ahead of UTC.
     std::function<void(engine::LogLevel, std::string_view)> log;  ///< By default, problems go to standard error.
 };
 

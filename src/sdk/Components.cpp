@@ -1,4 +1,9 @@
 #include "sdk/Components.h"
 
-void RegisterSdkComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+#include "sdk/FpsOverlay.h"
+#include "sdk/TQSDKBundleBehaviour.h"
+
+void RegisterSdkComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Tequora::Bundles::Internal::FpsOverlay>();
+    registry.Add<Tequora::Bundles::Internal::TQSDKBundleBehaviour>();
 }

@@ -1,4 +1,12 @@
 #include "services/Components.h"
 
-void RegisterServiceComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+#include "services/local/LocalServices.h"
+#include "services/local/Views.h"
+
+void RegisterServiceComponents(engine::ComponentRegistry& registry) {
+    registry.Add<services::AdBanner>();
+    registry.Add<services::AdCard>();
+    registry.Add<services::ConsentForm>();
+    registry.Add<services::LocalServices>();
+    registry.Add<services::RateThanks>();
 }

@@ -1,0 +1,98 @@
+#include <thread>
+
+#include "services/AdNetwork.h"
+#include "services/AppAnalytics.h"
+#include "services/Components.h"
+#include "services/local/Journal.h"
+#include "support/JournalReader.h"
+#include "support/Sandbox.h"
+
+using namespace services;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Outside : Sandbox, engine::Tracked {
+    explicit Outside(std::string_view fields = {}) {
+        content.CopyShipped();
+        RegisterServiceComponents(*components);
+        Build(fmt::format("LocalServices: {{{}}}", fields));
+    }
+};
+
+TEST(Journal, WritesValidJsonWhateverItIsGiven) {
+    const engine::TempFolder folder;
+    Journal(folder.Path()).Append("app", "a\"b\\c\n", {{"é", 0.5}, {"nan", std::nan("")}});
+    EXPECT_THAT(JournalReader(folder.Path()).TakeLines(),
+                ElementsAre(R"({"service": "app", "event": "a\"b\\c\u000a", "params": {"é": 0.5, "nan": null}})"));
+}
+
+TEST(Journal, StaysWithinItsLimitAcrossRunsAndKeepsTheNewest) {
+    const engine::TempFolder folder;
+    for (int run = 0; run < 20; ++run) {
+        Journal journal(folder.Path(), 200);
+        for (const char* event : {"x", "y"}) journal.Append("game", event + std::to_string(run));
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) EXPECT_LE(file.file_size(), 200u);
+    }
+    EXPECT_EQ(JournalReader(folder.Path()).TakeEvents().back(), "game y19");
+}
+
+TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
+    Sandbox sandbox;
+    Journal journal(sandbox.saveFolder.Path() / "missing");
+    journal.Append("game", "a");
+    journal.Append("game", "b");
+    EXPECT_EQ(sandbox.log.Count("Cannot write"), 1);
+}
+
+TEST(LocalServices, AnUnknownSettingNamesTheChoices) {
+    EXPECT_THAT([] { Outside outside("ads: plenty"); },
+                testing::ThrowsMessage<engine::ContentError>(HasSubstr("fill, no-fill, fail-to-show")));
+}
+
+TEST(LocalServices, TheAnalyticsCheckEndsOnAWorkerThread) {
+    Outside outside;
+    std::optional<std::thread::id> thread;
+    Use<AppAnalytics>().CheckAvailability([&](Availability) { thread = std::this_thread::get_id(); });
+    EXPECT_FALSE(thread);
+    outside.Frame();
+    ASSERT_TRUE(thread);
+    EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST(LocalServices, AdsAnswerLaterAsTheirSupplySays) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"ads: fill", {"loaded", "displayed", "paid", "reward", "hidden"}},
+        {"ads: no-fill", {"No fill", "Not ready"}},
+        {"ads: fail-to-show", {"loaded", "Display failed"}},
+    };
+    for (const auto& [setting, expected] : cases) {
+        Outside outside(setting);
+        std::vector<std::string> heard;
+        const auto note = [&](const char* what) { return [&, what] { heard.push_back(what); }; };
+        const auto noteError = [&](const AdError& error) { heard.push_back(error.message); };
+        auto& ads = Use<AdNetwork>();
+        auto& on = ads.On(AdFormat::Rewarded);
+        on.loaded.Add(&outside, note("loaded"));
+        on.displayed.Add(&outside, note("displayed"));
+        on.revenuePaid.Add(&outside, note("paid"));
+        on.rewardEarned.Add(&outside, note("reward"));
+        on.hidden.Add(&outside, note("hidden"));
+        on.loadFailed.Add(&outside, noteError);
+        on.displayFailed.Add(&outside, noteError);
+
+        ads.Load(AdFormat::Rewarded, "video");
+        outside.Wait(0.9s);
+        EXPECT_THAT(heard, IsEmpty());
+        outside.Wait(0.2s);
+        ads.Show(AdFormat::Rewarded, "video");
+        EXPECT_EQ(heard.size(), 1u);
+        EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "video"));
+        outside.Wait(6s);
+        EXPECT_EQ(heard, expected) << setting;
+    }
+}
+
+}  // namespace
