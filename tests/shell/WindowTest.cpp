@@ -1,0 +1,281 @@
+#include "engine/input/Input.h"
+#include "engine/ui/AlphaGroup.h"
+#include "shell/Components.h"
+#include "shell/events/ShellEvents.h"
+#include "shell/ui/BaseWindow.h"
+#include "shell/ui/MVButton.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Veltrix::EventManager;
+
+namespace {
+
+struct Script {
+    std::vector<std::string> steps;
+    std::map<std::string, std::function<void()>> hooks;
+};
+
+/// Notes each of its steps as "<class>.<step>", and runs the test's hook of that name.
+template <class T>
+class Probe : public BaseWindowWrapper<T> {
+    void InitCtrl() override { Note("InitCtrl"); }
+    void OnPreOpen() override { Note("OnPreOpen"); }
+    void OnOpen() override { Note("OnOpen"); }
+    void ClearMsg() override { Note("ClearMsg"); }
+    void OnPreClose() override { Note("OnPreClose"); }
+    void LogicUpdate() override { Note("LogicUpdate"); }
+
+    void InitMsg() override {
+        Note("InitMsg");
+        this->template Listen<LGInterShown>([this] { Note("Heard"); });
+    }
+
+    void OnClose() override {
+        Note("OnClose");
+        BaseWindow::OnClose();
+    }
+
+    void Note(std::string_view step) const {
+        Script& script = RunLocal<Script>();
+        script.steps.push_back(fmt::format("{}.{}", TypeName<T>(), step));
+        if (const auto hook = script.hooks[script.steps.back()]) hook();
+    }
+};
+
+class A : public Probe<A> {};
+class B : public Probe<B> {};
+class C : public Probe<C> {};
+
+struct Windows : testing::Test, Tracked {
+    Windows() {
+        RegisterShellComponents(*sandbox.components);
+        sandbox.components->Add<A, B, C>();
+        sandbox.Build(R"(
+layer: 3
+UIRootTwoD: {UICamera: Eye, normalCanvas: Low, modalCanvas: High, coinCanvas: High, modelUpCoinCanvas: High,
+             tipCanvas: High, systemCanvas: High}
+children:
+  - {name: Eye, Camera: {layers: [3]}}
+  - {name: Low, Canvas: {camera: Eye}}
+  - {name: High, Canvas: {camera: Eye, order: 1}})");
+    }
+
+    void Define(std::string_view window, std::string_view info = "") {
+        sandbox.content.Write(fmt::format("ui/Win_{}.yaml", window),
+                              fmt::format("{{{}: {{}}, WindowInfo: {{{}}}}}", window, info));
+    }
+
+    std::vector<std::string> TakeSteps() { return std::exchange(script.steps, {}); }
+
+    Sandbox sandbox;
+    Script& script = RunLocal<Script>();
+    WindowMgr& windows = WindowMgr::Instance();
+};
+
+TEST_F(Windows, StepsRunInOrderAndListenersLastOnlyWhileOpen) {
+    Define("A");
+    EventManager::AddListener<LGEventOpenWindow>(this, [&](const auto& e) { script.steps.push_back("+" + e.mName); });
+    EventManager::AddListener<LGEventCloseWindow>(this, [&](const auto& e) { script.steps.push_back("-" + e.mName); });
+
+    A::Instance().OpenWindow();
+    A::Instance().OpenWindow();
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl", "A.OnPreOpen", "A.InitMsg", "A.OnOpen", "+A"));
+
+    A::Instance().CloseWindow();
+    A::Instance().CloseWindow();
+    EventManager::Broadcast(LGInterShown());
+    windows.LogicUpdate();
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.ClearMsg", "A.OnPreClose", "A.OnClose", "-A"));
+    EXPECT_FALSE(A::Instance().Object().IsActive());
+
+    A::Instance().OpenWindow();
+    EventManager::Broadcast(LGInterShown());
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.OnPreOpen", "A.InitMsg", "A.OnOpen", "+A", "A.Heard"));
+}
+
+TEST_F(Windows, AGroupHasOneOpenWindowAndTheNewestLiesOnTop) {
+    Define("A", "group: 2");
+    Define("B", "group: 2");
+    Define("C");
+    for (const char* name : {"A", "C", "B", "C"}) EXPECT_TRUE(windows.OpenWindow(name));
+    EXPECT_THAT(windows.OpenWinNames(), ElementsAre("C", "B"));
+
+    windows.OpenWindow<A>();
+    EXPECT_THAT(windows.OpenWinNames(), ElementsAre("C", "A"));
+    EXPECT_EQ(A::Instance().Object().SiblingIndex(), 2);
+    EXPECT_FALSE(windows.OpenWindow("Nothing"));
+    EXPECT_FALSE(windows.OpenWindow("Button"));
+}
+
+TEST_F(Windows, TemplatesAreSoughtAmongTheRegisteredThenInTheProjectThenInTheSharedFolder) {
+    for (const char* name : {"A", "B", "C"}) Define(name);
+    sandbox.content.Write("Own/Win_A.yaml", "A: {}");
+    sandbox.content.Write("Own/Win_B.yaml", "WindowInfo: {windowType: Modal}");
+    sandbox.content.Write("Other.yaml", "WindowInfo: {group: 7}");
+    windows.RegUIPath("Own");
+    windows.RegTemplate("A", Resources::Load<Template>("Other"));
+
+    EXPECT_EQ(A::Instance().windowInfo().group, 7);
+    EXPECT_EQ(B::Instance().Object().Path(), "Test/High/Win_B");
+    EXPECT_EQ(C::Instance().Object().Path(), "Test/Low/Win_C");
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl", "B.InitCtrl", "C.InitCtrl"));
+}
+
+TEST_F(Windows, AMissingTemplateIsSoughtOnlyOnce) {
+    windows.OpenWindow<A>();
+    windows.OpenWindow<A>();
+    windows.CloseWindow<A>();
+    EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre("无法获得窗口A资源！", "open window fail window is null A",
+                                                      "open window fail window is null A"));
+    EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+    EXPECT_ANY_THROW(A::Instance());
+}
+
+TEST_F(Windows, AnimationsRunOnRealTimeAndAClosingWindowNoLongerBlocks) {
+    Define("A", "openAnimType: Scale, closeAnimType: Alpha");
+    Define("B", "mBlockCtrl: false");
+    Time::SetScale(0);
+    windows.OpenWindow<B>();
+    EXPECT_FALSE(windows.IsBlockCtrl());
+
+    windows.OpenWindow<A>();
+    EXPECT_TRUE(windows.IsBlockCtrl());
+    sandbox.Wait(0.25s);
+    EXPECT_EQ(TakeSteps().back(), "A.InitMsg");
+    sandbox.Wait(0.1s);
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.OnOpen"));
+
+    windows.CloseWindow<A>();
+    EXPECT_FALSE(windows.IsBlockCtrl());
+    sandbox.Wait(0.25s);
+    EXPECT_TRUE(A::Instance().Object().IsActive());
+    sandbox.Wait(0.1s);
+    EXPECT_FALSE(A::Instance().Object().IsActive());
+}
+
+TEST_F(Windows, ReopeningAClosingWindowLeavesItFullyShownWhateverItsAnimations) {
+    const char* const kinds[] = {"None", "Position", "Scale", "Alpha", "ScaleAndAlpha"};
+    for (const char* opening : kinds) {
+        for (const char* closing : kinds) {
+            const auto yaml = fmt::format(
+                "WindowInfo: {{openAnimType: {}, closeAnimType: {}, defaultPos: [0, 900, 0]}}", opening, closing);
+            SCOPED_TRACE(yaml);
+            windows.Clear();
+            windows.RegTemplate("A", Template::Load({"A", "A.yaml", yaml}));
+            A::Instance().OpenWindow();
+            sandbox.Wait(0.1s);
+            A::Instance().CloseWindow();
+            sandbox.Wait(0.1s);
+            A::Instance().OpenWindow();
+            sandbox.Wait(1s);
+
+            const SceneObject& window = A::Instance().Object();
+            EXPECT_TRUE(window.IsActive());
+            EXPECT_EQ(window.LocalScale(), Vec3(1));
+            EXPECT_EQ(window.LocalPosition(), Vec3(0));
+            EXPECT_EQ(window.Require<AlphaGroup>().Alpha(), 1);
+        }
+    }
+}
+
+TEST_F(Windows, AWindowMayOpenOthersWhileItIsTicked) {
+    for (const char* name : {"A", "B", "C"}) Define(name);
+    script.hooks["A.LogicUpdate"] = [&] {
+        windows.OpenWindow<B>();
+        windows.OpenWindow<C>();
+        windows.CloseWindow<A>();
+    };
+    windows.OpenWindow<A>();
+    windows.LogicUpdate();
+    EXPECT_THAT(windows.OpenWinNames(), ElementsAre("B", "C"));
+}
+
+TEST_F(Windows, AWindowThatFailsOrGivesUpWhileOpeningIsLeftClosed) {
+    Define("A", "closeAnimType: Scale");
+    Define("B");
+    script.hooks["A.InitMsg"] = [] { throw std::runtime_error("no row"); };
+    script.hooks["B.OnPreOpen"] = [&] { windows.CloseWindow<B>(); };
+    EXPECT_THROW(windows.OpenWindow<A>(), std::runtime_error);
+    windows.OpenWindow<B>();
+
+    EXPECT_FALSE(windows.IsBlockCtrl());
+    EXPECT_FALSE(B::Instance().Object().IsActive());
+    EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+}
+
+/// An `MVButton` in the middle of the screen, whose events are noted by one letter each.
+struct Pressable : Windows {
+    void Place(std::string_view fields = "") {
+        const auto yaml = fmt::format("{{RectTransform: {{size: 200}}, Image: {{}}, MVButton: {{{}}}}}", fields);
+        button = &sandbox.Build(yaml, Scene::Current().Root().Find("Test/Low")).Require<MVArt::MVButton>();
+        button->onClick.Add(this, [this] { events += 'c'; });
+        button->OnDoubleClick.Add(this, [this] { events += 'd'; });
+        button->onLongPress.Add(this, [this] { events += 'L'; });
+        button->onLongPressTick.Add(this, [this] { events += 't'; });
+        Input::Current().QueueMove({270, 480});
+        sandbox.Frame();
+    }
+
+    /// Frames of 0.04 s, so that no threshold falls on one.
+    void Hold(int frames) {
+        Input::Current().QueueButton(true);
+        for (int i = 0; i < frames; ++i) sandbox.Frame(0.04);
+    }
+
+    std::string Release() {
+        Input::Current().QueueButton(false);
+        sandbox.Frame();
+        return std::exchange(events, {});
+    }
+
+    float Scale() const { return button->Object().LocalScale().x; }
+
+    Handle<MVArt::MVButton> button;
+    std::string events;
+};
+
+TEST_F(Pressable, ALongPressTicksAndEndsWithoutAClick) {
+    Place("my_longPressTime: 0.62");
+    Hold(16);
+    EXPECT_EQ(Release(), "c");
+    Hold(17);
+    EXPECT_EQ(Release(), "Lt");
+    Hold(25);
+    EXPECT_EQ(Release(), "Lttt");
+
+    Time::SetScale(0);
+    Hold(50);
+    EXPECT_EQ(Release(), "c");
+}
+
+TEST_F(Pressable, WithDoubleClicksOnlyTheSecondCounts) {
+    Place("mEnableDoubleClick: true");
+    for (const char* expected : {"", "d", ""}) {
+        Hold(1);
+        EXPECT_EQ(Release(), expected);
+    }
+}
+
+TEST_F(Pressable, ItSpringsBackEvenWhenItWasSwitchedOffWhileHeld) {
+    Place();
+    Hold(13);
+    EXPECT_FLOAT_EQ(Scale(), 0.9f);
+    button->SetInteractable(false);
+    EXPECT_EQ(Release(), "");
+    sandbox.Wait(0.3s);
+    EXPECT_EQ(Scale(), 1);
+
+    Hold(25);
+    button->OnSubmit();
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Release(), "");
+
+    button->SetInteractable(true);
+    button->OnSubmit();
+    EXPECT_EQ(events, "c");
+}
+
+}  // namespace
