@@ -1,1 +1,46 @@
-int main() {}
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Run.h"
+#include "desktop/Host.h"
+
+namespace {
+
+constexpr int kBadOptions = 2;
+
+std::filesystem::path DefaultSaveFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value ? value : "");
+    };
+    if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "bedside";
+    if (const auto home = folderIn("HOME"); !home.empty()) return home / ".local/share/bedside";
+    throw std::runtime_error("there is no home folder for the save; name one with --save-dir");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        app::RunOptions options;
+        CLI::App commandLine("Bedside, a small idle hospital game.", "bedside");
+        commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")->type_name("DIR");
+        commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")->type_name("DIR");
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return commandLine.exit(error) == 0 ? EXIT_SUCCESS : kBadOptions;
+        }
+        if (options.saveFolder.empty()) options.saveFolder = DefaultSaveFolder();
+
+        desktop::Play("Bedside", [&](engine::IVec2 screen) {
+            options.screen = screen;
+            return app::StartRun(options);
+        });
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "bedside: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -8,7 +8,9 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Model.h"
+#include "engine/render/Projector.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +25,9 @@ namespace engine {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Camera>();
+    registry.Add<Light>();
     registry.Add<Model>();
+    registry.Add<Projector>();
     registry.Add<Scenery>();
     registry.Add<RectTransform>();
     registry.Add<Canvas>();

@@ -33,6 +33,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Optional("layers", &Camera::mLayers);
     fields.Optional("clear", &Camera::mClear);
     fields.Optional("background", &Camera::mBackground);
+    fields.Optional("dynamicResolution", &Camera::mDynamicResolution);
 }
 
 Mat4 Camera::View() const {

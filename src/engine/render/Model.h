@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// What a model is to the renderer, by where it stands: below a `Scenery`, below an overlay that owns it, or neither.
+enum class ModelRole { Moving, Scenery, InOverlay };
+
 /// Coloured primitives, drawn where their object is. The active ones are in `Roster<Model>`.
 class Model : public Component {
 public:
@@ -13,8 +16,10 @@ public:
     /// In the object's own space.
     const Mesh& LocalMesh() const { return *mShapes.mesh; }
     Bounds WorldBounds() const;
-    /// Whether it lies on or below a `Scenery`. Known while it is active.
-    bool IsScenery() const { return mIsScenery; }
+    /// Whether it is active, and its box lies in the view of a camera that draws its layer.
+    bool IsVisible() const;
+    /// Known while it is active.
+    ModelRole Role() const { return mRole; }
 
     Shapes mShapes;
     Color mTint;
@@ -25,7 +30,7 @@ private:
     void OnDisable() override;
     void OnParentChanged() override;
 
-    bool mIsScenery = false;
+    ModelRole mRole = ModelRole::Moving;
 };
 
 /// Marks the models on and below its object as standing still, so that they are merged and their shadows are kept.

@@ -56,6 +56,8 @@ public:
     /// Overlays paint in rising order, and far to near within one order.
     virtual int SortOrder() const = 0;
     virtual void Paint(Painter& painter, const Camera& camera) const = 0;
+    /// Whether the models below it are shown only by its own calls of `DrawModels`, and not by the cameras.
+    virtual bool OwnsModels() const { return false; }
 
 protected:
     void OnEnable() override;

@@ -29,6 +29,7 @@ public:
     /// Keeps a screen canvas clear of the screen's edges, in interface units: room for a banner.
     void SetInsets(Edges insets);
 
+    bool OwnsModels() const override { return true; }
     void Paint(Painter& painter, const Camera& camera) const override;
     /// Appends the objects whose pointer targets lie under a screen position, the topmost last.
     void CollectHits(Vec2 screen, std::vector<SceneObject*>& hits) const;

@@ -24,6 +24,7 @@ public:
     void Init();
     void LogicUpdate();
 
+    bool HasCamera() const { return static_cast<bool>(mCamera); }
     engine::Camera& Camera() const { return *mCamera; }
     /// Draws the panels that stand in the world, always through the same lens as `Camera`.
     engine::Camera& SceneUICamera() const { return *mSceneUICamera; }

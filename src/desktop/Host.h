@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace desktop {
+
+/// Starts a run for a picture of that many pixels.
+using RunStarter = std::function<std::unique_ptr<engine::Runtime>(engine::IVec2 screen)>;
+
+/// Opens a window and plays a run in it, until the window is closed or the process gets SIGINT or SIGTERM.
+/// Out of focus the run is suspended. Throws with one line when there is no display, before the run starts.
+void Play(const std::string& title, const RunStarter& start);
+
+}  // namespace desktop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace desktop {
+
+/// Pixels in memory, with premultiplied alpha and the bottom row first.
+struct Image {
+    explicit Image(engine::IVec2 extent) : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y) {}
+
+    /// At `width` pixels, and as many rows as its shape needs. Throws when the sprite cannot be read.
+    static Image Rasterise(const engine::Sprite& sprite, int width);
+
+    engine::PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const engine::PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+    /// Leaves out the alpha. Throws when it cannot.
+    void SavePng(const std::filesystem::path& file) const;
+
+    engine::IVec2 size;
+    std::vector<engine::PackedColor> pixels;
+};
+
+}  // namespace desktop

@@ -1,0 +1,178 @@
+#include "desktop/ModelPass.h"
+
+#include "desktop/ContactBlobs.h"
+#include "engine/render/Culling.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Roster.h"
+#include "engine/scene/SceneObject.h"
+
+using namespace engine;
+
+namespace desktop {
+
+namespace {
+
+constexpr Vec3 kDefaultSunAngles{58, -60, 0};
+constexpr Vec3 kShoulderLightAngles{35, -25, 0};
+
+// Light is worked out for each vertex, which leaves little for a software rasteriser to do in each pixel.
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 viewProjection;
+uniform vec3 toSun, direct, sky, ground;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+out vec4 vLit;
+#ifdef SHADOWED
+uniform mat4 projector;
+uniform float ceiling, texelSize;
+out vec3 vSunlight;
+out vec3 vShadow;
+#endif
+
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    bool glows = normal == vec3(0.0);
+    vec3 ambient = glows ? vec3(1.0) : mix(ground, sky, normal.y * 0.5 + 0.5);
+    vec3 sunlight = color.rgb * color.a * direct * max(dot(normal, toSun), 0.0);
+    vLit = vec4(color.rgb * color.a * ambient + sunlight, color.a);
+#ifdef SHADOWED
+    // Looking up the shadow a little off the surface keeps a face from shading itself.
+    vec3 lifted = position + normal * texelSize * mix(3.0, 1.5, abs(normal.y));
+    vSunlight = sunlight;
+    vShadow = vec3((projector * vec4(lifted, 1.0)).xy * 0.5 + 0.5, max(lifted.y, 0.0) / ceiling + 1.5 / 255.0);
+#endif
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+in vec4 vLit;
+out vec4 result;
+#ifdef SHADOWED
+uniform sampler2D casterHeights;
+uniform float texel;
+in vec3 vSunlight;
+in vec3 vShadow;
+
+float HeightAt(float x, float y) {
+    return texture(casterHeights, vShadow.xy + vec2(x, y) * texel).r;
+}
+#endif
+
+void main() {
+    result = vLit;
+#ifdef SHADOWED
+    vec4 heights = vec4(HeightAt(-0.4, 1.1), HeightAt(1.1, 0.4), HeightAt(0.4, -1.1), HeightAt(-1.1, -0.4));
+    result.rgb -= vSunlight * dot(clamp((heights - vShadow.z) * 80.0, 0.0, 1.0), vec4(0.25));
+#endif
+})";
+
+ModelBatch::Filter OnLayers(LayerMask layers) {
+    return [layers](const Model& model) { return layers.Has(model.Object().Layer()); };
+}
+
+void SetBlending(Mesh::Submesh submesh) {
+    const bool opaque = submesh == Mesh::kOpaque;
+    opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glDepthMask(opaque);
+}
+
+}  // namespace
+
+ModelPass::ModelPass(DrawStats& stats)
+    : mStats(stats), mPlain(kVertexShader, kFragmentShader), mShadowed(kVertexShader, kFragmentShader, "#define SHADOWED") {}
+
+void ModelPass::Resize(IVec2 screen) {
+    if (mResolved && mResolved->size == screen) return;
+    mSamples.emplace(screen);
+    mResolved.emplace(GL_RGBA8, screen);
+}
+
+ModelPass::Sun ModelPass::SceneSun() {
+    if (Roster<Light>::All().empty()) return {{}, FromEuler(kDefaultSunAngles) * kForward};
+    const Light& light = *Roster<Light>::All().front();
+    return {light, light.Object().Forward()};
+}
+
+void ModelPass::DrawWorld(const Camera& camera, WorldModels& models, const std::optional<CastShadow>& shadow, IVec2 pixels) {
+    const Mat4 viewProjection = camera.Projection() * camera.View();
+    const Sun sun = SceneSun();
+    const auto draw = [&](LayerMask layers, Mesh::Submesh submesh, const CastShadow* received) {
+        if (!models.AnyOn(layers)) return;
+        Use(viewProjection, sun, received);
+        const ModelBatch::Pass pass{viewProjection, OnLayers(layers), submesh};
+        models.moving.Draw(pass, mStats);
+        models.scenery.Draw(pass, mStats);
+    };
+    const std::uint32_t unshadowed = shadow ? shadow->ignoredLayers.bits : LayerMask::All().bits;
+
+    const gl::Area area{{}, pixels};
+    Begin(pixels, area);
+    for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
+        SetBlending(submesh);
+        if (submesh == Mesh::kTranslucent && !shadow) DrawContactBlobs(models, {viewProjection, OnLayers(camera.mLayers)}, sun);
+        draw({camera.mLayers.bits & unshadowed}, submesh, nullptr);
+        if (shadow) draw({camera.mLayers.bits & ~unshadowed}, submesh, &*shadow);
+    }
+    End(area);
+}
+
+gl::Area ModelPass::DrawTree(const Camera& camera, const SceneObject& root, const gl::Area& clip) {
+    std::vector<Model*> models = root.GetAllInChildren<Model>();
+    std::erase_if(models, [](const Model* model) { return !model->IsActive(); });
+    mTree.Merge(std::vector<const Model*>(models.begin(), models.end()));
+
+    const Mat4 viewProjection = camera.Projection() * camera.View();
+    const gl::Area area = gl::Covered(Projected(mTree.Extent(), viewProjection), mResolved->size).Within(clip);
+    if (area.Empty()) return area;
+    Begin(mResolved->size, area);
+    Use(viewProjection, {SceneSun().lighting, camera.Object().Rotation() * FromEuler(kShoulderLightAngles) * kForward}, nullptr);
+    for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
+        SetBlending(submesh);
+        mTree.Draw({viewProjection, OnLayers(LayerMask::All()), submesh}, mStats);
+    }
+    End(area);
+    return area;
+}
+
+void ModelPass::Begin(IVec2 viewport, const gl::Area& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mSamples->framebuffer);
+    glViewport(0, 0, viewport.x, viewport.y);
+    area.Size() == mResolved->size ? glDisable(GL_SCISSOR_TEST) : gl::Scissor(area);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    gl::Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ModelPass::End(const gl::Area& area) {
+    gl::Blit(mSamples->framebuffer, mResolved->framebuffer, area);
+}
+
+void ModelPass::Use(const Mat4& viewProjection, const Sun& sun, const CastShadow* shadow) {
+    const gl::Program& program = shadow ? mShadowed : mPlain;
+    program.Use();
+    program.Set("viewProjection", viewProjection);
+    program.Set("toSun", -sun.direction);
+    program.Set("direct", sun.lighting.direct);
+    program.Set("sky", sun.lighting.sky);
+    program.Set("ground", sun.lighting.ground);
+    if (!shadow) return;
+    program.Set("projector", shadow->viewProjection);
+    program.Set("ceiling", shadow->ceiling);
+    program.Set("texelSize", shadow->texelSize);
+    program.Set("texel", 1.0f / static_cast<float>(shadow->side));
+    glBindTexture(GL_TEXTURE_2D, shadow->texture);
+}
+
+void ModelPass::DrawContactBlobs(const WorldModels& models, const ModelBatch::Pass& pass, const Sun& sun) {
+    mBlobs.Clear();
+    for (const ModelBatch* batch : {&models.scenery, &models.moving}) {
+        batch->ForEachShape(pass, [&](const Bounds& shape) {
+            if (IsInView(shape, pass.viewProjection)) AddContactBlob(mBlobs, shape, sun.direction);
+        });
+    }
+    Use(pass.viewProjection, sun, nullptr);
+    mBlobGeometry.SetVertices(std::as_bytes(std::span(mBlobs.vertices)));
+    mBlobGeometry.Draw(mBlobs.submeshes[Mesh::kTranslucent], mStats);
+}
+
+}  // namespace desktop

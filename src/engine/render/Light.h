@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// How models are lit. The three colours add up, so a face that looks at the sky should get about white.
+struct Lighting {
+    Color direct{0.36f, 0.31f, 0.21f};
+    Color sky{0.70f, 0.74f, 0.82f};     ///< The ambient light on faces that look up.
+    Color ground{0.60f, 0.58f, 0.62f};  ///< And on those that look down.
+};
+
+/// The sun, which shines along its object's forward axis. The first active one counts.
+class Light : public Component, public Lighting {
+public:
+    static void Describe(Fields<Light>& fields);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "framework/engine/SafeAdapt.h"
+
+#include <charconv>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoLevel = -1;
+constexpr int kLastLevelWithoutSafeArea = 27;
+
+/// The number in the three characters after the first dash, as in "Android OS 10 / API-29 (...)".
+int ApiLevel(std::string_view description) {
+    const std::size_t dash = description.find('-');
+    if (dash == std::string_view::npos) return kNoLevel;
+    const std::string_view digits = Trim(description.substr(dash + 1, 3));
+    int level = kNoLevel;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), level);
+    return end == digits.end() && level >= 0 ? level : kNoLevel;
+}
+
+SafeAdapt::Device ClassOf(Vec2 screen) {
+    const float ratio = screen.x / screen.y;
+    if (ratio > 0.7f) return SafeAdapt::Device::Ipad;
+    return ratio > 0.5f ? SafeAdapt::Device::Phone : SafeAdapt::Device::PhoneX;
+}
+
+}  // namespace
+
+void SafeAdapt::Describe(Fields<SafeAdapt>& fields) {
+    fields.Optional("AdaptMoveY", &SafeAdapt::AdaptMoveY);
+}
+
+int SafeAdapt::AndroidSDKVersion() {
+    if (!_sdkVersion) _sdkVersion = ApiLevel(engine::Device::Current().systemDescription);
+    return *_sdkVersion;
+}
+
+void SafeAdapt::Awake() {
+    const int level = AndroidSDKVersion();
+    if (level == kNoLevel || level > kLastLevelWithoutSafeArea) return;
+    device = ClassOf(engine::Device::Current().screen);
+    auto* rect = Object().Get<RectTransform>();
+    if (!rect) {
+        Log::Error("RectTransfrom is null!");
+    } else if (device == Device::PhoneX) {
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, AdaptMoveY));
+    }
+}
