@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     try {
         app::RunOptions options;
         CLI::App commandLine("Bedside, a small idle hospital game.", "bedside");
-        commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")->type_name("DIR");
-        commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")->type_name("DIR");
+        commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")
+            ->type_name("DIR");
+        commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")
+            ->type_name("DIR");
         try {
             commandLine.parse(argc, argv);
         } catch (const CLI::ParseError& error) {

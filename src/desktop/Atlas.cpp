@@ -42,7 +42,8 @@ Image Bordered(const Image& image) {
     Image bordered(image.size + 2);
     for (int y = 0; y < bordered.size.y; ++y) {
         for (int x = 0; x < bordered.size.x; ++x) {
-            bordered.At(x, y) = image.At(std::clamp(x - 1, 0, image.size.x - 1), std::clamp(y - 1, 0, image.size.y - 1));
+            bordered.At(x, y) =
+                image.At(std::clamp(x - 1, 0, image.size.x - 1), std::clamp(y - 1, 0, image.size.y - 1));
         }
     }
     return bordered;

@@ -11,8 +11,8 @@ namespace desktop {
 namespace {
 
 constexpr Color kShade{0.10f, 0.13f, 0.26f, 0.24f};
-constexpr float kReach = 0.3f;         ///< A shape this far above the floor leaves no patch.
-constexpr float kLowestTop = 0.07f;    ///< Rugs and kerbs leave none either.
+constexpr float kReach = 0.3f;       ///< A shape this far above the floor leaves no patch.
+constexpr float kLowestTop = 0.07f;  ///< Rugs and kerbs leave none either.
 constexpr float kSmallestWidth = 0.04f;
 constexpr float kWidestFringe = 0.13f;
 
@@ -39,7 +39,8 @@ void AddContactBlob(Mesh& blobs, const Bounds& shape, Vec3 lightDirection) {
         blobs.vertices.push_back({corner + (corners[i] * 0.7f + before) * fringe, Vec3(0), clear});
         blobs.vertices.push_back({corner + (corners[i] * 0.7f + after) * fringe, Vec3(0), clear});
         const std::uint32_t here = first + 3 * i, next = first + 3 * ((i + 1) % 4);
-        triangles.insert(triangles.end(), {{here, here + 2, here + 1}, {here, next + 1, here + 2}, {here, next, next + 1}});
+        triangles.insert(triangles.end(),
+                         {{here, here + 2, here + 1}, {here, next + 1, here + 2}, {here, next, next + 1}});
     }
     triangles.insert(triangles.end(), {{first, first + 6, first + 3}, {first, first + 9, first + 6}});
 }

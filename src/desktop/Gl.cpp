@@ -135,7 +135,8 @@ void Geometry::Draw(std::span<const Triangle> triangles, DrawStats& stats) {
     if (triangles.empty()) return;
     const int count = static_cast<int>(triangles.size());
     glBindVertexArray(mArray);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
+                 GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, 3 * count, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += count;

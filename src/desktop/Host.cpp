@@ -139,7 +139,8 @@ private:
 
     void OnButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
-        const PointerButton button = event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
+        const PointerButton button =
+            event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
         const Vec2 position = mWindow.ToPicture(event.x, event.y);
         const bool down = event.state == SDL_PRESSED;
         if (down) {

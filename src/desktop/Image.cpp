@@ -37,7 +37,9 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
     for (int y = 0; y < image.size.y; ++y) {
         for (int x = 0; x < image.size.x; ++x) {
             const std::uint8_t* pixel = PixelOf(*surface, x, y + surface->h - image.size.y);
-            const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255); };
+            const auto scaled = [&](int channel) {
+                return static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+            };
             image.At(x, y) = {scaled(0), scaled(1), scaled(2), pixel[3]};
         }
     }
@@ -45,7 +47,8 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
+                          SDL_FreeSurface);
     for (int y = 0; surface && y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) std::copy_n(At(x, y).begin(), 3, PixelOf(*surface, x, y));
     }

@@ -47,7 +47,8 @@ void ModelBatch::Draw(const Pass& pass, DrawStats& stats) {
         // Floors cover the screen several times over. From the top down, the depth test spares shading what is hidden.
         const auto height = [&](const Mesh::Triangle& triangle) { return mMesh.vertices[triangle[0]].position.y; };
         const bool blended = pass.submesh == Mesh::kTranslucent;
-        std::ranges::stable_sort(mFloors, {}, [&](const auto& floor) { return blended ? height(floor) : -height(floor); });
+        std::ranges::stable_sort(mFloors, {},
+                                 [&](const auto& floor) { return blended ? height(floor) : -height(floor); });
         mVisible.insert(blended ? mVisible.begin() : mVisible.end(), mFloors.begin(), mFloors.end());
     }
     mGeometry.Draw(mVisible, stats);

@@ -1,8 +1,8 @@
 #include "desktop/ModelPass.h"
 
 #include "desktop/ContactBlobs.h"
-#include "engine/render/Culling.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/SceneObject.h"
 
@@ -79,7 +79,9 @@ void SetBlending(Mesh::Submesh submesh) {
 }  // namespace
 
 ModelPass::ModelPass(DrawStats& stats)
-    : mStats(stats), mPlain(kVertexShader, kFragmentShader), mShadowed(kVertexShader, kFragmentShader, "#define SHADOWED") {}
+    : mStats(stats),
+      mPlain(kVertexShader, kFragmentShader),
+      mShadowed(kVertexShader, kFragmentShader, "#define SHADOWED") {}
 
 void ModelPass::Resize(IVec2 screen) {
     if (mResolved && mResolved->size == screen) return;
@@ -93,7 +95,8 @@ ModelPass::Sun ModelPass::SceneSun() {
     return {light, light.Object().Forward()};
 }
 
-void ModelPass::DrawWorld(const Camera& camera, WorldModels& models, const std::optional<CastShadow>& shadow, IVec2 pixels) {
+void ModelPass::DrawWorld(const Camera& camera, WorldModels& models, const std::optional<CastShadow>& shadow,
+                          IVec2 pixels) {
     const Mat4 viewProjection = camera.Projection() * camera.View();
     const Sun sun = SceneSun();
     const auto draw = [&](LayerMask layers, Mesh::Submesh submesh, const CastShadow* received) {
@@ -109,7 +112,8 @@ void ModelPass::DrawWorld(const Camera& camera, WorldModels& models, const std::
     Begin(pixels, area);
     for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
         SetBlending(submesh);
-        if (submesh == Mesh::kTranslucent && !shadow) DrawContactBlobs(models, {viewProjection, OnLayers(camera.mLayers)}, sun);
+        if (submesh == Mesh::kTranslucent && !shadow)
+            DrawContactBlobs(models, {viewProjection, OnLayers(camera.mLayers)}, sun);
         draw({camera.mLayers.bits & unshadowed}, submesh, nullptr);
         if (shadow) draw({camera.mLayers.bits & ~unshadowed}, submesh, &*shadow);
     }
@@ -125,7 +129,8 @@ gl::Area ModelPass::DrawTree(const Camera& camera, const SceneObject& root, cons
     const gl::Area area = gl::Covered(Projected(mTree.Extent(), viewProjection), mResolved->size).Within(clip);
     if (area.Empty()) return area;
     Begin(mResolved->size, area);
-    Use(viewProjection, {SceneSun().lighting, camera.Object().Rotation() * FromEuler(kShoulderLightAngles) * kForward}, nullptr);
+    Use(viewProjection, {SceneSun().lighting, camera.Object().Rotation() * FromEuler(kShoulderLightAngles) * kForward},
+        nullptr);
     for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
         SetBlending(submesh);
         mTree.Draw({viewProjection, OnLayers(LayerMask::All()), submesh}, mStats);

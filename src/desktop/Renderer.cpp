@@ -82,7 +82,8 @@ void Renderer::ShowModels(const gl::Area& source, const gl::Area& area) {
     const Vec2 size(mFrame.size);
     // Stretched, the outermost pixels would blend with what lies beside the source.
     const float inset = source == area ? 0 : 0.5f;
-    mQuads.AddTexture({mModelPass.Texture(), {(Vec2(source.min) + inset) / size, (Vec2(source.max) - inset) / size}}, area);
+    mQuads.AddTexture({mModelPass.Texture(), {(Vec2(source.min) + inset) / size, (Vec2(source.max) - inset) / size}},
+                      area);
     mQuads.Flush();
 }
 

@@ -70,7 +70,8 @@ Image Screenshot::Take() {
     Image image(size);
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (const GLenum error = glGetError()) throw std::runtime_error(fmt::format("drawing failed with GL error {:#x}", error));
+    if (const GLenum error = glGetError())
+        throw std::runtime_error(fmt::format("drawing failed with GL error {:#x}", error));
     return image;
 }
 

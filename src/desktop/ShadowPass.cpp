@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Culling.h"
 #include "engine/core/Device.h"
+#include "engine/render/Culling.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/SceneObject.h"
 

@@ -46,10 +46,12 @@ SDL_Window* Open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     const IVec2 size = StartingSize();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
     return window;
@@ -79,7 +81,8 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title) : mWindow(Open(title), SDL_DestroyWindow), mContext(SDL_GL_CreateContext(mWindow.get())) {
+Window::Window(const std::string& title)
+    : mWindow(Open(title), SDL_DestroyWindow), mContext(SDL_GL_CreateContext(mWindow.get())) {
     if (!mContext) Fail("the graphics driver has no OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
 }

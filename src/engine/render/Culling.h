@@ -7,7 +7,8 @@ namespace engine {
 
 /// A bit for each side of the view that the point lies beyond. Points that share a bit span nothing visible.
 inline unsigned PlanesOutside(const Vec4& p) {
-    return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 | (p.z > p.w) << 5;
+    return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 |
+           (p.z > p.w) << 5;
 }
 
 /// Whether the corners run clockwise on screen. It holds for corners behind the eye too.

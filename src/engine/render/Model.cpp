@@ -34,8 +34,9 @@ Bounds Model::WorldBounds() const {
 
 bool Model::IsVisible() const {
     return IsActive() && std::ranges::any_of(Roster<Camera>::All(), [&](const Camera* camera) {
-        return camera->mLayers.Has(Object().Layer()) && IsInView(WorldBounds(), camera->Projection() * camera->View());
-    });
+               return camera->mLayers.Has(Object().Layer()) &&
+                      IsInView(WorldBounds(), camera->Projection() * camera->View());
+           });
 }
 
 void Model::OnEnable() {

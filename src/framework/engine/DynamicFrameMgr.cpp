@@ -29,7 +29,8 @@ Thresholds ThresholdsAt(DynamicType level) {
 }
 
 float ReduceResolution() {
-    if (const CameraMgr& cameras = CameraMgr::Instance(); cameras.HasCamera()) cameras.Camera().mDynamicResolution = true;
+    if (const CameraMgr& cameras = CameraMgr::Instance(); cameras.HasCamera())
+        cameras.Camera().mDynamicResolution = true;
     return std::min(kLowWidth / static_cast<float>(Device::Current().screen.x), 1.0f);
 }
 
@@ -47,8 +48,9 @@ void DynamicFrameMgr::IncForceDynamic() {
 
 std::string DynamicFrameMgr::DebugTxt() const {
     const Device& device = Device::Current();
-    return fmt::format(" Resolution:{}x{} GPU:{:.1f} Type:{} Force:{} wScale:{}-{}x{}", device.display.x, device.display.y,
-                       mMeanGpuTimes, mLevel, mForceDynamicType, device.renderScale.x, device.screen.x, device.screen.y);
+    return fmt::format(" Resolution:{}x{} GPU:{:.1f} Type:{} Force:{} wScale:{}-{}x{}", device.display.x,
+                       device.display.y, mMeanGpuTimes, mLevel, mForceDynamicType, device.renderScale.x,
+                       device.screen.x, device.screen.y);
 }
 
 void DynamicFrameMgr::Update() {

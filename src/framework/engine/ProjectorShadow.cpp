@@ -69,7 +69,8 @@ void ProjectorShadow::FillCommandList() {
     if (!IsActive() || !mCommandBuf || !mRenderTarget) return;
     mCommandBuf->clear();
     for (const RenderVis* marker : mRenderTarget->GetAllInChildren<RenderVis>()) {
-        for (Model* model : marker->Object().GetAllInChildren<Model>()) mCommandBuf->push_back({model, marker->mSubmeshIndex});
+        for (Model* model : marker->Object().GetAllInChildren<Model>())
+            mCommandBuf->push_back({model, marker->mSubmeshIndex});
     }
 }
 

@@ -1,0 +1,205 @@
+#include "desktop/Image.h"
+#include "desktop/Screenshot.h"
+#include "desktop/Window.h"
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/Projector.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+
+namespace {
+
+/// A camera that looks straight down on 10 by 10 units, drawn at 100 by 100 pixels.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { AddCamera(); }
+
+    void AddCamera() {
+        Device::Current().screen = {100, 100};
+        camera = &sandbox.Build("{position: [0, 20, 0], rotation: [90, 0, 0], Camera: {size: 5, background: 0000FF}}")
+                      .Require<Camera>();
+    }
+
+    /// The sun stands at 45 degrees, so a shadow falls toward +x by the height of its caster.
+    ShadowCamera& AddSunAndFloor() {
+        sandbox.Build("Model: {shapes: [{quad: 20}]}");
+        SceneObject& sun = sandbox.Build(R"(
+rotation: [45, 90, 0]
+Light: {direct: '808080', sky: '808080'}
+Projector: {lens: {near: -20, far: 20}})");
+        auto& projector = sun.Require<Projector>();
+        auto& shadows = sun.Add<ShadowCamera>();
+        shadows.mLens = projector.mLens;
+        shadows.mLayers = LayerMask::All();
+        shadows.mTarget = projector.mTextures["_ShadowTex"] =
+            std::make_shared<RenderTexture>(RenderTexture{"Test", 512});
+        return shadows;
+    }
+
+    /// A canvas of 750 by 750 units.
+    SceneObject& AddCanvas(std::string_view children) {
+        SceneObject& root = sandbox.Build(fmt::format(R"(
+children:
+  - {{name: Eye, position: [100, 0, 0], Camera: {{order: 1, layers: [5], clear: Depth}}}}
+  - {{name: Canvas, layer: 5, Canvas: {{camera: Eye}}, children: {}}})",
+                                                      children));
+        sandbox.Frame();
+        return root;
+    }
+
+    /// Of the pixel over a point of the ground.
+    std::string ColorAt(float x, float z) {
+        const PackedColor pixel = screenshot.Take().At(static_cast<int>(x * 10 + 50), static_cast<int>(z * 10 + 50));
+        return fmt::format("{:02X}{:02X}{:02X}", pixel[0], pixel[1], pixel[2]);
+    }
+    int BrightnessAt(float x, float z) { return std::stoi(ColorAt(x, z).substr(0, 2), nullptr, 16); }
+
+    static constexpr int kSunlit = 219, kShaded = 128;
+
+    Sandbox sandbox;
+    desktop::Screenshot screenshot;
+    Camera* camera = nullptr;
+};
+
+TEST_F(Drawing, NearerModelsCoverFartherOnesOnTheCamerasLayers) {
+    sandbox.Build(R"(
+children:
+  - Model: {shapes: [{box: 2, at: [2, 3, 2], color: FF0000, glow: true}]}
+  - Model: {shapes: [{box: 4, at: [2, 0, 2], color: 00FF00, glow: true}]}
+  - Model: {shapes: [{box: 2, at: [-2, 0, -2], color: FF000033, glow: true}]}
+  - {layer: 3, Model: {shapes: [{box: 2, at: [-2, 0, 2]}]}})");
+    camera->mLayers = LayerMask::Of(0);
+    EXPECT_EQ(ColorAt(2, 2), "FF0000");
+    EXPECT_EQ(ColorAt(3.5f, 3.5f), "00FF00");
+    EXPECT_EQ(ColorAt(-2, -2), "3300CC");
+    EXPECT_EQ(ColorAt(-2, 2), "0000FF");
+}
+
+TEST_F(Drawing, SceneryIsOneCallWithoutWhatCannotBeSeenAndFollowsChanges) {
+    SceneObject& scenery = sandbox.Build(R"(
+Scenery: {}
+children:
+  - Model: {shapes: [{box: 1, at: [0, 1, 0], glow: true}]}
+    each: [{position: [-2, 0, 0]}, {position: [2, 0, 0]}, {position: [0, 0, 2]}, {position: [50, 0, 0]}])");
+    camera->Object().SetEuler({80, 0, 0});
+    camera->Object().SetPosition(camera->Object().Forward() * -20.0f);
+    EXPECT_EQ(ColorAt(-2, 0), "FFFFFF");
+    EXPECT_EQ(screenshot.Stats().drawCalls, 2);  // The second call, of two triangles, lays the models over the picture.
+    EXPECT_LE(screenshot.Stats().triangles, 3 * 6 + 2);
+
+    scenery.Child(0).SetActive(false);
+    EXPECT_EQ(ColorAt(-2, 0), "0000FF");
+    scenery.Child(1).SetPosition({0, 0, -2});
+    EXPECT_EQ(ColorAt(2, 0), "0000FF");
+    EXPECT_EQ(ColorAt(0, -2), "FFFFFF");
+    scenery.Child(2).Require<Model>().mTint = {1, 0, 0};
+    EXPECT_EQ(ColorAt(0, 2), "FF0000");
+    scenery.DestroyNow();
+    sandbox.Frame();
+    EXPECT_EQ(ColorAt(0, -2), "0000FF");
+}
+
+TEST_F(Drawing, ShadowsFallBelowTheirCastersAndMoveWithThem) {
+    AddSunAndFloor();
+    SceneObject& post = sandbox.Build("{position: [-3, 0, 3], Scenery: {}, Model: {shapes: [{box: [1, 2], base: 0}]}}");
+    SceneObject& walker = sandbox.Build("{position: [-3, 0, 0], Model: {shapes: [{box: [1, 2], base: 0}]}}");
+    EXPECT_NEAR(BrightnessAt(-1.5f, 3), kShaded, 2);
+    EXPECT_NEAR(BrightnessAt(-1.5f, 0), kShaded, 2);
+    EXPECT_NEAR(BrightnessAt(-3, 0), kSunlit, 2) << "a caster's top";
+    EXPECT_NEAR(BrightnessAt(-4, 0), kSunlit, 2);
+
+    walker.SetPosition({-3, 0, -3});
+    EXPECT_NEAR(BrightnessAt(-1.5f, 0), kSunlit, 2);
+    EXPECT_NEAR(BrightnessAt(-1.5f, -3), kShaded, 2);
+    EXPECT_NEAR(BrightnessAt(-1.5f, 3), kShaded, 2);
+    post.SetActive(false);
+    EXPECT_NEAR(BrightnessAt(-1.5f, 3), kSunlit, 2);
+}
+
+TEST_F(Drawing, OnlyListedCastersAndHeededLayersHaveShadows) {
+    ShadowCamera& shadows = AddSunAndFloor();
+    SceneObject& listed = sandbox.Build("{position: [0, 0, 3], Model: {shapes: [{box: [1, 2], base: 0}]}}");
+    sandbox.Build("Model: {shapes: [{box: [1, 2], base: 0}]}");
+    shadows.mLayers = {};
+    shadows.mCommands = std::make_shared<CommandList>(CommandList{{&listed.Require<Model>(), 0}});
+    EXPECT_NEAR(BrightnessAt(1.5f, 3), kShaded, 2);
+    EXPECT_NEAR(BrightnessAt(1.5f, 0), kSunlit, 2);
+    shadows.Object().Require<Projector>().mIgnoredLayers = LayerMask::Of(0);
+    EXPECT_NEAR(BrightnessAt(1.5f, 3), kSunlit, 2);
+}
+
+TEST_F(Drawing, WithShadowsOffThingsStillDarkenTheFloorAtTheirFeet) {
+    AddSunAndFloor();
+    sandbox.Build("Model: {shapes: [{box: [1, 2], base: 0}]}");
+    Device::Current().shadows = false;
+    EXPECT_NEAR(BrightnessAt(1.5f, 0), kSunlit, 2);
+    EXPECT_LT(BrightnessAt(0.55f, 0), kSunlit - 10);
+}
+
+TEST_F(Drawing, AReducedRenderScaleStillFillsThePicture) {
+    sandbox.Build("Model: {shapes: [{quad: [20, 5], at: [0, 0, 2.5], glow: true}]}");
+    Device::Current().renderScale = Vec2(0.25f);
+    EXPECT_EQ(ColorAt(0, 0.05f), "FFFFFF");
+    camera->mDynamicResolution = true;
+    EXPECT_NE(ColorAt(0, 0.05f), "FFFFFF");
+    EXPECT_EQ(ColorAt(4.95f, 4.95f), "FFFFFF");
+    EXPECT_EQ(ColorAt(4.95f, -4.95f), "0000FF");
+}
+
+TEST_F(Drawing, SpritesStandUprightAndANewRunSeesItsOwn) {
+    for (const char* color : {"FF0000", "00FF00"}) {
+        sandbox.content.Write(
+            "Flag.svg",
+            fmt::format(R"(<svg width="10" height="10"><rect width="10" height="5" fill="#{}"/></svg>)", color));
+        sandbox.Restart();
+        AddCamera();
+        AddCanvas("[{RectTransform: {size: 600}, Image: {sprite: Flag}}]");
+        EXPECT_EQ(ColorAt(0, 2), color);
+        EXPECT_EQ(ColorAt(0, -2), "0000FF");
+    }
+}
+
+TEST_F(Drawing, AModelInAWindowIsClippedAndPaintedInItsTurn) {
+    AddCanvas(R"([
+        {RectTransform: {size: 750}, Image: {color: '000000'}},
+        {RectTransform: {size: 300}, Clip: {}, children: [
+            {RectTransform: {size: 100}, ModelView: {}, children: [{Model: {shapes: [{box: [600, 600, 9], color: FF0000, glow: true}]}}]}]},
+        {RectTransform: {size: 75}, Image: {color: 00FF00}}])");
+    EXPECT_EQ(ColorAt(0, 0), "00FF00");
+    EXPECT_EQ(ColorAt(1.5f, 0), "FF0000");
+    EXPECT_EQ(ColorAt(3, 0), "000000");
+}
+
+TEST_F(Drawing, SpritesOutlastAFullAtlas) {
+    sandbox.content.Write("Block.svg",
+                          R"(<svg width="10" height="10"><rect width="10" height="10" fill="#fff"/></svg>)");
+    std::string sizes;
+    for (int size = 3800; size > 3400; size -= 10) sizes += fmt::format("{{RectTransform: {{size: {}}}}},", size);
+    AddCanvas(fmt::format(R"([{{position: [1900, 0, 0], Image: {{sprite: Block, color: FF0000}}, each: [{}]}},
+                             {{RectTransform: {{size: 75}}, Image: {{color: 00FF00}}}}])",
+                          sizes));
+    EXPECT_EQ(ColorAt(0, 0), "00FF00");
+    EXPECT_EQ(ColorAt(1, 0), "FF0000");
+    EXPECT_EQ(ColorAt(-1, 0), "0000FF");
+}
+
+TEST_F(Drawing, AFileThatCannotBeWrittenIsAnError) {
+    EXPECT_THAT([&] { screenshot.Save(sandbox.content.Path() / "missing/shot.png"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing/shot.png")));
+}
+
+TEST(Letterbox, KeepsThePictureBetweenTheTallestAndTheWidestShape) {
+    const std::array<IVec2, 3> cases[] = {
+        {{{540, 960}, {0, 0}, {540, 960}}},
+        {{{1920, 1080}, {555, 0}, {810, 1080}}},
+        {{{360, 1000}, {0, 80}, {360, 840}}},
+    };
+    for (const auto& [window, origin, size] : cases) {
+        EXPECT_EQ(desktop::Letterbox::In(window).origin, origin);
+        EXPECT_EQ(desktop::Letterbox::In(window).size, size);
+    }
+}
+
+}  // namespace
