@@ -1,1 +1,148 @@
 #include "playtest/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "playtest/Aim.h"
+#include "shell/ui/WindowMgr.h"
+
+namespace playtest {
+
+using namespace engine;
+
+Driver::Driver(Options options) : mOptions(std::move(options)) {
+    mOptions.run.wallClock = [this] { return mOptions.clock + std::chrono::round<LocalTime::duration>(mElapsed); };
+    Start();
+}
+
+Driver::~Driver() {
+    Quit();
+}
+
+void Driver::Frame() {
+    Frame(Duration(1.0 / mOptions.fps));
+}
+
+void Driver::Frame(Duration length) {
+    mElapsed += length;
+    mRuntime->Frame(length.count());
+}
+
+void Driver::Wait(Duration time) {
+    for (std::int64_t frames = FramesIn(time); frames > 0; --frames) Frame();
+}
+
+void Driver::Tap(std::string_view target) {
+    Tap(FindTarget(target), target);
+}
+
+void Driver::Tap(const SceneObject& object) {
+    Tap(&object, object.Path());
+}
+
+void Driver::Tap(const SceneObject* object, std::string_view name) {
+    if (!object) throw Failure(fmt::format("there is no {}", name));
+    const Aim aim = AimAt(*object);
+    if (!aim) throw Failure(fmt::format("{} {}", name, aim.Obstacle()));
+    Tap(aim.point);
+}
+
+void Driver::Tap(Vec2 screen) {
+    Input::Current().QueueMove(screen);
+    SetFinger(true);
+    SetFinger(false);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    constexpr Duration kDragTime{0.3};
+    Input::Current().QueueMove(from);
+    SetFinger(true);
+    const std::int64_t frames = FramesIn(kDragTime);
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        Input::Current().QueueMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Frame();
+    }
+    SetFinger(false);
+}
+
+void Driver::Away(Duration time) {
+    mRuntime->SetFocus(false);
+    mElapsed += time;
+    mRuntime->SetFocus(true);
+}
+
+void Driver::Restart(Duration time) {
+    Quit();
+    mElapsed += time;
+    Start();
+}
+
+void Driver::Open(std::string_view windowClass) {
+    if (!WindowMgr::Instance().OpenWindow(windowClass)) throw Failure(fmt::format("there is no {}", windowClass));
+    if (std::ranges::count(Windows(), windowClass) == 0) throw Failure(fmt::format("{} did not open", windowClass));
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!mScreenshot) mScreenshot = std::make_unique<desktop::Screenshot>();
+    mLastShot = mScreenshot->Save(file);
+}
+
+Appearance Driver::Show(std::string_view target) const {
+    const SceneObject* object = FindTarget(target);
+    if (!object) return {};
+
+    Appearance look{.active = object->IsActive()};
+    const auto* button = object->Get<Selectable>();
+    if (button) look.interactable = button->Interactable();
+    if (const auto* label = button ? object->GetInChildren<Label>() : object->Get<Label>()) look.text = label->Text();
+    if (const auto* image = object->Get<Image>(); image && image->IsFilled()) look.fill = image->FillAmount();
+    return look;
+}
+
+std::optional<PrefValue> Driver::Pref(std::string_view key) const {
+    const PrefValue* value = Prefs::Current().Find(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+std::vector<std::string> Driver::Windows() const {
+    return WindowMgr::Instance().OpenWinNames();
+}
+
+Stats Driver::Statistics() const {
+    return {
+        .frames = mEarlierRuns.frames + Time::FrameCount(),
+        .gameSeconds = mEarlierRuns.gameSeconds + Time::Now(),
+        .objects = Scene::Current().ObjectCount(),
+        .errors = mEarlierRuns.errors + mRuntime->ErrorCount(),
+        .lastShot = mLastShot,
+    };
+}
+
+void Driver::Start() {
+    mRuntime = app::StartRun(mOptions.run);
+}
+
+void Driver::Quit() {
+    if (!mRuntime) return;
+    mRuntime->Quit();
+    mEarlierRuns = Statistics();
+    mScreenshot.reset();
+    mRuntime.reset();
+}
+
+void Driver::SetFinger(bool down) {
+    Input::Current().QueueButton(down);
+    Frame();
+}
+
+std::int64_t Driver::FramesIn(Duration time) const {
+    constexpr double kRoundingSlack = 1e-6;
+    return static_cast<std::int64_t>(std::ceil(time.count() * mOptions.fps - kRoundingSlack));
+}
+
+}  // namespace playtest

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,16 +12,11 @@
 #include "desktop/Screenshot.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
+#include "playtest/Target.h"
 
 namespace playtest {
 
 using Duration = std::chrono::duration<double>;
-
-/// A command that cannot be carried out.
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Options {
     app::RunOptions run;
@@ -39,6 +33,7 @@ struct Appearance {
     std::optional<float> fill;
 };
 
+/// Frames, seconds and errors count on across restarts.
 struct Stats {
     std::int64_t frames = 0;
     double gameSeconds = 0;
@@ -78,12 +73,16 @@ public:
 private:
     void Start();
     void Quit();
+    void SetFinger(bool down);
+    std::int64_t FramesIn(Duration time) const;
+    void Tap(const engine::SceneObject* object, std::string_view name);
 
     Options mOptions;
-    engine::LocalTime mNow;
+    Duration mElapsed{};  ///< On the wall clock.
     std::unique_ptr<engine::Runtime> mRuntime;
     std::unique_ptr<desktop::Screenshot> mScreenshot;
     Stats mEarlierRuns;
+    desktop::DrawStats mLastShot;
 };
 
 }  // namespace playtest

@@ -1,0 +1,115 @@
+#include "playtest/Aim.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Device.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "world/view/WorldLayer.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using namespace K417Hospital;
+
+/// The order in which a tap on the world is offered to its layers.
+constexpr int kPickedLayers[] = {WorldLayer::kTipPile, WorldLayer::kStation, WorldLayer::kDepartment,
+                                 WorldLayer::kInvestor};
+
+/// Fractions of a half-size: the middle first, then further out.
+constexpr float kOffsets[] = {0, -0.4f, 0.4f, -0.8f, 0.8f};
+
+template <class ToScreen>
+std::vector<Vec2> Spread(ToScreen toScreen) {
+    std::vector<Vec2> points;
+    for (const float y : kOffsets) {
+        for (const float x : kOffsets) points.emplace_back(toScreen(Vec2(x, y) * 0.5f));
+    }
+    return points;
+}
+
+/// An object's own collider comes before those of the things that stand in it.
+const BoxCollider* PickedCollider(const SceneObject& object) {
+    const BoxCollider* best = nullptr;
+    for (const BoxCollider* collider : object.GetAllInChildren<BoxCollider>()) {
+        const int layer = collider->Object().Layer();
+        if (std::ranges::count(kPickedLayers, layer) == 0) continue;
+        if (layer == object.Layer()) return collider;
+        if (!best) best = collider;
+    }
+    return best;
+}
+
+/// What a tap at a point would reach first.
+const SceneObject* Reached(Vec2 point) {
+    if (const auto hits = RaycastInterface(point); !hits.empty()) return hits.front();
+    if (!Camera::Main()) return nullptr;
+    for (const int layer : kPickedLayers) {
+        if (const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point), LayerMask::Of(layer))) return hit->object;
+    }
+    return nullptr;
+}
+
+template <class Accepts>
+Aim FirstClear(const std::vector<Vec2>& points, Accepts accepts) {
+    const Rect screen{Vec2(0), Vec2(Device::Current().screen)};
+    Aim aim{Aim::Result::OffScreen, points.front()};
+    for (const Vec2 point : points) {
+        if (!screen.Contains(point)) continue;
+        const SceneObject* reached = Reached(point);
+        if (accepts(reached, point)) return {Aim::Result::Clear, point};
+        aim.result = Aim::Result::Covered;
+        if (reached && aim.cover.empty()) aim.cover = reached->Path();
+    }
+    return aim;
+}
+
+Aim AimAtCollider(const BoxCollider& collider, const Camera& camera) {
+    const auto points = Spread([&](Vec2 offset) {
+        const Vec3 local = collider.mCenter + collider.mSize * Vec3(offset.x, 0, offset.y);
+        return camera.WorldToScreen(collider.Object().TransformPoint(local));
+    });
+    return FirstClear(points, [&](const SceneObject* reached, Vec2) { return reached == &collider.Object(); });
+}
+
+Aim AimAtWidget(const SceneObject& object, const Rect& rect) {
+    const auto points = Spread([&](Vec2 offset) { return rect.Center() + rect.Size() * offset; });
+    return FirstClear(points, [&](const SceneObject* reached, Vec2 point) {
+        if (!reached) return false;
+        if (reached == &object || reached->IsUnder(object)) return true;
+        // A button's caption or icon stands for the button.
+        const SceneObject* pressed = PressTargetAt(point);
+        return pressed && object.IsUnder(*pressed);
+    });
+}
+
+}  // namespace
+
+std::string Aim::Obstacle() const {
+    switch (result) {
+        case Result::Hidden: return "is not shown";
+        case Result::OffScreen: return "is off screen";
+        case Result::Covered: return cover.empty() ? "takes no taps" : "is covered by " + cover;
+        case Result::Clear: break;
+    }
+    return {};
+}
+
+Aim AimAt(const SceneObject& object) {
+    if (!object.IsActive()) return {};
+    if (const auto rect = ScreenRectOf(object)) return AimAtWidget(object, *rect);
+
+    const BoxCollider* collider = PickedCollider(object);
+    if (collider && Camera::Main()) return AimAtCollider(*collider, *Camera::Main());
+
+    const RectTransform* inner = object.GetInChildren<RectTransform>();
+    const auto rect = inner ? inner->ScreenRect() : std::nullopt;
+    return rect ? AimAtWidget(object, *rect) : Aim();
+}
+
+}  // namespace playtest
