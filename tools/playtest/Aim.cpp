@@ -50,7 +50,8 @@ const SceneObject* Reached(Vec2 point) {
     if (const auto hits = RaycastInterface(point); !hits.empty()) return hits.front();
     if (!Camera::Main()) return nullptr;
     for (const int layer : kPickedLayers) {
-        if (const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point), LayerMask::Of(layer))) return hit->object;
+        if (const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point), LayerMask::Of(layer)))
+            return hit->object;
     }
     return nullptr;
 }

@@ -20,8 +20,7 @@ using Duration = std::chrono::duration<double>;
 
 struct Options {
     app::RunOptions run;
-    engine::LocalTime clock =
-        std::chrono::local_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(12);
+    engine::LocalTime clock = std::chrono::local_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(12);
     int fps = 60;
 };
 

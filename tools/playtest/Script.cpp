@@ -111,18 +111,12 @@ private:
     }
 
     static constexpr Command kCommands[] = {
-        {"wait", "SECS", &Commands::Wait},
-        {"tap", "TARGET", &Commands::TapTarget},
-        {"tap", "X Y", &Commands::TapPoint},
-        {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
-        {"show", "TARGET", &Commands::Show},
-        {"pref", "KEY", &Commands::Pref},
-        {"windows", "", &Commands::Windows},
-        {"open", "CLASS", &Commands::Open},
-        {"away", "SECS", &Commands::Away},
-        {"restart", "SECS", &Commands::Restart},
-        {"shot", "FILE.png", &Commands::Shot},
-        {"stats", "", &Commands::Statistics},
+        {"wait", "SECS", &Commands::Wait},     {"tap", "TARGET", &Commands::TapTarget},
+        {"tap", "X Y", &Commands::TapPoint},   {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
+        {"show", "TARGET", &Commands::Show},   {"pref", "KEY", &Commands::Pref},
+        {"windows", "", &Commands::Windows},   {"open", "CLASS", &Commands::Open},
+        {"away", "SECS", &Commands::Away},     {"restart", "SECS", &Commands::Restart},
+        {"shot", "FILE.png", &Commands::Shot}, {"stats", "", &Commands::Statistics},
     };
 
     Driver& mDriver;

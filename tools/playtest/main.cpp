@@ -68,7 +68,8 @@ void DefineOptions(CLI::App& cli, Arguments& arguments) {
     parsed("--clock", options.clock, ParseClock, "The wall clock at the start; default 2030-01-15T12:00:00");
     parsed("--size", options.run.screen, ParseSize, "The screen in pixels; default 540x960");
     cli.add_option("--fps", options.fps, "Frames a second; default 60")->check(CLI::Range(1, 1000));
-    cli.add_option("--set", options.run.overrides, "Class.field=VALUE overrides a scene value")->allow_extra_args(false);
+    cli.add_option("--set", options.run.overrides, "Class.field=VALUE overrides a scene value")
+        ->allow_extra_args(false);
     parsed("--modules", options.run.modules, ParseModules, "Any of missions,research,achievements,tips,report");
     cli.add_flag("--developer", options.run.developer, "The developer build's switch");
     cli.add_option("--log", arguments.logFile, "Takes the whole log; otherwise problems go to standard error");
@@ -83,7 +84,9 @@ public:
 
         mLog.open(logFile);
         if (!mLog) throw std::runtime_error("cannot write the log " + logFile);
-        run.log = [this](LogLevel level, std::string_view line) { mLog << kLevelNames[static_cast<int>(level)] << ": " << line << '\n'; };
+        run.log = [this](LogLevel level, std::string_view line) {
+            mLog << kLevelNames[static_cast<int>(level)] << ": " << line << '\n';
+        };
     }
 
 private:
