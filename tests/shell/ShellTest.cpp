@@ -1,0 +1,318 @@
+#include <fstream>
+
+#include "engine/locale/Localization.h"
+#include "framework/Simulation.h"
+#include "framework/engine/CameraMgr.h"
+#include "shell/CoinMgr.h"
+#include "shell/DataMgr.h"
+#include "shell/launch/GameLaunch.h"
+#include "shell/ui/CoinWindow.h"
+#include "shell/ui/FlashTxtWindow.h"
+#include "shell/ui/FxCoinProxy.h"
+#include "shell/ui/HintWindow.h"
+#include "shell/ui/LanguagesWindow.h"
+#include "shell/ui/MsgTipWindow.h"
+#include "support/Game.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using Veltrix::EventManager;
+
+namespace {
+
+template <class T>
+std::vector<T*> AllActive() {
+    return Scene::Current().Root().GetAllInChildren<T>();
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST(Launch, TheSplashGivesWayToTheCurrencyBar) {
+    Game game;
+    game.Restart();
+    game.Frame();
+    EXPECT_THAT(game.Windows(), ElementsAre("LoadingWindow"));
+    EXPECT_EQ(DataMgr::Instance().mStatus(), GameMainStatus::Idle);
+
+    game.Frame();
+    EXPECT_THAT(game.Windows(), Contains("CoinWindow"));
+    EXPECT_FALSE(game.IsOpen("LoadingWindow"));
+    EXPECT_EQ(DataMgr::Instance().mStatus(), GameMainStatus::Ready);
+}
+
+TEST(Launch, TheSavedVersionFollowsTheGames) {
+    for (const PrefMap& save : {PrefMap{}, PrefMap{{"Game_Version", "0.9"}}}) {
+        Game game({.save = save});
+        EXPECT_EQ(game.Pref("Game_Version"), PrefValue(Runtime::Current().Setup().version));
+    }
+}
+
+TEST(Launch, TheGameIsSavedEachMinuteAndOnLeavingButNotOnReturning) {
+    Game game({.fps = 10});
+    const auto saves = [&] { return game.log.Count("DataMgr SaveData"); };
+    game.Wait(59s);
+    EXPECT_EQ(saves(), 0);
+    game.Wait(2s);
+    EXPECT_EQ(saves(), 1);
+    game.Away(1s);
+    EXPECT_EQ(saves(), 2);
+    game.Restart();
+    EXPECT_EQ(saves(), 3);
+}
+
+TEST(Launch, WithTheOtherManagersSwitchedOffTheSchedulerStandsStill) {
+    Game game({.overrides = {"GameLaunch.mIsUpdateOtherMgr=false"}});
+    const auto call = Veltrix::Simulation::ScheduleCall(0.1f, [] {});
+    game.Wait(1s);
+    EXPECT_FALSE(call->IsTriggered);
+
+    K417Hospital::GameLaunch::Instance().mIsUpdateOtherMgr = true;
+    game.Frame();
+    EXPECT_TRUE(call->IsTriggered);
+}
+
+TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
+    Game game({.files = {{"Hospital/UI/Win_CoinWindow.yaml", "active: false"}}});
+    EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr("The game cannot start")));
+    EXPECT_TRUE(game.IsOpen("LoadingWindow"));
+    EXPECT_THAT(game.Text("LoadingArtWin.mTxtReason"), HasSubstr("CoinArtWin"));
+    EXPECT_EQ(game.Pref("Game_Version"), std::nullopt);
+}
+
+TEST(Launch, ThePlayerIsToldOfADamagedSaveUntilTheyTap) {
+    GameSurroundings surroundings;
+    const playtest::Options options = surroundings.Prepare({.save = {{"Global_Diamond", "7"}}});
+    std::ofstream(surroundings.saveFolder.Path() / "prefs.sqlite") << "not a database";
+
+    playtest::Driver game(options);
+    game.Wait(5s);
+    EXPECT_THAT(game.Show("HintArtWin.mTxtContent").text.value_or(""), HasSubstr("last sound copy"));
+    EXPECT_EQ(game.Show("CoinArtWin.mTxtDiamond").text, "7");
+    game.Tap("HintArtWin.mBtnClose");
+    EXPECT_THAT(game.Windows(), Not(Contains("HintWindow")));
+}
+
+TEST(Launch, AnOpenPopUpHoldsTheCameraStill) {
+    Game game;
+    const auto dragMoves = [&] {
+        const SceneObject& target = *Veltrix::CameraMgr::Instance().mCameraFollow;
+        const Vec3 before = target.Position();
+        game.Drag({270, 300}, {270, 600});
+        game.Wait(1s);
+        return target.Position() != before;
+    };
+    game.Open("SettingsWindow");
+    EXPECT_FALSE(dragMoves());
+    game.Tap("SettingsArtWin.mBtnClose");
+    game.Wait(0.5s);
+    EXPECT_TRUE(dragMoves());
+}
+
+TEST(DataMgr, StatusChangesAreAnnouncedOnceAndTheStackIsBounded) {
+    using enum GameSubStatus;
+    Game game;
+    DataMgr& data = DataMgr::Instance();
+    std::vector<std::string> heard;
+    data.ActGameStatusChange.Add(&data, [&](const GameStatusData& change) {
+        heard.push_back(fmt::format("{}>{}", change.OldStatus, change.NewStatus));
+    });
+    for (const auto sub : {Ready, Continue, Continue, EndFail}) data.ChangeStatus(sub);
+    data.PopStatus();
+    EXPECT_EQ(data.mSubStatus(), Continue);
+    EXPECT_THAT(heard, ElementsAre("Ready>Running", "Running>End"));
+
+    for (int depth = 3; depth <= 21; ++depth) data.ChangeStatus(depth % 2 == 0 ? Running : Pause);
+    data.PopStatus();
+    EXPECT_EQ(heard.back(), "Pause>Ready");
+}
+
+TEST(DataMgr, ItemIdsAreNeverHandedOutTwice) {
+    Game game;
+    const int first = DataMgr::Instance().NewItemID();
+    game.Reopen();
+    EXPECT_EQ(DataMgr::Instance().NewItemID(), first + 1);
+}
+
+TEST(DataMgr, APlacementWithoutACapGetsTheDefault) {
+    Game game({.overrides = {"DataMgr.mCommonAd2CountDict={CommonAD_Spin: 3}"}});
+    EXPECT_EQ(DataMgr::Instance().CommonAD2LimitCount(CommonAdType::CommonAD_Spin), 3);
+    EXPECT_EQ(DataMgr::Instance().CommonAD2LimitCount(CommonAdType::CommonAD_Gift), 10);
+    EXPECT_EQ(DataMgr::Instance().CommonAD2LimitCount(FlyRewardType::Investor), 10);
+}
+
+TEST(DataMgr, ATouchSpeedsTheGameUpForAMoment) {
+    Game game;
+    DataMgr::Instance().AddTouchAcc();
+    game.Wait(0.3s);
+    EXPECT_NEAR(DataMgr::Instance().mTouchSpeed, 1.79, 0.01);
+    game.Wait(0.3s);
+    EXPECT_EQ(DataMgr::Instance().mTouchSpeed, 1);
+}
+
+TEST(DataMgr, AWatchedAdIsPaidCountedAndReported) {
+    Game game({.save = {{"Global_AdRewardCount", 3}, {"Global_AdInterCount", 2}},
+               .overrides = {"LocalServices.installer=com.android.vending"}});
+    game.Wait(3s);
+    int paid = 0;
+    std::string placement;
+    EventManager::AddListener<LGRVRewardUser>(&DataMgr::Instance(),
+                                              [&](const LGRVRewardUser& ad) { placement = ad.mRewardType.mName; });
+    DataMgr::Instance().ShowRewardAD(FlyRewardType::Investor, [&] { ++paid; });
+    game.Wait(6s);
+
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(placement, "Investor");
+    EXPECT_EQ(game.Pref("Global_AdRewardCount"), PrefValue(4));
+    const std::string events = FileText(game.saveFolder.Path() / "events.jsonl");
+    EXPECT_THAT(events, HasSubstr("AdRewardCount:0004"));
+    EXPECT_THAT(events, HasSubstr("AdTotalCount:0006"));
+}
+
+TEST(DataMgr, WithNoAdToShowThePlayerIsAskedToWaitAndNotPaid) {
+    Game game({.overrides = {"LocalServices.ads=no-fill"}});
+    game.Wait(3s);
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Spin, [] { FAIL(); });
+    EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), "Please wait, AD not ready");
+    game.Wait(6s);
+}
+
+TEST(Toast, ASecondMessageClosesOnTheTimeOfTheFirst) {
+    Game game;
+    MsgTipWindow::Instance().ShowTip("First");
+    game.Wait(1s);
+    DataMgr::Instance().SetLaungue("Deutsch");
+    MsgTipWindow::Instance().ShowTip("Settings");
+    game.Wait(0.9s);
+    EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), "Einstellungen");
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.IsOpen("MsgTipWindow"));
+}
+
+TEST(Toast, ATapClosesItEarlyAndTheNextOneGetsItsFullTime) {
+    Game game;
+    MsgTipWindow::Instance().ShowTip("First");
+    game.Wait(0.2s);
+    game.Tap("MsgTipArtWin.btnClose");
+    game.Wait(0.1s);
+    game.Tap("MsgTipArtWin.btnClose");
+    game.Wait(0.45s);
+    EXPECT_FALSE(game.IsOpen("MsgTipWindow"));
+
+    MsgTipWindow::Instance().ShowTip("Second");
+    game.Wait(1.9s);
+    EXPECT_TRUE(game.IsOpen("MsgTipWindow"));
+}
+
+TEST(CurrencyBar, AmountsAreRoundedDownAndDiamondsFollowAtOnce) {
+    Game game;
+    CoinMgr::Instance().mCoinBean().ForceSetMoney(1999.9);
+    game.Wait(0.25s);
+    EXPECT_EQ(game.Text("CoinArtWin.mTxtCoin"), "1.99K");
+    CoinMgr::Instance().AddDiamond(18);
+    EXPECT_EQ(game.Text("CoinArtWin.mTxtDiamond"), "18");
+}
+
+TEST(CurrencyBar, IconsSpreadOutThenFlyToTheirCounterAndAreReused) {
+    Game game;
+    const Vec3 counter = AllActive<MVArt::CoinArtWin>().at(0)->mImgDiamond->Object().Position();
+    const Vec3 start(0, -3, counter.z);
+    EventManager::Broadcast(LGCoinFly(CurrencyType::Prestige, start, 5));
+    EventManager::Broadcast(LGCoinFly(CurrencyType::Biz, {0, -3, 77}, 20));
+    const auto icons = AllActive<FxCoinProxy>();
+    ASSERT_THAT(icons, SizeIs(20));
+
+    game.Wait(0.36s);
+    for (const auto* icon : icons) EXPECT_NEAR(Distance(icon->Object().Position(), start), 0.75, 0.01);
+    game.Wait(2s);
+    EXPECT_THAT(AllActive<FxCoinProxy>(), IsEmpty());
+    for (const auto* icon : icons) EXPECT_NEAR(Distance(icon->Object().Position(), counter), 0, 0.01);
+
+    EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, start, 20));
+    EXPECT_THAT(AllActive<FxCoinProxy>(), testing::UnorderedElementsAreArray(icons));
+}
+
+TEST(Settings, VibrationCanBeSwitchedOffForGood) {
+    Game game;
+    int pulses = 0;
+    Device::Current().haptics.Add(&DataMgr::Instance(), [&] { ++pulses; });
+    DataMgr::Instance().LightImpact();
+    game.Open("SettingsWindow");
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Shows("SettingsArtWin.mBtnSound"));
+    EXPECT_FALSE(game.Shows("SettingsArtWin.mImgVibrationOff"));
+
+    game.Tap("SettingsArtWin.mBtnVibration");
+    DataMgr::Instance().LightImpact();
+    EXPECT_EQ(pulses, 1);
+    EXPECT_TRUE(game.Shows("SettingsArtWin.mImgVibrationOff"));
+    EXPECT_FALSE(game.Shows("SettingsArtWin.mImgVibrationOn"));
+    game.Reopen();
+    EXPECT_FALSE(DataMgr::Instance().mVibration());
+}
+
+TEST(Settings, TheChosenLanguageAppliesAtOnceAndAfterARestart) {
+    Game game;
+    game.Open("SettingsWindow");
+    game.Wait(0.5s);
+    game.Tap("SettingsArtWin.mBtnLanguage");
+    game.Wait(0.5s);
+    game.Tap(AllActive<MVArt::LanguagesArtWin>().at(0)->mBtnContainer->Child(1));
+    EXPECT_FALSE(game.IsOpen("LanguagesWindow"));
+    EXPECT_EQ(game.Text("SettingsArtWin.mTxtLanguage"), "Español");
+
+    game.Reopen();
+    EXPECT_EQ(game.Pref("Global_Lauguage"), PrefValue("Español"));
+    EXPECT_EQ(Translate("Settings"), "Ajustes");
+}
+
+TEST(WindowOpener, ATemplatesButtonOpensAWindow) {
+    Game game({.files = {{"ui/Win_FlashTxtWindow.yaml", R"(
+include: Kit/Window
+with: {type: System}
+FlashTxtArtWin: {mTxtParent: Words, mTxt: Words}
+children:
+  - {name: Words, Label: {}}
+  - {include: Kit/IconButton, WindowOpener: {window: SettingsWindow}})"}}});
+    game.Open("FlashTxtWindow");
+    game.Tap("WindowOpener");
+    EXPECT_TRUE(game.IsOpen("SettingsWindow"));
+}
+
+TEST(Hint, TheBubbleStaysOnTheScreen) {
+    Game game;
+    const auto& art = HintWindow::Instance().Object().Require<MVArt::HintArtWin>();
+    const struct {
+        float textWidth, asked, placed;
+    } cases[] = {{190, 400, 275}, {190, -400, -275}, {190, 100, 100}, {790, 0, -25}};
+    for (const auto& [textWidth, asked, placed] : cases) {
+        art.mTxtContent->Transform().SetWidth(textWidth);
+        HintWindow::Instance().ShowHint("Here", {asked, 60});
+        EXPECT_EQ(art.mContent->AnchoredPosition(), Vec2(placed, 60));
+    }
+}
+
+TEST(FlashText, EachTextGetsItsOwnTime) {
+    Game game;
+    game.Open("FlashTxtWindow");
+    EventManager::Broadcast(LGFlashTxt("One", true, 2));
+    game.Wait(1s);
+    EventManager::Broadcast(LGFlashTxt("Two", true, 2));
+    game.Wait(1.9s);
+    EXPECT_EQ(game.Text("FlashTxtArtWin.mTxt"), "Two");
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.Shows("FlashTxtArtWin.mTxt"));
+
+    EventManager::Broadcast(LGFlashTxt("Three", true, 2));
+    EventManager::Broadcast(LGFlashTxt("", false, 0));
+    EXPECT_FALSE(game.Shows("FlashTxtArtWin.mTxt"));
+}
+
+}  // namespace
