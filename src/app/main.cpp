@@ -24,6 +24,7 @@ std::filesystem::path DefaultSaveFolder() {
 int main(int argc, char** argv) {
     try {
         app::RunOptions options;
+        options.utcOffset = engine::SystemUtcOffset();
         CLI::App commandLine("Bedside, a small idle hospital game.", "bedside");
         commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")
             ->type_name("DIR");

@@ -11,6 +11,11 @@ public:
     void Init();
     void LogEvent(std::string_view eventName, const services::Parameters& map = {});
 
+    /// The rest of a manager's life cycle, for which this one has no work.
+    void InitMsg() {}
+    void ClearMsg() {}
+    void Clear() {}
+
 private:
     void OnPaidEvent(const services::AdImpression& impression);
 };
