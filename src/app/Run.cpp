@@ -11,6 +11,7 @@
 #include "services/Components.h"
 #include "shell/Components.h"
 #include "world/Components.h"
+#include "shell/launch/Init.h"
 
 namespace app {
 
@@ -47,6 +48,7 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     });
     Device::Current().screen = options.screen;
     Device::Current().utcOffset = options.utcOffset;
+    Init::BeforeSceneLoad();
     Scene::Current().Load("Scene", options.overrides);
     return runtime;
 }

@@ -13,6 +13,9 @@
 #include "shell/events/ShellEvents.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/ui/MsgTipWindow.h"
+#include "economy/ads/NoAdMgr.h"
+#include "economy/ads/AdTriggerMgr.h"
+#include "economy/time/PlayTimeMgr.h"
 
 using namespace engine;
 using namespace Veltrix;
@@ -29,6 +32,14 @@ Asset<Sprite> IconOf(RefIconType type) {
 int Increment(IntCfgKey& counter) {
     counter.SetVal(counter.Val() + 1);
     return counter.Val();
+}
+
+bool IsNoAd() {
+    return NoAdMgr::Instance().IsNoAd();
+}
+
+void RestartAdTrigger() {
+    if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().ResetTrigger();
 }
 
 void SendDesignEvent(const std::string& name) {
@@ -151,6 +162,11 @@ int DataMgr::CommonAD2LimitCount(const AdPlacement& type) const {
     return cap ? *cap : mDefaultAdLimitCount;
 }
 
+bool DataMgr::IsIgnoreRewardAD() const {
+    constexpr double kFirstMinutes = 180;
+    return PlayTimeMgr::IsEnabled() && PlayTimeMgr::Instance().IsFirstPlay() && Time::Now() < kFirstMinutes;
+}
+
 bool DataMgr::IsRewardADReady() const {
     return AdManager::Instance().IsRewardADReady();
 }
@@ -158,6 +174,8 @@ bool DataMgr::IsRewardADReady() const {
 void DataMgr::ShowRewardAD(const AdPlacement& type, std::function<void()> onDone) {
     Log::Info("DataMgr: commonAdType:{}", type.mName);
     mLastRewardADType = type;
+    RestartAdTrigger();
+    if (IsNoAd()) return onDone();
     if (!IsRewardADReady()) return MsgTipWindow::Instance().ShowTip("Please wait, AD not ready");
     AdManager::Instance().ShowRewardAD(type.mName, std::move(onDone));
 }
@@ -168,6 +186,8 @@ bool DataMgr::IsInterstitialADReady() const {
 
 void DataMgr::ShowIntertitialAd() {
     Log::Info("DataMgr  ShowInterstitialAD ");
+    RestartAdTrigger();
+    if (IsNoAd()) return;
     if (DebugMgr::IsDebug()) ShowIntertitialMsg();
     AdManager::Instance().ShowInterstitialAD();
 }
@@ -181,12 +201,18 @@ void DataMgr::HideBannerAD() {
     if (mShowBannerCalled) AdManager::Instance().HideBannerAD();
 }
 
+float DataMgr::mBannerHeight() const {
+    constexpr float kHeightTimesScreenHeight = 224112;
+    if (!NoAdMgr::Instance().mIsShowBanner()) return 0;
+    return kHeightTimesScreenHeight / static_cast<float>(Device::Current().screen.y);
+}
+
 void DataMgr::ShowRewardMsg() const {
-    MsgTipWindow::Instance().ShowTip(Strings.DebugForRewardAD);
+    MsgTipWindow::Instance().ShowTip(IsNoAd() ? Strings.DebugForNoRewardAD : Strings.DebugForRewardAD);
 }
 
 void DataMgr::ShowIntertitialMsg() const {
-    MsgTipWindow::Instance().ShowTip(Strings.DebugForIntertitialAd);
+    MsgTipWindow::Instance().ShowTip(IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
 }
 
 void DataMgr::OnRVLoadSucceed() {

@@ -48,6 +48,8 @@ public:
 
     /// How many ads of a placement may be skipped in a day while no-ads is active.
     int CommonAD2LimitCount(const AdPlacement& type) const;
+    /// A new player is not offered ads in place of coins in the first minutes.
+    bool IsIgnoreRewardAD() const;
     bool IsRewardADReady() const;
     /// `onDone` grants the reward. It never runs when no ad is ready, or when the ad fails or is skipped.
     void ShowRewardAD(const AdPlacement& type, std::function<void()> onDone);
@@ -56,6 +58,7 @@ public:
     void ShowIntertitialAd();
     void ShowBannerAD();
     void HideBannerAD();
+    float mBannerHeight() const;
     void ShowRewardMsg() const;
     void ShowIntertitialMsg() const;
 

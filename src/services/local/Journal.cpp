@@ -1,39 +1,21 @@
 #include "services/local/Journal.h"
 
 #include <cerrno>
-#include <cmath>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Json.h"
 
 namespace services {
 
 namespace {
 
-std::string Json(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') json += '\\';
-        if (static_cast<unsigned char>(c) < ' ') {
-            json += fmt::format("\\u{:04x}", static_cast<int>(c));
-        } else {
-            json += c;
-        }
+engine::Json::Object ToJson(const Parameters& parameters) {
+    engine::Json::Object json;
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& held) { json.Add(parameter.name, held); }, parameter.value);
     }
-    return json + '"';
-}
-
-std::string Json(double number) {
-    return std::isfinite(number) ? fmt::to_string(number) : "null";
-}
-
-std::string Json(const Parameters& parameters) {
-    std::string members;
-    for (const auto& [name, value] : parameters) {
-        if (!members.empty()) members += ", ";
-        members += Json(name) + ": " + std::visit([](const auto& held) { return Json(held); }, value);
-    }
-    return '{' + members + '}';
+    return json;
 }
 
 [[noreturn]] void ThrowLastError() {
@@ -48,8 +30,9 @@ Journal::Journal(std::filesystem::path folder, std::size_t limitBytes)
 void Journal::Append(std::string_view service, std::string_view event, const Parameters& parameters) {
     if (mShut) return;
     try {
-        Write(fmt::format("{{\"service\": {}, \"event\": {}, \"params\": {}}}\n", Json(service), Json(event),
-                          Json(parameters)));
+        engine::Json::Object line;
+        line.Add("service", service).Add("event", event).Add("params", ToJson(parameters));
+        Write(line.Text() + '\n');
     } catch (const std::system_error& failure) {
         engine::Log::Warning("Cannot write {}: {}", mPath.string(), failure.code().message());
         mShut = true;

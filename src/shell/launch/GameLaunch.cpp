@@ -4,6 +4,13 @@
 #include "data/Records.h"
 #include "engine/core/Device.h"
 #include "shell/ui/CoinWindow.h"
+#include "economy/spin/SpinMgr.h"
+#include "economy/time/OfflineMgr.h"
+#include "economy/ads/AdTriggerMgr.h"
+#include "economy/fly/FlyMgr.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/skins/SkinLogic.h"
+#include "economy/vault/VaultMgr.h"
 
 using namespace engine;
 using BaseRefDataMgr::Co_LoadGeneric;
@@ -41,17 +48,28 @@ void GameLaunch::TempHide() const {
 }
 
 void GameLaunch::OnPreInit() {
+    ShopMgr::IsEnabled() = true;
+    SpinMgr::IsEnabled() = true;
+    OfflineMgr::IsEnabled() = true;
+    FlyMgr::IsEnabled() = true;
+    AdTriggerMgr::IsEnabled() = true;
     Device::Current().targetFrameRate = 120;
 }
 
 /// Worlds, station types, upgrades, skins, shop, vault.
 void GameLaunch::OnProcessRefDatas(Loaders& loaders) {
     loaders.push_back(Co_LoadGeneric(RefSkin::cacheMap(), ProjectResPath("Refdata/Skin")));
+    loaders.push_back(Co_LoadGeneric(RefShop::cacheMap(), ProjectResPath("Refdata/Shop")));
+    loaders.push_back(Co_LoadGeneric(RefVault::cacheMap(), ProjectResPath("Refdata/Vault")));
 }
 
 /// The managers come first (upgrade list, skins, shop, vault, worlds), since the windows and the world view read them.
 void GameLaunch::OnInitLogic() {
+    SkinLogic::Create();
+    ShopMgr::Create();
+    VaultMgr::Create();
     WindowMgr::Instance().OpenWindow<MVFramework::UI::CoinWindow>();
+    FlyMgr::Instance().mFuncCheckAddHero = [] { return false; };
 }
 
 }  // namespace K417Hospital

@@ -20,6 +20,15 @@
 #include "shell/launch/ResUsed.h"
 #include "shell/ui/HintWindow.h"
 #include "shell/ui/LoadingWindow.h"
+#include "economy/spin/SpinMgr.h"
+#include "economy/time/AutoMgr.h"
+#include "economy/time/PlayTimeMgr.h"
+#include "economy/time/OfflineMgr.h"
+#include "economy/ads/NoAdMgr.h"
+#include "economy/ads/AdTriggerMgr.h"
+#include "economy/rate/RateMgr.h"
+#include "economy/buffs/BufferMgr.h"
+#include "economy/fly/FlyMgr.h"
 
 using namespace engine;
 using namespace Veltrix;
@@ -31,18 +40,33 @@ namespace {
 std::vector<Routine> SharedTableLoaders() {
     std::vector<Routine> loaders;
     loaders.push_back(Co_LoadGeneric(RefIcon::cacheMap()));
+    if (SpinMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefSpin::cacheMap()));
     return loaders;
 }
 
 /// Each may use those before it: report, guide, auto actions, play time, no-ads, rate, buffs, coins, and then the
 /// modules that are on: research, tips, missions, achievements, spin, offline earnings, flying rewards, ad triggers.
 void CreateManagers() {
+    AutoMgr::Create();
+    PlayTimeMgr::Create();
+    NoAdMgr::Create();
+    RateMgr::Create();
+    BufferMgr::Create();
     CoinMgr::Create();
+    if (SpinMgr::IsEnabled()) SpinMgr::Create();
+    if (OfflineMgr::IsEnabled()) OfflineMgr::Create();
+    if (FlyMgr::IsEnabled()) FlyMgr::Create();
+    if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Create();
 }
 
 /// Auto actions, play time, buffs, coins, the modules that are on (tips, flying rewards, ad triggers), windows.
 void UpdateManagers() {
+    AutoMgr::Instance().LogicUpdate();
+    PlayTimeMgr::Instance().LogicUpdate();
+    BufferMgr::Instance().LogicUpdate();
     CoinMgr::Instance().LogicUpdate();
+    if (FlyMgr::IsEnabled()) FlyMgr::Instance().LogicUpdate();
+    if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().LogicUpdate();
     WindowMgr::Instance().LogicUpdate();
 }
 
@@ -52,6 +76,10 @@ void AddDebugCommands() {
     debug.AddDebugMenu("清除", [] { DataMgr::Instance().ClearData(); });
     debug.AddDebugMenu("加钱-Q", KeyCode{'q'}, [] { CoinMgr::Instance().AddCoin(1e96); });
     debug.AddDebugMenu("加钻石-D", KeyCode{'d'}, [] { CoinMgr::Instance().AddDiamond(1e30f); });
+    debug.AddDebugMenu("飞行-T", KeyCode{'t'}, [] {
+        if (FlyMgr::IsEnabled()) FlyMgr::Instance().OpenFly();
+    });
+    debug.AddDebugMenu("飞行加速-S", KeyCode{'s'}, [] { BufferMgr::Instance().OpenBoost(); });
     debug.AddDebugMenu("Pause-Space", KeyCode::Space, [] {});
 }
 
@@ -159,6 +187,7 @@ void Launch<T>::InitLogic() {
     CreateManagers();
     OnInitLogic();
     AddDebugCommands();
+    if (OfflineMgr::IsEnabled()) OfflineMgr::Instance().OnPause(false);
     DataMgr::Instance().ChangeStatus(GameSubStatus::Ready);
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
@@ -192,13 +221,16 @@ void Launch<T>::Update() {
 template <class T>
 void Launch<T>::OnFocus(bool focused) {
     Log::Info("Launch OnFocus {}", focused ? "True" : "False");
+    if (inited && OfflineMgr::IsEnabled()) OfflineMgr::Instance().OnPause(!focused);
     if (focused) return;
+    if (NoAdMgr::IsEnabled()) NoAdMgr::Instance().ClearNoUsedData();
     SaveData();
 }
 
 template <class T>
 void Launch<T>::OnQuit() {
     Log::Info("Launch OnQuit");
+    if (inited && OfflineMgr::IsEnabled()) OfflineMgr::Instance().OnPause(true);
     SaveData();
 }
 
