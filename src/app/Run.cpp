@@ -10,8 +10,8 @@
 #include "sdk/Components.h"
 #include "services/Components.h"
 #include "shell/Components.h"
-#include "world/Components.h"
 #include "shell/launch/Init.h"
+#include "world/Components.h"
 
 namespace app {
 

@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "data/Records.h"
+#include "economy/ads/AdTriggerMgr.h"
+#include "economy/ads/NoAdMgr.h"
+#include "economy/time/PlayTimeMgr.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
@@ -13,9 +16,6 @@
 #include "shell/events/ShellEvents.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/ui/MsgTipWindow.h"
-#include "economy/ads/NoAdMgr.h"
-#include "economy/ads/AdTriggerMgr.h"
-#include "economy/time/PlayTimeMgr.h"
 
 using namespace engine;
 using namespace Veltrix;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/core/Log.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace services {
 

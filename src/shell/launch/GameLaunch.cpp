@@ -2,15 +2,15 @@
 
 #include "data/BaseRefDataMgr.h"
 #include "data/Records.h"
-#include "engine/core/Device.h"
-#include "shell/ui/CoinWindow.h"
-#include "economy/spin/SpinMgr.h"
-#include "economy/time/OfflineMgr.h"
 #include "economy/ads/AdTriggerMgr.h"
 #include "economy/fly/FlyMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/skins/SkinLogic.h"
+#include "economy/spin/SpinMgr.h"
+#include "economy/time/OfflineMgr.h"
 #include "economy/vault/VaultMgr.h"
+#include "engine/core/Device.h"
+#include "shell/ui/CoinWindow.h"
 
 using namespace engine;
 using BaseRefDataMgr::Co_LoadGeneric;
