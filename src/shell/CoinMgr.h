@@ -5,6 +5,7 @@
 
 #include "framework/Singleton.h"
 #include "shell/BaseMoney.h"
+#include "shell/CheckResult.h"
 
 /// A source of the coins that count at the moment: each world keeps its own.
 class ICoin {
@@ -28,6 +29,9 @@ public:
     CoinBean& mCoinBean() { return mICoin ? mICoin->mCoinBean() : mGlobalCoinBean(); }
     double mCoin() { return mCoinBean().mNum(); }
     void AddCoin(double val) { mCoinBean().AddMoney(val); }
+    CheckResult CanAfford(double coins) {
+        return mCoin() < coins ? CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough) : CheckResult::DefaultSuccess();
+    }
 
     double mDiamond() const { return mGlobalDiamondBean.mNum(); }
     void AddDiamond(double val) { mGlobalDiamondBean.AddMoney(val); }

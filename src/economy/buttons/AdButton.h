@@ -11,6 +11,9 @@ class Button;
 /// art view, refreshes it, and does the work when `mCommonEvent` is raised.
 class AdButton : public engine::Tracked {
 public:
+    /// Whether the placement's ad skips are used up for today.
+    static bool IsAtDailyCap(const AdPlacement& adType);
+
     /// The press.
     void OnNormal();
     /// The grant after an ad.
@@ -25,8 +28,6 @@ public:
 protected:
     explicit AdButton(engine::Button* button);
 
-    /// Whether the placement's ad skips are used up for today.
-    static bool IsAtDailyCap(const AdPlacement& adType);
     /// Shows an interstitial when one is due, and then answers true.
     static bool ShowDueInterstitial();
 

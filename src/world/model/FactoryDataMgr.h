@@ -13,7 +13,10 @@ class FactoryDataMgr : public LogicSingleton<FactoryDataMgr>, public IModeIncome
 public:
     static constexpr int MinFactoryID = 1;
     static constexpr int MaxFactoryID = 81;
+    static constexpr int FirstSkinWorld = 2;
+    static constexpr int FirstVaultWorld = 3;
 
+    /// Throws when there are no worlds at all.
     void Init() override;
     void LogicUpdate() {}
     void Clear() {}
@@ -21,7 +24,8 @@ public:
     /// The current world's row in the world table.
     int mCurFacID() const override;
     FactoryInfo& CurFactoryInfo() const;
-    /// An id beyond the table goes round its rows; null for one outside `MinFactoryID` to `MaxFactoryID`.
+    /// An id beyond the table goes round its rows, and one whose row is missing stands for the row after it. Null
+    /// outside `MinFactoryID` to `MaxFactoryID`.
     FactoryInfo* FactoryOfID(int id) const;
     FactoryInfo* NextFactoryInfo() const { return FactoryOfID(mCurFacID() + 1); }
 
@@ -54,13 +58,19 @@ public:
     Veltrix::BoolCfgKey mKeyIsUnlockVault{"mKeyIsUnlockVault", false};
 
 private:
+    static constexpr double kFirstLoopCost = 6e12;
+    static constexpr double kLastLoopCost = 1.3e19;
+
     FactoryInfo& RequireFactory(int id) const;
+    int LastFacID() const { return mFactoryDic.rbegin()->first; }
+    void LoadFactories();
     void AdjustUnlockCost();
+    void LeaveLastWorld();
 
     std::map<int, std::unique_ptr<FactoryInfo>> mFactoryDic;
     /// The last world was entered in this loop, so the next step costs `mNewUnlockCost`.
     Veltrix::BoolCfgKey mKeyIsFirstUnlockWorldE{"mKeyIsFirstUnlockWorldE", false};
-    Veltrix::DoubleCfgKey mKeyNewUnlockCost{"mKeyNewUnlockCost", 6e12};
+    Veltrix::DoubleCfgKey mKeyNewUnlockCost{"mKeyNewUnlockCost", kFirstLoopCost};
 };
 
 }  // namespace K417Hospital

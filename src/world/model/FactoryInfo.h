@@ -89,12 +89,13 @@ public:
     void CountLevelUp();
 
 private:
-    void LoadProducers();
-    void LoadRobots();
-    void AddMissingRobots();
-    void AddMissingProducers();
-    void DropProducers();
-    void DropRobots();
+    void AddBlock(ProducerType type);
+    bool LoadProducer(int producerID);
+    RobotInfo& AddRobot(std::unique_ptr<RobotInfo> robot);
+    bool HasOpenRobot(RobotType type) const;
+    void Open();
+    /// Counts a new station or agent slot, and gives its item id.
+    int Summon();
 
     const RefFactory& mRow;
     CoinBean mCoins;

@@ -4,6 +4,7 @@
 
 #include "data/CfgKey.h"
 #include "engine/core/Enum.h"
+#include "framework/ModuleSwitch.h"
 #include "framework/Singleton.h"
 
 struct RefGuide;
@@ -12,10 +13,8 @@ struct RefGuide;
 NAMED_ENUM(GuideType, ClickBlock = 1, UnlockBlock, ClickBox, ClickProducer, UpgradeProducer, ClickFreeBox);
 
 /// Keeps the tutorial's step. Each view shows its own finger while the step is its own, and moves the step on.
-class GuideMgr : public LogicSingleton<GuideMgr> {
+class GuideMgr : public LogicSingleton<GuideMgr>, public ModuleSwitch<GuideMgr> {
 public:
-    static bool& IsEnabled();
-
     void Init() override;
     void Clear() {}
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "data/CfgKey.h"
@@ -47,11 +48,9 @@ public:
     bool IsFirstUnfinishedTask(int facID, int taskID) const;
 
 private:
-    using TaskList = std::vector<std::unique_ptr<MainTaskInfo>>;
+    std::span<const std::unique_ptr<MainTaskInfo>> ListOf(int facID) const;
 
-    const TaskList& ListOf(int facID) const;
-
-    std::map<int, TaskList> mMainTaskInfos;  ///< By world, each ordered by cost.
+    std::map<int, std::vector<std::unique_ptr<MainTaskInfo>>> mMainTaskInfos;  ///< By world, each ordered by cost.
 };
 
 }  // namespace K417Hospital

@@ -17,6 +17,7 @@ struct RefProducer;
 class ProducerBlockInfo : public engine::Tracked {
 public:
     static constexpr int MaxStarLevel = 6;
+    static constexpr int StationPlaces = 2;
 
     struct Stars {
         int star;
@@ -24,7 +25,7 @@ public:
     };
     static Stars Level2Star(int level);
 
-    ProducerBlockInfo(FactoryInfo& factory, ProducerType type);
+    ProducerBlockInfo(FactoryInfo& factory, const RefProducer& row);
 
     FactoryInfo& mFactoryInfo() const { return mFactory; }
     const RefProducer& mRefProducer() const { return mRow; }
@@ -73,6 +74,7 @@ private:
     void BindCachedValues();
     double BaseUnitPrice() const;
     bool IsAtTopLevel() const;
+    void AddStation();
 
     FactoryInfo& mFactory;
     const RefProducer& mRow;

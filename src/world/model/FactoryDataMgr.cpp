@@ -1,0 +1,147 @@
+#include "world/model/FactoryDataMgr.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "framework/Send.h"
+#include "framework/engine/CameraMgr.h"
+#include "shell/ui/MsgTipWindow.h"
+#include "world/model/WorldKey.h"
+
+using namespace engine;
+using Veltrix::Send;
+using Veltrix::SendType;
+
+namespace K417Hospital {
+
+void FactoryDataMgr::Init() {
+    LoadFactories();
+    WorldKey::KeepWithin(mKeyCurFacID, MinFactoryID, MaxFactoryID);
+    // A damaged save must not put the loop's price on an ordinary step.
+    if (mKeyIsFirstUnlockWorldE.Val() && mCurFacID() != LastFacID()) LeaveLastWorld();
+    CurFactoryInfo().Resume();
+}
+
+void FactoryDataMgr::LoadFactories() {
+    for (const auto& [id, row] : RefFactory::cacheMap()) {
+        Log::Info("InitDic item.Key {} ", id);
+        if (id >= MinFactoryID && id < MaxFactoryID) mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
+    }
+    if (mFactoryDic.empty()) throw std::runtime_error("The world table is missing or empty.");
+
+    for (int id = MinFactoryID; id < LastFacID(); ++id) {
+        if (!mFactoryDic.contains(id)) Log::Error("The world table has no row {}; that world is skipped", id);
+    }
+}
+
+int FactoryDataMgr::mCurFacID() const {
+    return CurFactoryInfo().mRefFactoryID();
+}
+
+FactoryInfo& FactoryDataMgr::CurFactoryInfo() const {
+    return RequireFactory(mKeyCurFacID.Val());
+}
+
+FactoryInfo* FactoryDataMgr::FactoryOfID(int id) const {
+    if (id < MinFactoryID || id > MaxFactoryID || mFactoryDic.empty()) return nullptr;
+    return mFactoryDic.lower_bound((id - 1) % LastFacID() + 1)->second.get();
+}
+
+FactoryInfo& FactoryDataMgr::RequireFactory(int id) const {
+    FactoryInfo* factory = FactoryOfID(id);
+    if (!factory) throw std::out_of_range(fmt::format("There is no world {}", id));
+    return *factory;
+}
+
+CheckResult FactoryDataMgr::CanEnterNextWorld() const {
+    const FactoryInfo* next = NextFactoryInfo();
+    if (!next) return CheckResult::BuildFail(CheckStatus::Fail_MAX);
+    if (!CurFactoryInfo().mIsCompleted()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
+    return CoinMgr::Instance().CanAfford(next->mUnlockCost());
+}
+
+double FactoryDataMgr::UnlockCostOfNext() const {
+    if (mKeyIsFirstUnlockWorldE.Val()) return mNewUnlockCost();
+    const FactoryInfo* next = NextFactoryInfo();
+    return next ? next->mUnlockCost() : std::numeric_limits<double>::max();
+}
+
+void FactoryDataMgr::UnlockNextAndEnter() {
+    if (!CanEnterNextWorld().mSuccess) return;
+
+    CoinMgr::Instance().AddCoin(-UnlockCostOfNext());
+    CurFactoryInfo().ClearData();
+    NextFactoryInfo()->Init();
+    mKeyCurFacID.SetVal(mCurFacID() + 1);
+    if (mKeyCurFacID.Val() == LastFacID()) mKeyIsFirstUnlockWorldE.SetVal(true);
+    if (mKeyIsFirstUnlockWorldE.Val()) AdjustUnlockCost();
+    Send::SendMsg(SendType::FactoryChange);
+}
+
+void FactoryDataMgr::AdjustUnlockCost() {
+    constexpr std::array kCycle{800.0, 250e3, 6e9, kFirstLoopCost, kLastLoopCost, 800.0};
+    const auto cost = std::ranges::find(kCycle, mNewUnlockCost());
+    if (cost != kCycle.end()) mKeyNewUnlockCost.SetVal(*std::next(cost));
+}
+
+void FactoryDataMgr::AdjustWorldKey() {
+    const int rawID = mKeyCurFacID.Val();
+    if (rawID >= FirstSkinWorld) mKeyIsUnlockSkin.SetVal(true);
+    if (rawID >= FirstVaultWorld) mKeyIsUnlockVault.SetVal(true);
+
+    if (rawID == LastFacID() && !mKeyIsFirstUnlockWorldE.Val()) {
+        mKeyIsFirstUnlockWorldE.SetVal(true);
+        mKeyNewUnlockCost.SetVal(kLastLoopCost);
+    } else if (rawID == LastFacID() + 1) {
+        mKeyCurFacID.SetVal(MinFactoryID);
+        LeaveLastWorld();
+    }
+}
+
+void FactoryDataMgr::LeaveLastWorld() {
+    mKeyIsFirstUnlockWorldE.SetVal(false);
+    mKeyNewUnlockCost.SetVal(kFirstLoopCost);
+}
+
+bool FactoryDataMgr::IsShowNext() const {
+    return mKeyCurFacID.Val() != MaxFactoryID && CurFactoryInfo().mIsUnlock();
+}
+
+bool FactoryDataMgr::IsShowPre() const {
+    return mKeyCurFacID.Val() > MinFactoryID;
+}
+
+void FactoryDataMgr::NextFactor(bool isNext) {
+    mKeyCurFacID.SetVal(std::clamp(mKeyCurFacID.Val() + (isNext ? 1 : -1), MinFactoryID, MaxFactoryID));
+    Send::SendMsg(SendType::FactoryChange);
+    Veltrix::CameraMgr::Instance().ResetPos();
+}
+
+bool FactoryDataMgr::UnlockCurWorld() {
+    if (!TryUnlockByGlobal(mCurFacID())) return false;
+    Send::SendMsg(SendType::FactoryChange);
+    return true;
+}
+
+CheckResult FactoryDataMgr::CanUnlockByGlobal(int id) const {
+    if (RequireFactory(id).mIsUnlock()) return CheckResult::DefaultFail();
+    return CoinMgr::Instance().CanAfford(UnlockCost(id));
+}
+
+bool FactoryDataMgr::TryUnlockByGlobal(int id) {
+    if (!CanUnlockByGlobal(id).mSuccess) {
+        MsgTipWindow::Instance().ShowTip("Msg_CheckFailed");
+        return false;
+    }
+    CoinMgr::Instance().AddCoin(-UnlockCost(id));
+    RequireFactory(id).Init();
+    return true;
+}
+
+double FactoryDataMgr::UnlockCost(int id) const {
+    return RequireFactory(id).mUnlockCost();
+}
+
+}  // namespace K417Hospital

@@ -1,0 +1,296 @@
+#include "world/model/FactoryInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "economy/buffs/BufferMgr.h"
+#include "economy/rate/RateMgr.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/vault/VaultMgr.h"
+#include "shell/DataMgr.h"
+#include "shell/events/WorldEvents.h"
+#include "shell/launch/GameLaunch.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/model/MainTaskMgr.h"
+#include "world/model/WorldKey.h"
+
+using namespace engine;
+using Veltrix::EventManager;
+
+namespace K417Hospital {
+namespace {
+
+constexpr int kFirstWorld = 1;
+constexpr int kWelcomeShopItem = 1;
+constexpr int kStartPatients = 2;
+constexpr double kStartCoins = 5;
+constexpr double kIncomeShare = 0.105;
+constexpr double kTipSecs = 5;  // A tip is this much of the income.
+constexpr int kMaxCashierSpeedLevel = 5;
+constexpr float kMaxSpeedMulti = 3;
+constexpr int kLevelUpsPerAd = 25;
+
+double StartCoins() {
+    return kStartCoins * VaultMgr::EffectOf(VaultType::StartingCoinMulti);
+}
+
+void Append(Veltrix::IntListCfgKey& ids, int id) {
+    ids.Edit().push_back(id);
+    ids.Save();
+}
+
+void Forget(Veltrix::IntListCfgKey& ids) {
+    ids.Edit().clear();
+    ids.ClearData();
+}
+
+/// Has `load` take up each id once, and strikes from the list those that it refuses.
+template <class Load>
+void LoadEach(Veltrix::IntListCfgKey& ids, Load load) {
+    std::vector<int> kept;
+    for (const int id : ids.Val()) {
+        if (std::ranges::count(kept, id) == 0 && load(id)) kept.push_back(id);
+    }
+    if (kept == ids.Val()) return;
+    Log::Warning("Dropped entries that make no sense from the saved list {}", ids.Key());
+    ids.SetVal(std::move(kept));
+}
+
+}  // namespace
+
+FactoryInfo::FactoryInfo(const RefFactory& row)
+    : mRow(row),
+      mCoins(WorldKey::Name(row.Index, "Coin"), 10),
+      mKeyUnlocked(WorldKey::Name(row.Index, "Unlocked"), false),
+      mKeySummonLV(WorldKey::Name(row.Index, "Summon"), 0),
+      mKeyProducerIDList(WorldKey::Name(row.Index, "ProducerIDs"), {}),
+      mKeyCashierSpeedLV(WorldKey::Name(row.Index, "CashierSpeedLV"), 0),
+      mKeyPriceMultiLV(WorldKey::Name(row.Index, "PriceLV"), 0),
+      mKeyPriceMultiVal(WorldKey::Name(row.Index, "PriceVal"), 1.f),
+      mKeyOpenBox(WorldKey::Name(row.Index, "OpenBox"), false),
+      mKeyRobotIDList(WorldKey::Name(row.Index, "RobotIDs"), {}) {
+    WorldKey::KeepWithin(mKeySummonLV, 0, 1'000'000);
+    WorldKey::MendUpgradeLevel(mKeyCashierSpeedLV);
+    WorldKey::MendUpgradeLevel(mKeyPriceMultiLV);
+    WorldKey::MendMultiplier(mKeyPriceMultiVal);
+
+    for (const ProducerType type : row.ProducerTypes) AddBlock(type);
+    LoadEach(mKeyProducerIDList, [this](int id) { return LoadProducer(id); });
+    LoadEach(mKeyRobotIDList, [this](int id) {
+        AddRobot(std::make_unique<RobotInfo>(*this, id));
+        return true;
+    });
+}
+
+void FactoryInfo::AddBlock(ProducerType type) {
+    const RefProducer* row = RefProducer::GetRef(type);
+    if (!row) {
+        Log::Error("{} lists the station type {}, which the station table lacks", mRow.Name, type);
+    } else if (!HasBlock(type)) {
+        mBlocks[type] = std::make_unique<ProducerBlockInfo>(*this, *row);
+    }
+}
+
+/// A station needs an open department with a place left, and moves to that place when its own is taken or not there.
+bool FactoryInfo::LoadProducer(int producerID) {
+    auto station = std::make_unique<ProducerInfo>(*this, producerID);
+    const ProducerType type = station->mProducerType();
+    const auto isFree = [&](int pos) {
+        return pos >= 0 && pos < ProducerBlockInfo::StationPlaces &&
+               std::ranges::none_of(mStations, [&](const auto& other) {
+                   return other->mProducerType() == type && other->mProducerPos() == pos;
+               });
+    };
+    for (int pos = 0; pos < ProducerBlockInfo::StationPlaces && !isFree(station->mProducerPos()); ++pos) {
+        station->SetProducerPos(pos);
+    }
+
+    if (!HasBlock(type) || !BlockOfType(type).mIsUnlocked() || !isFree(station->mProducerPos())) {
+        station->ClearData();
+        return false;
+    }
+    mStations.push_back(std::move(station));
+    return true;
+}
+
+RobotInfo& FactoryInfo::AddRobot(std::unique_ptr<RobotInfo> robot) {
+    robot->mIsFirstCashier = robot->mRobotType() == RobotType::Cashier && !HasOpenRobot(RobotType::Cashier);
+    const int id = robot->mRobotID();
+    return *(mSlots[id] = std::move(robot));
+}
+
+bool FactoryInfo::HasOpenRobot(RobotType type) const {
+    return std::ranges::any_of(
+        mSlots, [&](const auto& slot) { return slot.second->mRobotType() == type && slot.second->mIsUnlocked(); });
+}
+
+void FactoryInfo::Init() {
+    Log::Info("工厂数据类Init，工厂ID：{}", mRefFactoryID());
+    Open();
+    DataMgr::Instance().ReportFactoryUnlock(mRefFactoryID());
+    mCoins.ForceSetMoney(StartCoins());
+    if (mRefFactoryID() != kFirstWorld) return;
+    if (ShopItemInfo* item = ShopMgr::Instance().ShopInfoOfID(kWelcomeShopItem)) item->SetFreeNum(1);
+}
+
+void FactoryInfo::Resume() {
+    if (!mIsUnlock() && mSlots.empty()) {
+        Log::Info("Init Fac Data");
+        Init();
+        return;
+    }
+    Open();
+    const double coins = mCoins.mNum();
+    if (!std::isfinite(coins) || coins < CoinReserve()) mCoins.ForceSetMoney(std::max(kStartCoins, CoinReserve()));
+}
+
+/// Adds whatever is missing for earning: staff, patients, and a station in each open department.
+void FactoryInfo::Open() {
+    mKeyUnlocked.SetVal(true);
+    if (!HasOpenRobot(RobotType::Cashier)) OnSuccessGenRobot(RobotType::Cashier, true);
+    if (!HasOpenRobot(RobotType::Customer)) {
+        for (int i = 0; i < kStartPatients; ++i) OnSuccessGenRobot(RobotType::Customer, true);
+    }
+    for (const auto& [type, block] : mBlocks) {
+        if (block->mIsUnlocked() && TakeProducerPos(type) == 0) OnSuccessUpSummon(type, false, false);
+    }
+}
+
+void FactoryInfo::ClearData() {
+    Log::Info("工厂数据类ClearData");
+    for (const auto& [type, block] : mBlocks) block->ClearData();
+
+    for (const auto& station : mStations) station->ClearData();
+    mWipedStations = std::exchange(mStations, {});
+    Forget(mKeyProducerIDList);
+
+    for (const auto& [id, robot] : mSlots) robot->ClearData();
+    mWipedSlots = std::exchange(mSlots, {});
+    Forget(mKeyRobotIDList);
+
+    mKeySummonLV.SetVal(0);
+    mCoins.AddMoney(-mCoins.mNum());
+    mCoins.AddMoney(StartCoins());
+    SetCashierSpeedLevel(0);
+    SetPriceMultiVal(1);
+    SetPriceMultiLevel(0);
+    MainTaskMgr::Instance().Clear();
+}
+
+bool FactoryInfo::mIsCompleted() const {
+    return std::ranges::all_of(mBlocks, [&](const auto& block) { return block.second->mLevel() >= mMaxBlockLV(); });
+}
+
+bool FactoryInfo::IsCurrntChooseFactory() const {
+    return FactoryDataMgr::Instance().mKeyCurFacID.Val() == mRefFactoryID();
+}
+
+ProducerBlockInfo& FactoryInfo::BlockOfType(ProducerType type) const {
+    const auto* block = mBlocks.Find(type);
+    if (!block) throw std::out_of_range(fmt::format("{} has no department of type {}", mRow.Name, type));
+    return **block;
+}
+
+bool FactoryInfo::IsBlockShow(ProducerType type) const {
+    return std::ranges::all_of(mBlocks,
+                               [&](const auto& block) { return block.first >= type || block.second->mIsUnlocked(); });
+}
+
+double FactoryInfo::CoinReserve() const {
+    double reserve = 0;
+    for (const auto& [type, block] : mBlocks) {
+        if (block->mIsUnlocked()) return 0;
+        if (IsBlockShow(type)) reserve = block->UnlockCost();
+    }
+    return reserve;
+}
+
+ProducerInfo* FactoryInfo::ProducerInfoOfID(int producerID) const {
+    const auto station = std::ranges::find(mStations, producerID, &ProducerInfo::mProducerID);
+    return station == mStations.end() ? nullptr : station->get();
+}
+
+RobotInfo* FactoryInfo::RobotInfoOfID(int robotID) const {
+    const auto* robot = mSlots.Find(robotID);
+    return robot ? robot->get() : nullptr;
+}
+
+int FactoryInfo::TakeProducerPos(ProducerType type) const {
+    int pos = 0;
+    for (const auto& station : mStations) {
+        if (station->mProducerType() == type) pos = std::max(pos, station->mProducerPos() + 1);
+    }
+    return pos;
+}
+
+/// A save that has lost its id counter would hand out ids that are in use.
+int FactoryInfo::Summon() {
+    mKeySummonLV.SetVal(mKeySummonLV.Val() + 1);
+    while (true) {
+        const int id = DataMgr::Instance().NewItemID();
+        if (!ProducerInfoOfID(id) && !RobotInfoOfID(id)) return id;
+    }
+}
+
+ProducerInfo& FactoryInfo::OnSuccessUpSummon(ProducerType type, bool isUnlocked, bool showRate) {
+    const int pos = TakeProducerPos(type);
+    const int id = Summon();
+    ProducerInfo& station = *mStations.emplace_back(std::make_unique<ProducerInfo>(*this, id));
+    station.ResetData(type);
+    station.SetProducerPos(pos);
+    station.SetIsUnlocked(isUnlocked);
+    Append(mKeyProducerIDList, id);
+
+    Log::Info("OnSuccessUpSummon ProducerType {} mProducerID:{}, mProducerPos:{}", type, id, pos);
+    EventManager::Broadcast(LGEventAddProducer(mRefFactoryID(), id));
+    if (showRate && mRefFactoryID() == kFirstWorld && pos == 1) RateMgr::Instance().TryShowRateWindow(true);
+    return station;
+}
+
+RobotInfo& FactoryInfo::OnSuccessGenRobot(RobotType type, bool isUnlocked) {
+    const int id = Summon();
+    auto created = std::make_unique<RobotInfo>(*this, id);
+    created->SetRobotType(type);
+    created->SetIsUnlocked(isUnlocked);
+    RobotInfo& robot = AddRobot(std::move(created));
+    Append(mKeyRobotIDList, id);
+
+    Log::Info("OnSuccessGenRobot robotType {} robotInfo {}", type, id);
+    EventManager::Broadcast(LGEventAddRobot(mRefFactoryID(), id));
+    return robot;
+}
+
+double FactoryInfo::IncomeBasePerSec() const {
+    double income = 0;
+    for (const auto& station : mStations) {
+        if (station->mIsUnlocked()) income += station->UnitPrice() / station->ProduceSecs() * kIncomeShare;
+    }
+    return income;
+}
+
+double FactoryInfo::mTipVal() const {
+    const VaultInfo* perk = VaultMgr::Instance().TipMulti.Val();
+    return IncomePerSec() * kTipSecs * (perk ? perk->mEffectVal() : 1);
+}
+
+float FactoryInfo::mCashierQuerySecs() const {
+    const GameLaunch& launch = GameLaunch::Instance();
+    return launch.mQuerySecs - launch.mQuerySecsByLV * std::min(kMaxCashierSpeedLevel, mCashierSpeedLevel());
+}
+
+float FactoryInfo::mSpeedMulti() const {
+    return std::min(kMaxSpeedMulti, BufferMgr::Instance().GetBoostSpeedMul() + DataMgr::Instance().mTouchSpeed - 1);
+}
+
+void FactoryInfo::ObservePriceUpgrades(Veltrix::StateVal<double>& price) {
+    price.Observe(mKeyPriceMultiLV.OnChange0).Observe(mKeyPriceMultiVal.OnChange0);
+}
+
+void FactoryInfo::CountLevelUp() {
+    if (++mBlockUpLvNum < kLevelUpsPerAd) return;
+    mBlockUpLvNum = 0;
+    DataMgr::Instance().ShowIntertitialAd();
+}
+
+}  // namespace K417Hospital

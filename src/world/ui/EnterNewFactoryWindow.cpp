@@ -1,0 +1,90 @@
+#include "world/ui/EnterNewFactoryWindow.h"
+
+#include "engine/locale/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/util/Format.h"
+#include "framework/util/Numbers.h"
+#include "shell/DataMgr.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/view/Factory.h"
+#include "world/view/GameViewMgr.h"
+
+using namespace engine;
+using namespace MVArt;
+
+void ZumEnterNewFactoryArtWin::Describe(Fields<ZumEnterNewFactoryArtWin>& fields) {
+    fields.Required("btnClose", &ZumEnterNewFactoryArtWin::btnClose);
+    fields.Required("btnEnter", &ZumEnterNewFactoryArtWin::btnEnter);
+    fields.Required("txtCost", &ZumEnterNewFactoryArtWin::txtCost);
+    fields.Optional("hintFormat", &ZumEnterNewFactoryArtWin::hintFormat);
+    fields.Required("txtHint", &ZumEnterNewFactoryArtWin::txtHint);
+    fields.Required("mImgNext", &ZumEnterNewFactoryArtWin::mImgNext);
+}
+
+void ZumHintNewFactoryArtWin::Describe(Fields<ZumHintNewFactoryArtWin>& fields) {
+    fields.Required("txtName", &ZumHintNewFactoryArtWin::txtName);
+    fields.Required("mImgCurWorld", &ZumHintNewFactoryArtWin::mImgCurWorld);
+    fields.Required("btnEnter", &ZumHintNewFactoryArtWin::btnEnter);
+}
+
+namespace K417Hospital {
+namespace {
+
+void CloseOntoWorld(BaseWindow& window) {
+    window.CloseWindow();
+    if (const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView) view->PlayUnlockEffect();
+    DataMgr::Instance().ShowIntertitialAd();
+}
+
+}  // namespace
+
+void EnterNewFactoryWindow::InitCtrl() {
+    FetchArt(mZumEnterNewFactoryArtWin);
+}
+
+void EnterNewFactoryWindow::InitMsg() {
+    CloseOnClick(mZumEnterNewFactoryArtWin->btnClose);
+    OnClick(mZumEnterNewFactoryArtWin->btnEnter, &EnterNewFactoryWindow::OnBtnEnter);
+    Listen<LGCoinOptChange>(&EnterNewFactoryWindow::Refresh);
+}
+
+void EnterNewFactoryWindow::OnPreOpen() {
+    const FactoryInfo* next = FactoryDataMgr::Instance().NextFactoryInfo();
+    if (next) mZumEnterNewFactoryArtWin->mImgNext->SetSprite(next->mRefFactory().ThumbnailSprite());
+    Refresh();
+}
+
+void EnterNewFactoryWindow::Refresh() {
+    const ZumEnterNewFactoryArtWin& art = *mZumEnterNewFactoryArtWin;
+    const FactoryDataMgr& worlds = FactoryDataMgr::Instance();
+    const CheckResult check = worlds.CanEnterNextWorld();
+    Log::Info("checkResult:{}", check.ToString());
+    art.btnEnter->SetInteractable(check.mSuccess);
+    art.txtCost->SetText(Util::ShortStr(worlds.UnlockCostOfNext(), false, false));
+
+    const FactoryInfo& world = worlds.CurFactoryInfo();
+    art.txtHint->Object().SetActive(!world.mIsCompleted());
+    art.txtHint->SetText(Util::Format(Translate(art.hintFormat), world.mMaxBlockLV()));
+}
+
+void EnterNewFactoryWindow::OnBtnEnter() {
+    FactoryDataMgr::Instance().UnlockNextAndEnter();
+    CloseOntoWorld(*this);
+}
+
+void HintNewFactoryWindow::InitCtrl() {
+    FetchArt(mZumHintNewFactoryArtWin);
+}
+
+void HintNewFactoryWindow::InitMsg() {
+    OnClick(mZumHintNewFactoryArtWin->btnEnter, [this] { CloseOntoWorld(*this); });
+}
+
+void HintNewFactoryWindow::OnPreOpen() {
+    const RefFactory& world = FactoryDataMgr::Instance().CurFactoryInfo().mRefFactory();
+    mZumHintNewFactoryArtWin->txtName->SetText(world.Name);
+    mZumHintNewFactoryArtWin->mImgCurWorld->SetSprite(world.ThumbnailSprite());
+}
+
+}  // namespace K417Hospital

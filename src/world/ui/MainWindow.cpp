@@ -1,0 +1,230 @@
+#include "world/ui/MainWindow.h"
+
+#include "economy/buffs/BufferMgr.h"
+#include "economy/fly/FlyMgr.h"
+#include "economy/spin/SpinMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/Send.h"
+#include "framework/util/Time.h"
+#include "shell/DataMgr.h"
+#include "shell/events/EconomyEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/model/GuideMgr.h"
+#include "world/model/MainTaskMgr.h"
+#include "world/ui/EnterNewFactoryWindow.h"
+#include "world/ui/FreeBoxWindow.h"
+#include "world/ui/UpgradeValsWindow.h"
+
+using namespace engine;
+using namespace MVArt;
+
+void TimeBtnArtView::Describe(Fields<TimeBtnArtView>& fields) {
+    fields.Required("btnMain", &TimeBtnArtView::btnMain);
+    fields.Required("txtLeftTime", &TimeBtnArtView::txtLeftTime);
+}
+
+void TimeProgressArtView::Describe(Fields<TimeProgressArtView>& fields) {
+    fields.Required("imgProgress", &TimeProgressArtView::imgProgress);
+    fields.Required("txtLeftTime", &TimeProgressArtView::txtLeftTime);
+}
+
+void ZumMainArtWin::Describe(Fields<ZumMainArtWin>& fields) {
+    fields.Required("mSpeedTopBuffView", &ZumMainArtWin::mSpeedTopBuffView);
+    fields.Required("mProfitTopBuffViewX5", &ZumMainArtWin::mProfitTopBuffViewX5);
+    fields.Required("mProfitTopBuffView", &ZumMainArtWin::mProfitTopBuffView);
+    fields.Optional("txtIncomePerSec", &ZumMainArtWin::txtIncomePerSec);
+    fields.Required("btnBox", &ZumMainArtWin::btnBox);
+    fields.Required("mFinger", &ZumMainArtWin::mFinger);
+    fields.Required("btnSpin", &ZumMainArtWin::btnSpin);
+    fields.Required("btnBoost", &ZumMainArtWin::btnBoost);
+    fields.Required("btnCoins", &ZumMainArtWin::btnCoins);
+    fields.Required("btnProfit", &ZumMainArtWin::btnProfit);
+    fields.Optional("btnProfitX5", &ZumMainArtWin::btnProfitX5);
+    fields.Optional("mBottomBG", &ZumMainArtWin::mBottomBG);
+    fields.Required("btnNext", &ZumMainArtWin::btnNext);
+    fields.Required("goNextHint", &ZumMainArtWin::goNextHint);
+    fields.Required("btnShop", &ZumMainArtWin::btnShop);
+    fields.Required("btnAD", &ZumMainArtWin::btnAD);
+    fields.Optional("mTxtADMulti", &ZumMainArtWin::mTxtADMulti);
+    fields.Required("btnVault", &ZumMainArtWin::btnVault);
+    fields.Required("btnEquip", &ZumMainArtWin::btnEquip);
+    fields.Required("btnUpgrade", &ZumMainArtWin::btnUpgrade);
+    fields.Required("goUpgradeHint", &ZumMainArtWin::goUpgradeHint);
+}
+
+namespace K417Hospital {
+namespace {
+
+constexpr int kFirstBoxWorld = 2;
+constexpr int kAdProfitSecs = 300;
+constexpr float kProfitX5BarSecs = 300;
+
+template <class Part>
+bool ShowIf(const Handle<Part>& part, bool shown) {
+    part->Object().SetActive(shown);
+    return shown;
+}
+
+void SetLeftTime(const Handle<TimeBtnArtView>& view, FlyRewardType offer) {
+    const float secs = FlyMgr::Instance().mFlyBtnLogics.at(offer).mFlyBtnLeftTime();
+    if (ShowIf(view, secs != 0)) view->txtLeftTime->SetText(Util::GetTimeDesc(secs, true));
+}
+
+void SetBar(const TimeProgressArtView& bar, float secs, float fullSecs) {
+    bar.txtLeftTime->SetText(Util::GetTimeDesc(secs, true));
+    bar.imgProgress->SetFillAmount(fullSecs > 0 ? secs / fullSecs : 1);
+}
+
+void SetProfitBar(const Handle<TimeProgressArtView>& bar, BuffType type, float fullSecs) {
+    const BuffInfo& buff = BufferMgr::Instance().BuffOfType(type);
+    if (!ShowIf(bar, buff.IsEffect())) return;
+    if (ShowIf(bar->txtLeftTime, !buff.IsForever())) {
+        SetBar(*bar, static_cast<float>(buff.LeftTime()), fullSecs);
+    } else {
+        bar->imgProgress->SetFillAmount(1);
+    }
+}
+
+/// A feature stays for good once its world was reached.
+bool Reach(Veltrix::BoolCfgKey& feature, bool isInItsWorld) {
+    if (isInItsWorld && !feature.Val()) feature.SetVal(true);
+    return feature.Val();
+}
+
+void WatchAdForBoost() {
+    FlyMgr::Instance().CloseFlyBtn(FlyRewardType::Boost);
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Fly_Boost, [] { BufferMgr::Instance().OpenBoost(); });
+}
+
+void WatchAdForProfit() {
+    FlyMgr::Instance().CloseFlyBtn(FlyRewardType::Profit);
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Fly_Profit, [] { BufferMgr::Instance().OpenProfitBuff(BufferMgr::kDefaultProfitSecs); });
+}
+
+void WatchAdForLongProfit() {
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Fly_Boost,
+                                     [] { BufferMgr::Instance().OpenProfitBuff(kAdProfitSecs); });
+}
+
+}  // namespace
+
+void MainWindow::InitCtrl() {
+    FetchArt(mVaspMainArtWin);
+}
+
+void MainWindow::InitMsg() {
+    BindButtons();
+    Listen<LGCoinOptChange>(&MainWindow::RefreshNextHint);
+    Listen<LGCoinOptChange>(&MainWindow::RefreshUpgradeHint);
+    Listen<LGEventUpgradeBlock>(&MainWindow::RefreshNextHint);
+    Listen<LGEventTaskFinish>(&MainWindow::RefreshUpgradeHint);
+    Listen<LGEventSpeedBoostOpen>(&MainWindow::OnSpeedBoostOpen);
+    Listen<LGEventProfitOpen>(&MainWindow::OnProfitOpen);
+    Listen<LGEventShowFlyBtn>(&MainWindow::RefreshFlyBtns);
+    mWhileOpen += Veltrix::Send::RegisterMsg(Veltrix::SendType::FactoryChange, this, &MainWindow::RefreshWorld);
+}
+
+template <class Window>
+void MainWindow::OpenOnClick(const Handle<Button>& button) {
+    OnClick(button, [] { WindowMgr::Instance().OpenWindow<Window>(); });
+}
+
+void MainWindow::BindButtons() {
+    const ZumMainArtWin& art = *mVaspMainArtWin;
+    OpenOnClick<EnterNewFactoryWindow>(art.btnNext);
+    OpenOnClick<UpgradeValsWindow>(art.btnUpgrade);
+    OnClick(art.btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
+    OnClick(art.btnShop, [] { WindowMgr::Instance().OpenWindow("PurchaseWindow"); });
+    OnClick(art.btnEquip, [] { WindowMgr::Instance().OpenWindow("SkinWindow"); });
+    OnClick(art.btnVault, [] { WindowMgr::Instance().OpenWindow("VaultListWindow"); });
+    OnClick(art.btnBox, &MainWindow::OnBtnBox);
+    OnClick(art.btnAD, WatchAdForLongProfit);
+    OnClick(art.btnBoost->btnMain, WatchAdForBoost);
+    OnClick(art.btnProfit->btnMain, WatchAdForProfit);
+}
+
+void MainWindow::OnPreOpen() {
+    Refresh();
+    SetBtnActive();
+}
+
+void MainWindow::LogicUpdate() {
+    mCountDown.Tick();
+    SetBtnActive();
+}
+
+void MainWindow::OnBtnBox() {
+    WindowMgr::Instance().OpenWindow<FreeBoxWindow>();
+    GuideMgr::Instance().TriggerGuide(GuideType::ClickFreeBox);
+}
+
+void MainWindow::OnSpeedBoostOpen(const LGEventSpeedBoostOpen& event) {
+    ShowIf(mVaspMainArtWin->btnBoost, !event.mIsOpen);
+    RefreshSpeedBuff();
+}
+
+void MainWindow::OnProfitOpen(const LGEventProfitOpen& event) {
+    ShowIf(mVaspMainArtWin->btnProfit, !event.mIsOpen);
+    mProfitBuffMaxTime = static_cast<float>(BufferMgr::Instance().BuffOfType(BuffType::Profit_2).LeftTime());
+    RefreshProfitBuff();
+}
+
+void MainWindow::SetBtnActive() {
+    const ZumMainArtWin& art = *mVaspMainArtWin;
+    FactoryDataMgr& worlds = FactoryDataMgr::Instance();
+    const FactoryInfo& world = worlds.CurFactoryInfo();
+    const int id = world.mRefFactoryID();
+    ShowIf(art.btnEquip, Reach(worlds.mKeyIsUnlockSkin, id >= FactoryDataMgr::FirstSkinWorld));
+    ShowIf(art.btnVault, Reach(worlds.mKeyIsUnlockVault, id >= FactoryDataMgr::FirstVaultWorld));
+    const bool hasBox = ShowIf(art.btnBox, id >= kFirstBoxWorld && !world.IsOpenBox());
+    art.mFinger->SetActive(hasBox && id == kFirstBoxWorld && GuideMgr::Instance().IsAt(GuideType::ClickFreeBox));
+    ShowIf(art.btnAD, DataMgr::Instance().IsRewardADReady());
+}
+
+void MainWindow::Refresh() {
+    RefreshWorld();
+    FixedLogicUpdate();
+}
+
+void MainWindow::FixedLogicUpdate() {
+    RefreshSpeedBuff();
+    RefreshProfitBuff();
+    RefreshFlyBtns();
+    ShowIf(mVaspMainArtWin->btnSpin, DataMgr::Instance().IsRewardADReady() || SpinMgr::Instance().mKeySpinADFreeNum.Val() != 0);
+}
+
+void MainWindow::RefreshWorld() {
+    ShowIf(mVaspMainArtWin->btnNext, FactoryMgr::Instance().CurFacID() != FactoryDataMgr::MaxFactoryID);
+    RefreshNextHint();
+    RefreshUpgradeHint();
+}
+
+void MainWindow::RefreshNextHint() {
+    mVaspMainArtWin->goNextHint->SetActive(FactoryDataMgr::Instance().CanEnterNextWorld().mSuccess);
+}
+
+void MainWindow::RefreshUpgradeHint() {
+    const MainTaskInfo* cheapest = MainTaskMgr::Instance().FirstTaskOfFacID(FactoryMgr::Instance().CurFacID());
+    mVaspMainArtWin->goUpgradeHint->SetActive(cheapest && cheapest->CanUp().mSuccess);
+}
+
+void MainWindow::RefreshSpeedBuff() {
+    const BufferMgr& buffs = BufferMgr::Instance();
+    const Handle<TimeProgressArtView>& bar = mVaspMainArtWin->mSpeedTopBuffView;
+    if (ShowIf(bar, buffs.BoostOpen())) SetBar(*bar, buffs.GetBoostTime(), buffs.mRealMaxBoostTime());
+}
+
+void MainWindow::RefreshProfitBuff() {
+    SetProfitBar(mVaspMainArtWin->mProfitTopBuffView, BuffType::Profit_2, mProfitBuffMaxTime);
+    SetProfitBar(mVaspMainArtWin->mProfitTopBuffViewX5, BuffType::Profit_5, kProfitX5BarSecs);
+}
+
+void MainWindow::RefreshFlyBtns() {
+    SetLeftTime(mVaspMainArtWin->btnCoins, FlyRewardType::Coin);
+    SetLeftTime(mVaspMainArtWin->btnBoost, FlyRewardType::Boost);
+    SetLeftTime(mVaspMainArtWin->btnProfit, FlyRewardType::Profit);
+}
+
+}  // namespace K417Hospital
