@@ -1,4 +1,11 @@
 #include "economy/Components.h"
 
-void RegisterEconomyComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+#include "economy/buttons/AdTicketBtn.h"
+#include "economy/buttons/ConditionBtn.h"
+#include "economy/buttons/FreeBtn.h"
+
+void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
+    registry.Add<MVArt::AdTicketBtnArtView>();
+    registry.Add<MVArt::ConditionBtnArtView>();
+    registry.Add<MVArt::FreeBtnArtView>();
 }

@@ -30,7 +30,8 @@ public:
     double mCoin() { return mCoinBean().mNum(); }
     void AddCoin(double val) { mCoinBean().AddMoney(val); }
     CheckResult CanAfford(double coins) {
-        return mCoin() < coins ? CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough) : CheckResult::DefaultSuccess();
+        return mCoin() < coins ? CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough)
+                               : CheckResult::DefaultSuccess();
     }
 
     double mDiamond() const { return mGlobalDiamondBean.mNum(); }

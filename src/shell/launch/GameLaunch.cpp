@@ -10,12 +10,36 @@
 #include "economy/time/OfflineMgr.h"
 #include "economy/vault/VaultMgr.h"
 #include "engine/core/Device.h"
+#include "framework/engine/DebugMgr.h"
 #include "shell/ui/CoinWindow.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/model/MainTaskMgr.h"
+#include "world/ui/MainWindow.h"
 
 using namespace engine;
 using BaseRefDataMgr::Co_LoadGeneric;
 
 namespace K417Hospital {
+namespace {
+
+void MaxOutWorld() {
+    CoinMgr::Instance().AddCoin(1e96);
+    CoinMgr::Instance().AddDiamond(1e30f);
+    const FactoryInfo& world = FactoryDataMgr::Instance().CurFactoryInfo();
+    for (const auto& [type, block] : world.mProducerBlocks()) {
+        if (!block->mIsUnlocked()) block->OnUnlock();
+        while (block->mLevel() < world.mMaxBlockLV()) block->OnUpMainLV();
+    }
+}
+
+void AddDebugCommands() {
+    Veltrix::DebugMgr& debug = Veltrix::DebugMgr::Instance();
+    debug.AddDebugMenu("满级全部-Z", KeyCode{'z'}, MaxOutWorld);
+    debug.AddDebugMenu("清空金币", [] { CoinMgr::Instance().AddCoin(-CoinMgr::Instance().mCoin()); });
+    debug.AddDebugMenu("清空钻石", [] { CoinMgr::Instance().AddDiamond(-CoinMgr::Instance().mDiamond()); });
+}
+
+}  // namespace
 
 void GameLaunch::Describe(Fields<GameLaunch>& fields) {
     fields.Include<Launch>();
@@ -56,20 +80,34 @@ void GameLaunch::OnPreInit() {
     Device::Current().targetFrameRate = 120;
 }
 
-/// Worlds, station types, upgrades, skins, shop, vault.
 void GameLaunch::OnProcessRefDatas(Loaders& loaders) {
+    loaders.push_back(Co_LoadGeneric(RefFactory::cacheMap(), ProjectResPath("Refdata/Factory")));
+    loaders.push_back(Co_LoadGeneric(RefProducer::cacheMap(), ProjectResPath("Refdata/Producer")));
+    loaders.push_back(Co_LoadGeneric(RefTask::cacheMap(), ProjectResPath("Refdata/Task")));
     loaders.push_back(Co_LoadGeneric(RefSkin::cacheMap(), ProjectResPath("Refdata/Skin")));
     loaders.push_back(Co_LoadGeneric(RefShop::cacheMap(), ProjectResPath("Refdata/Shop")));
     loaders.push_back(Co_LoadGeneric(RefVault::cacheMap(), ProjectResPath("Refdata/Vault")));
 }
 
-/// The managers come first (upgrade list, skins, shop, vault, worlds), since the windows and the world view read them.
+/// The managers come first, since the windows and the world view read them.
 void GameLaunch::OnInitLogic() {
+    MainTaskMgr::Create();
     SkinLogic::Create();
     ShopMgr::Create();
     VaultMgr::Create();
+    FactoryDataMgr& worlds = FactoryDataMgr::Create();
+    FactoryMgr::Instance().RegIncome(worlds);
+    FactoryMgr::Instance().RegFactory(worlds);
+    CoinMgr::Instance().EnableFacCoin(worlds);
+
     WindowMgr::Instance().OpenWindow<MVFramework::UI::CoinWindow>();
+    WindowMgr::Instance().OpenWindow<MainWindow>();
     FlyMgr::Instance().mFuncCheckAddHero = [] { return false; };
+    AddDebugCommands();
+}
+
+void GameLaunch::OnLogicUpdate() {
+    FactoryDataMgr::Instance().LogicUpdate();
 }
 
 }  // namespace K417Hospital

@@ -44,6 +44,7 @@ private:
     void OnPreInit() override;
     void OnProcessRefDatas(Loaders& loaders) override;
     void OnInitLogic() override;
+    void OnLogicUpdate() override;
 };
 
 }  // namespace K417Hospital

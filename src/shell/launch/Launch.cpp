@@ -29,6 +29,7 @@
 #include "shell/launch/ResUsed.h"
 #include "shell/ui/HintWindow.h"
 #include "shell/ui/LoadingWindow.h"
+#include "world/model/GuideMgr.h"
 
 using namespace engine;
 using namespace Veltrix;
@@ -47,6 +48,7 @@ std::vector<Routine> SharedTableLoaders() {
 /// Each may use those before it: report, guide, auto actions, play time, no-ads, rate, buffs, coins, and then the
 /// modules that are on: research, tips, missions, achievements, spin, offline earnings, flying rewards, ad triggers.
 void CreateManagers() {
+    GuideMgr::Create();
     AutoMgr::Create();
     PlayTimeMgr::Create();
     NoAdMgr::Create();

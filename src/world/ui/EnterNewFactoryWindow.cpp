@@ -33,7 +33,6 @@ namespace {
 
 void CloseOntoWorld(BaseWindow& window) {
     window.CloseWindow();
-    if (const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView) view->PlayUnlockEffect();
     DataMgr::Instance().ShowIntertitialAd();
 }
 

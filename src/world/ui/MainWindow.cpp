@@ -100,7 +100,8 @@ void WatchAdForBoost() {
 
 void WatchAdForProfit() {
     FlyMgr::Instance().CloseFlyBtn(FlyRewardType::Profit);
-    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Fly_Profit, [] { BufferMgr::Instance().OpenProfitBuff(BufferMgr::kDefaultProfitSecs); });
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Fly_Profit,
+                                     [] { BufferMgr::Instance().OpenProfitBuff(BufferMgr::kDefaultProfitSecs); });
 }
 
 void WatchAdForLongProfit() {
@@ -192,7 +193,8 @@ void MainWindow::FixedLogicUpdate() {
     RefreshSpeedBuff();
     RefreshProfitBuff();
     RefreshFlyBtns();
-    ShowIf(mVaspMainArtWin->btnSpin, DataMgr::Instance().IsRewardADReady() || SpinMgr::Instance().mKeySpinADFreeNum.Val() != 0);
+    ShowIf(mVaspMainArtWin->btnSpin,
+           DataMgr::Instance().IsRewardADReady() || SpinMgr::Instance().mKeySpinADFreeNum.Val() != 0);
 }
 
 void MainWindow::RefreshWorld() {

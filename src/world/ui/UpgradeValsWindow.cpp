@@ -79,7 +79,8 @@ void UpgradeValsWindow::OnInitData() {
         return;
     }
     std::vector<UpgradeValsListItemVM> items;
-    for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(FactoryMgr::Instance().CurFacID())) items.push_back({task});
+    for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(FactoryMgr::Instance().CurFacID()))
+        items.push_back({task});
     mZumUpgradeValsArtWin->mEmptyGO->SetActive(items.empty());
     mUpgradeValsListAdapter->SetItems(std::move(items));
 }
