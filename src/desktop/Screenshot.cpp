@@ -8,6 +8,7 @@
 
 #include "desktop/Renderer.h"
 #include "engine/core/Device.h"
+#include "engine/core/Runtime.h"
 
 using namespace engine;
 
@@ -61,11 +62,11 @@ DrawStats Screenshot::Save(const std::filesystem::path& file) {
 }
 
 Image Screenshot::Take() {
-    auto& [context, renderer, target] = *mSurface;
-    context.MakeCurrent();
+    mSurface->context.MakeCurrent();
+    std::optional<gl::Target>& target = mSurface->target;
     const IVec2 size = Device::Current().screen;
     if (!target || target->size != size) target.emplace(GL_RGBA8, size);
-    mStats = renderer.Render({target->framebuffer, {}, size});
+    Runtime::Current().Present([&] { mStats = mSurface->renderer.Render({target->framebuffer, {}, size}); });
 
     Image image(size);
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
