@@ -12,7 +12,7 @@ namespace desktop {
 
 namespace {
 
-constexpr Vec3 kDefaultSunAngles{58, -60, 0};
+constexpr Vec3 kDefaultSunAngles{54, -62, 0};
 constexpr Vec3 kShoulderLightAngles{35, -25, 0};
 
 // Light is worked out for each vertex, which leaves little for a software rasteriser to do in each pixel.
@@ -25,7 +25,7 @@ layout(location = 2) in vec4 color;
 out vec4 vLit;
 #ifdef SHADOWED
 uniform mat4 projector;
-uniform float ceiling, texelSize;
+uniform float ceiling, side, texelSize;
 out vec3 vSunlight;
 out vec3 vShadow;
 #endif
@@ -38,9 +38,10 @@ void main() {
     vLit = vec4(color.rgb * color.a * ambient + sunlight, color.a);
 #ifdef SHADOWED
     // Looking up the shadow a little off the surface keeps a face from shading itself.
-    vec3 lifted = position + normal * texelSize * mix(3.0, 1.5, abs(normal.y));
+    vec3 lifted = position + normal * texelSize * mix(2.0, 1.0, abs(normal.y));
     vSunlight = sunlight;
-    vShadow = vec3((projector * vec4(lifted, 1.0)).xy * 0.5 + 0.5, max(lifted.y, 0.0) / ceiling + 1.5 / 255.0);
+    vShadow.xy = ((projector * vec4(lifted, 1.0)).xy * 0.5 + 0.5) * side - 0.5;
+    vShadow.z = max(lifted.y, 0.0) / ceiling + 1.0 / 255.0;
 #endif
 })";
 
@@ -48,21 +49,26 @@ constexpr std::string_view kFragmentShader = R"(
 in vec4 vLit;
 out vec4 result;
 #ifdef SHADOWED
-uniform sampler2D casterHeights;
-uniform float texel;
+uniform highp sampler2D casterHeights;
+uniform float side;
 in vec3 vSunlight;
 in vec3 vShadow;
 
-float HeightAt(float x, float y) {
-    return texture(casterHeights, vShadow.xy + vec2(x, y) * texel).r;
+// Filtering the four answers, and not the four heights, is what softens the edge.
+float Shade() {
+    ivec2 texel = ivec2(clamp(vShadow.xy, 0.0, side - 2.0));
+    vec4 heights = vec4(texelFetch(casterHeights, texel, 0).r, texelFetch(casterHeights, texel + ivec2(1, 0), 0).r,
+                        texelFetch(casterHeights, texel + ivec2(0, 1), 0).r, texelFetch(casterHeights, texel + 1, 0).r);
+    vec4 covered = clamp((heights - vShadow.z) * 120.0, 0.0, 1.0);
+    vec2 columns = mix(covered.xy, covered.zw, fract(vShadow.y));
+    return mix(columns.x, columns.y, fract(vShadow.x));
 }
 #endif
 
 void main() {
     result = vLit;
 #ifdef SHADOWED
-    vec4 heights = vec4(HeightAt(-0.4, 1.1), HeightAt(1.1, 0.4), HeightAt(0.4, -1.1), HeightAt(-1.1, -0.4));
-    result.rgb -= vSunlight * dot(clamp((heights - vShadow.z) * 80.0, 0.0, 1.0), vec4(0.25));
+    result.rgb -= vSunlight * Shade();
 #endif
 })";
 
@@ -164,7 +170,7 @@ void ModelPass::Use(const Mat4& viewProjection, const Sun& sun, const CastShadow
     program.Set("projector", shadow->viewProjection);
     program.Set("ceiling", shadow->ceiling);
     program.Set("texelSize", shadow->texelSize);
-    program.Set("texel", 1.0f / static_cast<float>(shadow->side));
+    program.Set("side", static_cast<float>(shadow->side));
     glBindTexture(GL_TEXTURE_2D, shadow->texture);
 }
 

@@ -112,8 +112,8 @@ void ShadowPass::Resize(int side) {
 void ShadowPass::DrawCasters(const gl::Target& target, ModelBatch& batch, std::span<const ModelBatch::Pass> passes) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    // The outermost texels stay black, since clamping stretches them over all that lies beyond.
-    gl::Scissor({IVec2(1), target.size - 1});
+    // A border stays black, since clamping stretches it over all that lies beyond.
+    gl::Scissor({IVec2(2), target.size - 2});
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);

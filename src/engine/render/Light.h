@@ -6,9 +6,9 @@ namespace engine {
 
 /// How models are lit. The three colours add up, so a face that looks at the sky should get about white.
 struct Lighting {
-    Color direct{0.36f, 0.31f, 0.21f};
-    Color sky{0.70f, 0.74f, 0.82f};     ///< The ambient light on faces that look up.
-    Color ground{0.60f, 0.58f, 0.62f};  ///< And on those that look down.
+    Color direct{0.31f, 0.26f, 0.17f};
+    Color sky{0.75f, 0.79f, 0.86f};     ///< The ambient light on faces that look up.
+    Color ground{0.72f, 0.71f, 0.76f};  ///< And on those that look down.
 };
 
 /// The sun, which shines along its object's forward axis. The first active one counts.
