@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -125,6 +126,8 @@ Stats Driver::Statistics() const {
 
 void Driver::Start() {
     mRuntime = app::StartRun(mOptions.run);
+    // The simulated machine is a fast one, so that the governor keeps the best quality.
+    Device::Current().frameTiming = FrameTiming{.gpu = 4, .cpu = 2};
 }
 
 void Driver::Quit() {
