@@ -1,0 +1,81 @@
+#include <cstdio>
+
+#include <sys/wait.h>
+
+#include "support/Fixture.h"
+#include "support/Paths.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string printed;  ///< Standard output and standard error.
+};
+
+Outcome Playtest(std::string_view options, std::string_view script) {
+    const std::string command =
+        fmt::format("'{}' {} - 2>&1 <<'END'\n{}\nEND", BuiltProgram("playtest").string(), options, script);
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string printed;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) printed += static_cast<char>(c);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, printed};
+}
+
+}  // namespace
+
+TEST(Playtest, AFirstRunStoresTheVersionAndASecondFindsIt) {
+    const engine::TempFolder save;
+    const std::string options = fmt::format("--save-dir '{}'", save.Path().string());
+    EXPECT_EQ(Playtest(options, "pref Game_Version # not yet\nwait 1\npref Game_Version").printed, "null\n\"1.0.0\"\n");
+    EXPECT_EQ(Playtest(options, "pref Game_Version").printed, "\"1.0.0\"\n");
+}
+
+TEST(Playtest, CommandsPrintOneLineOfJsonEach) {
+    const Outcome outcome = Playtest("--clock 0001-01-02T00:00:00 --fps 10 --set DataMgr.mEnableDiamond=false", R"(
+wait 2
+show CoinArtWin.mTxtDiamond
+show CoinArtWin[1]
+away 100
+restart 50
+pref Global_LastTime
+windows
+stats)");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.printed, testing::StartsWith(R"({"active": false, "text": "0"}
+{"active": false}
+"86502"
+[]
+{"frames": 20, "gameSeconds": 2)"));
+}
+
+TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
+    const struct {
+        const char *options, *script;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"", "wait 1\njump", 1, "line 2: there is no command jump"},
+        {"", "wait soon", 1, "not a usable number"},
+        {"", "tap", 1, "tap TARGET or tap X Y"},
+        {"", "wait 1\ntap SettingsArtWin.mBtnClose", 1, "there is no SettingsArtWin"},
+        {"", "wait 1\nshow CoinArtWin.mTxtCoins", 1, "no field mTxtCoins"},
+        {"", "wait 1\nopen SettingsWindow\nopen LanguagesWindow\nwait 1\ntap SettingsArtWin.mBtnVibration", 1,
+         "covered"},
+        {"--fast", "", 2, "--fast"},
+        {"--size 540", "", 2, "--size"},
+        {"--clock 2030-02-30T12:00:00", "", 2, "--clock"},
+        {"--modules tips,cheats", "", 2, "no module cheats"},
+        {"--set LocalServices.ads=plenty", "", 2, "plenty"},
+        {"--content /no/such/folder", "", 2, "no content folder"},
+        {"--save-dir /dev/null/save", "", 2, "cannot use the save folder"},
+    };
+    for (const auto& each : cases) {
+        const Outcome outcome = Playtest(each.options, each.script);
+        EXPECT_EQ(outcome.status, each.status) << each.says;
+        EXPECT_THAT(outcome.printed, HasSubstr(each.says));
+        EXPECT_EQ(std::ranges::count(outcome.printed, '\n'), 1) << outcome.printed;
+    }
+}

@@ -1,0 +1,242 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "support/Sandbox.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Diary = std::vector<std::string>;
+
+Diary TakeDiary() {
+    return std::exchange(RunLocal<Diary>(), {});
+}
+
+/// Notes every call it gets, and runs `onUpdate`.
+struct Witness : Component {
+    Handle<Witness> mFriend;
+    std::vector<Handle<SceneObject>> mPlaces;
+    Color mColor;
+    int mNumber = 0;
+    std::function<void()> onUpdate;
+
+    static void Describe(Fields<Witness>& fields) {
+        fields.Optional("friend", &Witness::mFriend);
+        fields.Optional("places", &Witness::mPlaces);
+        fields.Optional("color", &Witness::mColor);
+        fields.Required("number", &Witness::mNumber);
+    }
+
+    void Note(std::string_view call) { RunLocal<Diary>().push_back(fmt::format("{} {}", Object().Name(), call)); }
+    void Awake() override { Note(mFriend ? fmt::format("awake with {}", mFriend->mNumber) : "awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+struct SceneTest : testing::Test, Sandbox {
+    SceneTest() { components->Add<Witness>(); }
+};
+
+Routine NoteAfter(Witness& witness, Wait wait, std::string text) {
+    co_await wait;
+    witness.Note(text);
+}
+
+Routine FailLater() {
+    co_await NextFrame();
+    throw std::runtime_error("broken");
+}
+
+}  // namespace
+
+TEST_F(SceneTest, AnInstanceIsBoundBeforeItWakesAndAnInactiveObjectWakesWhenActivated) {
+    SceneObject& root = Build(R"(
+name: A
+Witness: {number: 1, friend: B}
+children: [{name: B, active: false, Witness: {number: 2}}])");
+    EXPECT_THAT(TakeDiary(), ElementsAre("A awake with 2", "A enable"));
+
+    root.Child(0).SetActive(true);
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("B awake", "B enable", "A start", "B start"));
+
+    const Handle<Witness> child = root.Child(0).Get<Witness>();
+    root.Destroy();
+    EXPECT_TRUE(child);
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("A disable", "B disable", "A destroy", "B destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Note("too late"), std::logic_error);
+    EXPECT_EQ(Scene::Current().ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, AFrameGoesOnAfterAComponentFailsOrDestroysItself) {
+    auto& failing = SceneObject::Create("Failing").Add<Witness>();
+    auto& leaving = SceneObject::Create("Leaving").Add<Witness>();
+    auto& last = SceneObject::Create("Last").Add<Witness>();
+    failing.onUpdate = [] { throw std::runtime_error("broken"); };
+    leaving.onUpdate = [&] {
+        leaving.Object().DestroyNow();
+        leaving.Note("still here");
+    };
+    last.onUpdate = [&] { last.Note("update"); };
+
+    Frame();
+    EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Leaving destroy", "Leaving still here", "Last update"}));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken"));
+}
+
+TEST_F(SceneTest, FocusNoticesAlternateAndLongFramesAreCapped) {
+    SceneObject::Create("A").Add<Witness>();
+    TakeDiary();
+    for (const bool focused : {true, false, false, true}) Runtime::Current().SetFocus(focused);
+    EXPECT_THAT(TakeDiary(), ElementsAre("A blur", "A focus"));
+
+    Time::SetScale(3);
+    Frame(10);
+    EXPECT_NEAR(Time::Now(), 1, 1e-9);
+}
+
+TEST_F(SceneTest, AQuickTapIsSeenAsAPressAndThenARelease) {
+    Input& input = Input::Current();
+    input.QueueButton(true);
+    input.QueueButton(false);
+    Frame();
+    EXPECT_TRUE(input.Pressed() && input.Held() && !input.Released());
+    Frame();
+    EXPECT_TRUE(!input.Pressed() && !input.Held() && input.Released());
+}
+
+TEST_F(SceneTest, TransformsAreLeftHandedAndSurviveAChangeOfParent) {
+    SceneObject& parent =
+        Build("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{position: [0, 0, 1]}]}");
+    SceneObject& child = parent.Child(0);
+    EXPECT_LT(Distance(child.Position(), Vec3(3, 0, 0)), 1e-5f);
+
+    parent.SetLocalPosition({0, 1, 0});
+    child.SetParent(nullptr);
+    EXPECT_LT(Distance(child.LocalPosition(), Vec3(2, 1, 0)), 1e-5f);
+    EXPECT_LT(Distance(child.Forward(), kRight), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), Vec3(2));
+    EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
+
+    EXPECT_LT(Distance(ToEuler(FromEuler({48, -22, 10})), Vec3(48, 338, 10)), 1e-3f);
+}
+
+TEST_F(SceneTest, RoutinesResumeInTheirPhaseAndStopWithTheirObjectButDelayedCallsDoNot) {
+    auto& witness = SceneObject::Create("A").Add<Witness>();
+    Frame();
+    TakeDiary();
+    witness.StartRoutine(NoteAfter(witness, EndOfFrame(), "end"));
+    witness.StartRoutine(NoteAfter(witness, NextFrame(), "next"));
+    witness.StartRoutine(NoteAfter(witness, Seconds(0.1f), "tenth"));
+    witness.StartRoutine(NoteAfter(witness, Seconds(1), "never"));
+    witness.CallAfter(1, [&] { witness.Note("call"); });
+
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("A next", "A end"));
+    Frame();
+    witness.Object().SetActive(false);
+    Wait(2s);
+    EXPECT_THAT(TakeDiary(), ElementsAre("A tenth", "A disable", "A call"));
+}
+
+TEST_F(SceneTest, ARoutineThatStopsItselfRunsOnToItsNextWait) {
+    auto& witness = SceneObject::Create("A").Add<Witness>();
+    TakeDiary();
+    witness.StartRoutine([](Witness& self) -> Routine {
+        self.Object().SetActive(false);
+        self.Object().SetActive(true);
+        co_await NoteAfter(self, NextFrame(), "never");
+    }(witness));
+    Wait(1s);
+    EXPECT_THAT(TakeDiary(), ElementsAre("A disable", "A enable", "A start"));
+}
+
+TEST_F(SceneTest, TheFailureOfAnAwaitedRoutineReachesItsCallerOrTheLog) {
+    auto& witness = SceneObject::Create("A").Add<Witness>();
+    witness.StartRoutine([](Witness& self) -> Routine {
+        try {
+            co_await FailLater();
+        } catch (const std::runtime_error&) {
+            self.Note("caught");
+        }
+        co_await FailLater();
+    }(witness));
+    Wait(1s);
+    EXPECT_THAT(TakeDiary(), testing::Contains("A caught"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(SceneTest, IncludesTakeParamsOverridesAndCopies) {
+    content.Write("Constants.yaml", "red: FF0000");
+    content.Write("Props/Chair.yaml", R"(
+params: {width: 2, color: 0000FF}
+Witness: {number: =(width+1)*2, color: $color, places: [Seat]}
+children: [{name: Seat, position: [=-width/4, 0, 0]}])");
+    SceneObject& room = Build(R"(
+layer: 7
+children:
+  - include: Props/Chair
+    with: {color: $red}
+    override: {Seat: {children: [{name: Cushion}]}}
+    each: [{}, {name: Wide, with: {width: 4}, Witness: {friend: Chair}}])");
+
+    const auto chairs = room.GetAllInChildren<Witness>();
+    ASSERT_EQ(chairs.size(), 2u);
+    EXPECT_EQ(chairs[0]->mNumber, 6);
+    EXPECT_EQ(chairs[1]->mNumber, 10);
+    EXPECT_EQ(chairs[1]->mColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(chairs[1]->mFriend, chairs[0]);
+    EXPECT_EQ(chairs[1]->mPlaces.at(0)->LocalPosition(), Vec3(-1, 0, 0));
+    EXPECT_EQ(room.Find("Wide/Seat/Cushion")->Layer(), 7);
+
+    // Inside a copy references point into the copy, and others stay as they are.
+    const auto& copy = SceneObject::Instantiate(chairs[1]->Object(), &room).Require<Witness>();
+    EXPECT_EQ(copy.mPlaces.at(0), &copy.Object().Child(0));
+    EXPECT_EQ(copy.mFriend, chairs[0]);
+}
+
+TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
+    content.Write("Loop.yaml", "include: Loop");
+    content.Write("Bad.yaml", "\n\nWitness: {number: many}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nWitnes: {}", "Test.yaml:2: Witnes is neither"},
+        {"Witness:\n  number: 1\n  colour: FFFFFF", "Test.yaml:3: no field colour"},
+        {"\nWitness:", "Test.yaml:2: the field number is required"},
+        {"Witness: {number: 1, friend: Nobody}", "Test.yaml:1: there is no object Nobody"},
+        {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]", "Test/B has no Witness"},
+        {"Witness: {number: 1, places: [B]}\nchildren: [{name: B}, {name: B}]", "B could be"},
+        {"position: [1, 2]", "expected 3 numbers"},
+        {"scale: =1/0", "cannot work out"},
+        {"scale: $size", "no param or constant size"},
+        {"layer: 32", "from 0 to 31"},
+        {"name: A\nname: B", "Test.yaml:2: name is given twice"},
+        {"children: [", "Test.yaml:1:"},
+        {"include: Bad", "Bad.yaml:3: expected a whole number"},
+        {"{include: Bad, with: {size: 1}}", "has no param size"},
+        {"include: Loop", "Loop.yaml:1: Loop includes itself"},
+        {"include: ../Loop", "there is no template"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
+    }
+}
+
+TEST_F(SceneTest, ASceneValueCanBeOverriddenBeforeAnythingWakes) {
+    content.Write("Scene.yaml", "children: [{name: A, Witness: {number: 1, friend: .}}]");
+    for (const std::string bad : {"Witness.numbr=2", "Nobody.number=2", "Witness.number=x", "number"}) {
+        EXPECT_THROW(Scene::Current().Load("Scene", {&bad, 1}), ContentError) << bad;
+    }
+    Scene::Current().Load("Scene", std::vector<std::string>{"Witness.number=9"});
+    EXPECT_THAT(TakeDiary(), ElementsAre("A awake with 9", "A enable"));
+}
