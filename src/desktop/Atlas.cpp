@@ -13,7 +13,7 @@ namespace {
 constexpr int kShelfStep = 8;
 
 int SideFor(IVec2 screen) {
-    return std::min(screen.y > 1400 ? 4096 : 2048, gl::Limit(GL_MAX_TEXTURE_SIZE));
+    return std::min(screen.y > 1400 ? 4096 : 2048, gl::Integer(GL_MAX_TEXTURE_SIZE));
 }
 
 Image ImageOf(const Coverage& coverage) {

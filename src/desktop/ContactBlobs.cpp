@@ -10,22 +10,44 @@ namespace desktop {
 
 namespace {
 
-constexpr Color kShade{0.10f, 0.13f, 0.26f, 0.24f};
-constexpr float kReach = 0.3f;       ///< A shape this far above the floor leaves no patch.
-constexpr float kLowestTop = 0.07f;  ///< Rugs and kerbs leave none either.
-constexpr float kSmallestWidth = 0.04f;
-constexpr float kWidestFringe = 0.13f;
+constexpr Color kShade{0.10f, 0.13f, 0.26f};
+constexpr float kReach = 0.3f;       ///< A shape that starts above this hangs in the air.
+constexpr float kLowestTop = 0.07f;  ///< Rugs and kerbs leave no patch.
+
+struct Blob {
+    Vec3 center;
+    Vec3 core;  ///< Half the size of the dark part.
+    float fringe;
+    float strength;
+};
+
+std::optional<Blob> UnderStanding(const Bounds& shape, Vec3 lightDirection) {
+    const Vec3 size = shape.Size();
+    if (shape.max.y < kLowestTop || std::max(size.x, size.z) < 0.04f) return std::nullopt;
+    const float fringe = std::min(0.05f + shape.max.y * 0.3f, 0.15f);
+    return Blob{shape.Center() + lightDirection * fringe, size * 0.5f - fringe * 0.2f, fringe,
+                0.26f * Clamp01(1 - shape.min.y / kReach)};
+}
+
+/// Only bulky shapes count, such as heads and the crowns of trees.
+std::optional<Blob> UnderHanging(const Bounds& shape, Vec3 lightDirection) {
+    const Vec3 size = shape.Size();
+    const float width = std::min(size.x, size.z);
+    if (width < 0.25f || size.y < 0.2f || lightDirection.y > -0.1f) return std::nullopt;
+    const float fringe = std::min(width * 0.42f, 0.5f);
+    return Blob{shape.Center() - lightDirection * (shape.Center().y / lightDirection.y) * 0.7f,
+                size * 0.5f - fringe * 0.6f, fringe, 0.17f};
+}
 
 }  // namespace
 
 void AddContactBlob(Mesh& blobs, const Bounds& shape, Vec3 lightDirection) {
-    const Vec3 size = shape.Size();
-    if (shape.min.y >= kReach || shape.max.y < kLowestTop || std::max(size.x, size.z) < kSmallestWidth) return;
-    const float fringe = std::min(0.04f + shape.max.y * 0.3f, kWidestFringe);
-    const Vec3 core = glm::max(size * 0.5f - fringe * 0.25f, 0.0f);
-    Vec3 center = shape.Center() + lightDirection * fringe * 0.7f;
-    center.y = kFloorTop;
-    const PackedColor dark = Pack(kShade.WithAlpha(kShade.a * Clamp01(1 - shape.min.y / kReach)));
+    const std::optional<Blob> blob = (shape.min.y < kReach ? UnderStanding : UnderHanging)(shape, lightDirection);
+    if (!blob) return;
+    const Vec3 center(blob->center.x, kFloorTop, blob->center.z);
+    const Vec3 core = glm::max(blob->core, 0.0f);
+    const float fringe = blob->fringe;
+    const PackedColor dark = Pack(kShade.WithAlpha(blob->strength));
     const PackedColor clear = Pack(kShade.WithAlpha(0));
 
     // Each corner of the dark core has two points of the clear rim.

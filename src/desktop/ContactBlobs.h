@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-/// Adds a soft, dark patch on the floor under a shape that stands on it or just above it. It stands in for the shape's
+/// Adds a soft, dark patch on the floor under a shape. It stands in for the shape's
 /// shadow while shadows are off, and leans the way the light falls.
 void AddContactBlob(engine::Mesh& blobs, const engine::Bounds& shape, engine::Vec3 lightDirection);
 

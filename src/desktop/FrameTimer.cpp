@@ -26,7 +26,7 @@ void FrameTimer::Collect() {
         glGetQueryObjectuiv(slot.query, GL_QUERY_RESULT_AVAILABLE, &ready);
         if (!ready) return;
         glGetQueryObjectuiv(slot.query, GL_QUERY_RESULT, &nanoseconds);
-        if (!gl::Limit(GL_GPU_DISJOINT_EXT)) mLatest = {nanoseconds / 1e6, slot.cpu};
+        if (!gl::Integer(GL_GPU_DISJOINT_EXT)) mLatest = {nanoseconds / 1e6, slot.cpu};
     }
 }
 

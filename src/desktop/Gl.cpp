@@ -41,7 +41,12 @@ Area Covered(const Rect& clipSpace, IVec2 viewport) {
     return {glm::floor(pixel(clipSpace.min)), glm::ceil(pixel(clipSpace.max))};
 }
 
-int Limit(GLenum name) {
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+int Integer(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;

@@ -50,7 +50,8 @@ struct Area {
 /// The pixels that a rectangle of clip space touches in a viewport of that size.
 Area Covered(const engine::Rect& clipSpace, engine::IVec2 viewport);
 
-int Limit(GLenum name);
+bool IsSoftware();
+int Integer(GLenum name);
 void Scissor(const Area& area);
 void Clear(engine::Color color, GLbitfield buffers);
 /// Copies an area to the same place in another framebuffer, and resolves its samples.

@@ -155,7 +155,7 @@ private:
 
     Window& mWindow;
     Runtime& mRuntime;
-    Renderer mRenderer;
+    Renderer mRenderer{gl::IsSoftware() ? ShadowEdges::Quick : ShadowEdges::Soft};
     FrameTimer mTimer;
     std::optional<Clock::time_point> mLastStart;
     Clock::time_point mDeadline = Clock::now();

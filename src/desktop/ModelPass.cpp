@@ -16,6 +16,7 @@ constexpr Vec3 kDefaultSunAngles{54, -62, 0};
 constexpr Vec3 kShoulderLightAngles{35, -25, 0};
 
 // Light is worked out for each vertex, which leaves little for a software rasteriser to do in each pixel.
+// TAPS is the width, in texels, of the filter that reads the shadow texture; without it there are no shadows.
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection;
 uniform vec3 toSun, direct, sky, ground;
@@ -23,7 +24,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 out vec4 vLit;
-#ifdef SHADOWED
+#ifdef TAPS
 uniform mat4 projector;
 uniform float ceiling, side, texelSize;
 out vec3 vSunlight;
@@ -36,11 +37,11 @@ void main() {
     vec3 ambient = glows ? vec3(1.0) : mix(ground, sky, normal.y * 0.5 + 0.5);
     vec3 sunlight = color.rgb * color.a * direct * max(dot(normal, toSun), 0.0);
     vLit = vec4(color.rgb * color.a * ambient + sunlight, color.a);
-#ifdef SHADOWED
+#ifdef TAPS
     // Looking up the shadow a little off the surface keeps a face from shading itself.
-    vec3 lifted = position + normal * texelSize * mix(2.0, 1.0, abs(normal.y));
+    vec3 lifted = position + normal * texelSize * mix(float(TAPS), 1.0, abs(normal.y));
     vSunlight = sunlight;
-    vShadow.xy = ((projector * vec4(lifted, 1.0)).xy * 0.5 + 0.5) * side - 0.5;
+    vShadow.xy = ((projector * vec4(lifted, 1.0)).xy * 0.5 + 0.5) * side;
     vShadow.z = max(lifted.y, 0.0) / ceiling + 1.0 / 255.0;
 #endif
 })";
@@ -48,26 +49,35 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 in vec4 vLit;
 out vec4 result;
-#ifdef SHADOWED
+#ifdef TAPS
 uniform highp sampler2D casterHeights;
 uniform float side;
 in vec3 vSunlight;
 in vec3 vShadow;
 
-// Filtering the four answers, and not the four heights, is what softens the edge.
+// Filtering the answers, and not the heights, is what softens the edge.
 float Shade() {
-    ivec2 texel = ivec2(clamp(vShadow.xy, 0.0, side - 2.0));
-    vec4 heights = vec4(texelFetch(casterHeights, texel, 0).r, texelFetch(casterHeights, texel + ivec2(1, 0), 0).r,
-                        texelFetch(casterHeights, texel + ivec2(0, 1), 0).r, texelFetch(casterHeights, texel + 1, 0).r);
-    vec4 covered = clamp((heights - vShadow.z) * 120.0, 0.0, 1.0);
-    vec2 columns = mix(covered.xy, covered.zw, fract(vShadow.y));
-    return mix(columns.x, columns.y, fract(vShadow.x));
+    vec2 corner = clamp(vShadow.xy - float(TAPS - 1) / 2.0, 0.0, side - float(TAPS));
+    vec2 f = fract(corner);
+#if TAPS == 2
+    vec2 weights[2] = vec2[](1.0 - f, f);
+#else
+    vec2 weights[3] = vec2[](0.5 * (1.0 - f) * (1.0 - f), 0.5 + f * (1.0 - f), 0.5 * f * f);
+#endif
+    float shade = 0.0;
+    for (int y = 0; y < TAPS; ++y) {
+        for (int x = 0; x < TAPS; ++x) {
+            float height = texelFetch(casterHeights, ivec2(corner) + ivec2(x, y), 0).r;
+            shade += weights[x].x * weights[y].y * clamp((height - vShadow.z) * 120.0, 0.0, 1.0);
+        }
+    }
+    return shade;
 }
 #endif
 
 void main() {
     result = vLit;
-#ifdef SHADOWED
+#ifdef TAPS
     result.rgb -= vSunlight * Shade();
 #endif
 })";
@@ -84,10 +94,10 @@ void SetBlending(Mesh::Submesh submesh) {
 
 }  // namespace
 
-ModelPass::ModelPass(DrawStats& stats)
+ModelPass::ModelPass(DrawStats& stats, ShadowEdges edges)
     : mStats(stats),
       mPlain(kVertexShader, kFragmentShader),
-      mShadowed(kVertexShader, kFragmentShader, "#define SHADOWED") {}
+      mShadowed(kVertexShader, kFragmentShader, edges == ShadowEdges::Soft ? "#define TAPS 3" : "#define TAPS 2") {}
 
 void ModelPass::Resize(IVec2 screen) {
     if (mResolved && mResolved->size == screen) return;

@@ -11,10 +11,13 @@ class Camera;
 
 namespace desktop {
 
+/// `Quick` reads less than half as many texels, for a rasteriser that has to keep up in software.
+enum class ShadowEdges { Soft, Quick };
+
 /// Draws lit models with smooth edges into a texture of its own, which is clear where there are none.
 class ModelPass {
 public:
-    explicit ModelPass(DrawStats& stats);
+    ModelPass(DrawStats& stats, ShadowEdges edges);
 
     /// The texture is as large as the screen, and valid until the next call.
     GLuint Texture() const { return mResolved->texture; }

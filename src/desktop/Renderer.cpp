@@ -30,7 +30,7 @@ std::vector<const Overlay*> OverlaysInOrder(const Camera& camera) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(ShadowEdges edges) : mModelPass(mStats, edges) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }

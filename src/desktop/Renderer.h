@@ -8,7 +8,7 @@ namespace desktop {
 /// Draws the current run with OpenGL ES 3, and changes nothing in it. It can go on with a later run.
 class Renderer final : private engine::Painter {
 public:
-    Renderer();
+    explicit Renderer(ShadowEdges edges);
 
     DrawStats Render(const Frame& frame);
 
@@ -25,7 +25,7 @@ private:
     DrawStats mStats;
     WorldModels mModels;
     ShadowPass mShadowPass{mStats};
-    ModelPass mModelPass{mStats};
+    ModelPass mModelPass;
     QuadBatch mQuads{mStats};
     engine::Lifeline mRun;
     Frame mFrame;

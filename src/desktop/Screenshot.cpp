@@ -46,7 +46,7 @@ private:
 
 struct Screenshot::Surface {
     HeadlessContext context;
-    Renderer renderer;
+    Renderer renderer{ShadowEdges::Soft};
     std::optional<gl::Target> target;
 };
 

@@ -79,7 +79,7 @@ std::optional<CastShadow> ShadowPass::Draw(WorldModels& models) {
 }
 
 void ShadowPass::Render(const ShadowCamera& camera, WorldModels& models) {
-    Resize(std::clamp(camera.mTarget->side, 1, gl::Limit(GL_MAX_TEXTURE_SIZE)));
+    Resize(std::clamp(camera.mTarget->side, 1, gl::Integer(GL_MAX_TEXTURE_SIZE)));
     const std::array passes{CasterPass(camera, Mesh::kOpaque), CasterPass(camera, Mesh::kTranslucent)};
     SceneryState state{models.scenery.Revision(), passes[0].viewProjection, camera.mShader.ceiling};
     for (const Model* model : models.scenery.Models()) {
@@ -113,7 +113,7 @@ void ShadowPass::DrawCasters(const gl::Target& target, ModelBatch& batch, std::s
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
     // A border stays black, since clamping stretches it over all that lies beyond.
-    gl::Scissor({IVec2(2), target.size - 2});
+    gl::Scissor({IVec2(3), target.size - 3});
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);

@@ -81,7 +81,7 @@ TEST_F(Drawing, SceneryIsOneCallWithoutWhatCannotBeSeenAndFollowsChanges) {
     SceneObject& scenery = sandbox.Build(R"(
 Scenery: {}
 children:
-  - Model: {shapes: [{box: 1, at: [0, 1, 0], glow: true}]}
+  - Model: {shapes: [{box: [1, .1], at: [0, 1, 0], glow: true}]}
     each: [{position: [-2, 0, 0]}, {position: [2, 0, 0]}, {position: [0, 0, 2]}, {position: [50, 0, 0]}])");
     camera->Object().SetEuler({80, 0, 0});
     camera->Object().SetPosition(camera->Object().Forward() * -20.0f);
