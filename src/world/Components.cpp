@@ -1,5 +1,19 @@
 #include "world/Components.h"
 
+#include "world/agents/Cashier.h"
+#include "world/agents/Counter.h"
+#include "world/agents/Customer.h"
+#include "world/agents/Investor.h"
+#include "world/ui/InvestorWindow.h"
+#include "world/view/BlockPanels.h"
+#include "world/view/Door.h"
+#include "world/view/Factory.h"
+#include "world/view/FxEarnProxy.h"
+#include "world/view/GameViewMgr.h"
+#include "world/view/Producer.h"
+#include "world/view/ProducerBlock.h"
+#include "world/view/SeatTip.h"
+#include "world/view/UserDrag.h"
 #include "world/ui/EnterNewFactoryWindow.h"
 #include "world/ui/FreeBoxWindow.h"
 #include "world/ui/MainWindow.h"
@@ -20,4 +34,20 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Add<K417Hospital::FreeBoxWindow>();
     registry.Add<K417Hospital::FreeBox>();
     registry.Add<MVArt::ZumFreeBoxArtWin>();
+    registry.Add<K417Hospital::InvestorWindow>();
+    registry.Add<ZumInvestorArtWin>();
+    registry.Add<K417Hospital::GameViewMgr>();
+    registry.Add<K417Hospital::UserDrag>();
+    registry.Add<K417Hospital::Factory>();
+    registry.Add<K417Hospital::ProducerBlock>();
+    registry.Add<MVArt::ZumBlockLockArtView>();
+    registry.Add<MVArt::ZumBlockUnlockArtView>();
+    registry.Add<K417Hospital::Producer>();
+    registry.Add<K417Hospital::Door>();
+    registry.Add<K417Hospital::SeatTip>();
+    registry.Add<K417Hospital::Counter>();
+    registry.Add<K417Hospital::Customer>();
+    registry.Add<K417Hospital::Cashier>();
+    registry.Add<K417Hospital::Investor>();
+    registry.Add<FxEarnProxy>();
 }

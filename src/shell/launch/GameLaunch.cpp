@@ -15,6 +15,9 @@
 #include "world/model/FactoryDataMgr.h"
 #include "world/model/MainTaskMgr.h"
 #include "world/ui/MainWindow.h"
+#include "world/view/Factory.h"
+#include "world/view/GameViewMgr.h"
+#include "world/agents/Investor.h"
 
 using namespace engine;
 using BaseRefDataMgr::Co_LoadGeneric;
@@ -37,6 +40,7 @@ void AddDebugCommands() {
     debug.AddDebugMenu("满级全部-Z", KeyCode{'z'}, MaxOutWorld);
     debug.AddDebugMenu("清空金币", [] { CoinMgr::Instance().AddCoin(-CoinMgr::Instance().mCoin()); });
     debug.AddDebugMenu("清空钻石", [] { CoinMgr::Instance().AddDiamond(-CoinMgr::Instance().mDiamond()); });
+    debug.AddDebugMenu("投资人", [] { GameViewMgr::Instance().mCurFacView->mInvestor->GoToTarget(); });
 }
 
 }  // namespace
@@ -108,6 +112,7 @@ void GameLaunch::OnInitLogic() {
 
 void GameLaunch::OnLogicUpdate() {
     FactoryDataMgr::Instance().LogicUpdate();
+    GameViewMgr::Instance().LogicUpdate();
 }
 
 }  // namespace K417Hospital

@@ -42,6 +42,7 @@ public:
     void SetProgress(float value);
     void HideProgress();
 
+    int SlotID() const { return mSlotID; }
     ProducerType mCurProducerType() const { return mNeed; }
     bool mIsWaitingQuery() const { return mWaitingQuery; }
     /// Has lain or sat down for its treatment.
@@ -57,7 +58,6 @@ public:
     engine::Handle<engine::Image> mProgressBg;
 
 private:
-    void None_EnterState();
     void Search_SuperUpdate();
     void Move_EnterState();
     void Queue_SuperUpdate();
@@ -67,8 +67,9 @@ private:
     void WaitProduct_SuperUpdate();
     void End_EnterState();
 
+    void Stand();
     void FaceForTreatment();
-    void Rest();
+    void StopBed();
     void GetUp();
     void HideHeadUp();
     void ShowHeadUp(engine::Image& image, engine::Image& background, bool shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/Enums.h"
@@ -75,8 +76,7 @@ public:
     /// The type of some open station; `A` while there is none.
     ProducerType RandomCustomerNeed() const;
     // Each of these picks at random among those that fit, and gives null when none does.
-    Producer* RandomUnusedProducer() const;
-    Producer* RandomUnusedProducer(ProducerType type) const;
+    Producer* RandomUnusedProducer(std::optional<ProducerType> type = {}) const;
     Counter* TakeCounterByCustomer() const;
     Counter* TakeCounterByCashier() const;
 
@@ -112,7 +112,6 @@ private:
     void CreateCashiers();
     void CreateCustomers();
     void GenCustomer(const RobotInfo& slot);
-    void SetUpStreet();
     void SetUpCamera() const;
     void ClearOccupants();
 

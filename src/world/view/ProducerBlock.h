@@ -41,11 +41,11 @@ public:
 
     void OnClicked();
     void OnUpgradeBlock();
+    void OnGuideChange();
     void RefreshViews();
     void RefreshHint();
     void RefreshShowedUI();
     void HideUI();
-    void HideFinger();
     void PlayUnlockEffect();
 
     ProducerType mProducerType{};

@@ -1,0 +1,141 @@
+#include "world/view/BlockPanels.h"
+
+#include "economy/ads/NoAdMgr.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/util/Format.h"
+#include "framework/util/Numbers.h"
+#include "shell/DataMgr.h"
+#include "shell/FrameworkUtil.h"
+#include "shell/events/MoneyEvents.h"
+#include "shell/ui/UIRootTwoD.h"
+#include "world/model/GuideMgr.h"
+#include "world/model/ProducerBlockInfo.h"
+#include "world/view/ProducerBlock.h"
+#include "world/view/Signs.h"
+
+using namespace engine;
+
+namespace MVArt {
+
+void ZumBlockLockArtView::Describe(Fields<ZumBlockLockArtView>& fields) {
+    fields.Required("mUnlockedBtn", &ZumBlockLockArtView::mUnlockedBtn);
+    fields.Required("mTxtUnlockedCost", &ZumBlockLockArtView::mTxtUnlockedCost);
+    fields.Optional("mTxtName", &ZumBlockLockArtView::mTxtName);
+    fields.Optional("mFinger", &ZumBlockLockArtView::mFinger);
+}
+
+void ZumBlockUnlockArtView::Describe(Fields<ZumBlockUnlockArtView>& fields) {
+    fields.Required("mTxtLevel", &ZumBlockUnlockArtView::mTxtLevel);
+    fields.Required("mTxtName", &ZumBlockUnlockArtView::mTxtName);
+    fields.Required("mTxtUnitPrice", &ZumBlockUnlockArtView::mTxtUnitPrice);
+    fields.Required("mTxtTime", &ZumBlockUnlockArtView::mTxtTime);
+    fields.Optional("mImgStarProgress", &ZumBlockUnlockArtView::mImgStarProgress);
+    fields.Required("mStarLevel", &ZumBlockUnlockArtView::mStarLevel);
+    fields.Required("mFreeUpgrade", &ZumBlockUnlockArtView::mFreeUpgrade);
+    fields.Optional("mFinger", &ZumBlockUnlockArtView::mFinger);
+}
+
+}  // namespace MVArt
+
+namespace K417Hospital {
+namespace {
+
+void RefreshFinger(const Handle<SceneObject>& finger, GuideType step) {
+    if (finger) finger->SetActive(GuideMgr::Instance().IsAt(step));
+}
+
+}  // namespace
+
+LockedUI::LockedUI(MVArt::ZumBlockLockArtView& artView) : mArtView(&artView) {
+    artView.mUnlockedBtn->OnClick.Add(this, &LockedUI::OnUnlock);
+    Hide();
+}
+
+void LockedUI::SetData(ProducerBlock& block) {
+    mProducerBlock = &block;
+}
+
+void LockedUI::Show() {
+    if (mIsShow()) return Log::Warning("LockedUI Show Again");
+    ShowFacingCamera(&mArtView->Object());
+    Refresh();
+}
+
+void LockedUI::Refresh() {
+    const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
+    if (mArtView->mTxtName) mArtView->mTxtName->SetTerm(info.mProducterName());
+    mArtView->mTxtUnlockedCost->SetText(FrameworkUtil::ShortStr(info.UnlockCost()));
+    mArtView->mUnlockedBtn->SetInteractable(info.CanUnlock().mSuccess);
+    RefreshFinger(mArtView->mFinger, GuideType::UnlockBlock);
+}
+
+void LockedUI::OnUnlock() {
+    GuideMgr::Instance().TriggerGuide(GuideType::UnlockBlock);
+    mProducerBlock->mProducerBlockInfo().Unlock();
+}
+
+UnlockedUI::UnlockedUI(MVArt::ZumBlockUnlockArtView& artView) : mArtView(&artView), mBtnUpgrade(*artView.mFreeUpgrade) {
+    mBtnUpgrade.mCommonEvent.Add(this, &UnlockedUI::OnUpgrade);
+}
+
+void UnlockedUI::SetData(ProducerBlock& block) {
+    mProducerBlock = &block;
+}
+
+void UnlockedUI::Show() {
+    if (mIsShow()) return;
+    ShowFacingCamera(&mArtView->Object());
+    Refresh();
+}
+
+void UnlockedUI::Refresh() {
+    RefreshViews();
+    RefreshCanUpMainLV();
+    RefreshFinger(mArtView->mFinger, GuideType::UpgradeProducer);
+}
+
+void UnlockedUI::RefreshViews() {
+    const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
+    mArtView->mTxtLevel->SetText(Util::Format(Translate("Level {0}"), info.mLevel()));
+    mArtView->mTxtName->SetTerm(info.mProducterName());
+    mArtView->mTxtUnitPrice->SetText(Util::ShortStr(info.UnitPrice(), false, false));
+    mArtView->mTxtTime->SetText(Util::ShortStr(info.ProduceSecs(), false, false) + "s");
+    if (!mArtView->mImgStarProgress) return;
+    mArtView->mImgStarProgress->SetFillAmount(info.mStarProgress());
+    SetStarLevel(info.mStarLevel(), info.mFacMaxStarLevel());
+}
+
+void UnlockedUI::RefreshCanUpMainLV() {
+    const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
+    const AdPlacement placement = CommonAdType::CommonAD_UpgradeAttr;
+    const bool atCap = NoAdMgr::Instance().IsLimiteForMax(placement, DataMgr::Instance().CommonAD2LimitCount(placement));
+    mBtnUpgrade.RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), atCap, placement);
+}
+
+void UnlockedUI::SetStarLevel(int level, int maxLevel) {
+    const SceneObject& stars = *mArtView->mStarLevel;
+    for (int i = 0; i < stars.ChildCount(); ++i) {
+        stars.Child(i).SetActive(i < maxLevel);
+        stars.Child(i).Child(0).SetActive(i < level);
+    }
+}
+
+void UnlockedUI::OnUpgrade(bool isAD) {
+    ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
+    const bool newStar = isAD ? info.OnUpMainLV() : info.UpMainLV();
+    if (newStar) FlyDiamond();
+    GuideMgr::Instance().TriggerGuide(GuideType::UpgradeProducer);
+}
+
+void UnlockedUI::FlyDiamond() const {
+    const UIRootTwoD& ui = UIRootTwoD::Instance();
+    const Vec3 start = ui.World2UIWorld(mBtnUpgrade.Object().Position());
+    Log::Info("outVec {}, worldPos {}", Vec2(ui.normalCanvas->Object().InverseTransformPoint(start)), start);
+    Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Diamond, start, 1));
+}
+
+}  // namespace K417Hospital

@@ -1,0 +1,377 @@
+#include "world/view/Factory.h"
+
+#include <algorithm>
+
+#include "data/ProjectFolder.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "framework/ObjectPool.h"
+#include "framework/util/Random.h"
+#include "shell/DataMgr.h"
+#include "shell/launch/GameLaunch.h"
+#include "shell/ui/CoinWindow.h"
+#include "world/agents/Cashier.h"
+#include "world/agents/Counter.h"
+#include "world/agents/Customer.h"
+#include "world/agents/Investor.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/view/Door.h"
+#include "world/view/Producer.h"
+#include "world/view/ProducerBlock.h"
+#include "world/view/Signs.h"
+#include "world/view/WorldStyle.h"
+
+using namespace engine;
+
+namespace K417Hospital {
+namespace {
+
+/// Picks one of the candidates that it is offered, each with the same chance, without keeping a list of them.
+template <class T>
+class Lottery {
+public:
+    void Offer(const Handle<T>& candidate) {
+        const float ticket = Random::Game().Value();
+        if (mWinner && ticket >= mLowest) return;
+        mWinner = candidate.Get();
+        mLowest = ticket;
+    }
+    T* Winner() const { return mWinner; }
+
+private:
+    T* mWinner = nullptr;
+    float mLowest = 0;
+};
+
+/// From the pool, at its parent's origin. Null when the template is missing, which the pool logs.
+template <class T>
+T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
+    SceneObject* object = ObjectPool::Instance().Get(ProjectFolder::ResPath(folder), name, &parent, true);
+    return object ? &object->Require<T>() : nullptr;
+}
+
+bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
+    return slot.mRobotType() == type && slot.mIsUnlocked();
+}
+
+}  // namespace
+
+void Factory::Describe(Fields<Factory>& fields) {
+    fields.Required("mCustomerBornPos", &Factory::mCustomerBornPos);
+    fields.Required("mCustomerLeavePos", &Factory::mCustomerLeavePos);
+    fields.Required("mCashierBornPos", &Factory::mCashierBornPos);
+    fields.Required("mCashierWaitPoint", &Factory::mCashierWaitPoint);
+    fields.Optional("mChairPoint", &Factory::mChairPoint);
+    fields.Required("mGatePos", &Factory::mGatePos);
+    fields.Optional("mDoor", &Factory::mDoor);
+    fields.Optional("mInvestor", &Factory::mInvestor);
+    fields.Required("mInvestorMoveTarget", &Factory::mInvestorMoveTarget);
+    fields.Optional("mCarRoadPosA", &Factory::mCarRoadPosA);
+    fields.Optional("mCarRoadPosB", &Factory::mCarRoadPosB);
+    fields.Optional("mPasserbyPosA", &Factory::mPasserbyPosA);
+    fields.Optional("mPasserbyPosB", &Factory::mPasserbyPosB);
+    fields.Optional("mTempHide", &Factory::mTempHide);
+    fields.Optional("mBackGroundTex", &Factory::mBackGroundTex);
+    fields.Optional("mParticleSystem", &Factory::mParticleSystem);
+}
+
+void Factory::SetData(FactoryInfo& info) {
+    Log::Info("BaseFactory SetData FactoryID {} ", info.mRefFactoryID());
+    ClearOccupants();
+    mInfo = &info;
+    mStyle = &WorldStyle::Of(info.mRefFactory().Name);
+    mSpeedMulti = info.mSpeedMulti();
+    FactoryDataMgr::Instance().AdjustWorldKey();
+    SetUpCamera();
+
+    CollectIdleSpots();
+    for (Counter* counter : Object().GetAllInChildren<Counter>()) mCounters.emplace_back(counter);
+    BindBlocks();
+    for (const auto& station : info.mProducers()) GenProducer(*station);
+    CreateCashiers();
+    if (mInvestor) mInvestor->SetData(*this);
+    mRoad.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
+    mPavement.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
+
+    MVFramework::UI::CoinWindow::Instance().Refresh();
+    mCountDown.Reset();
+}
+
+void Factory::LogicUpdate() {
+    if (mIsTempHide) return;
+    mSpeedMulti = mInfo->mSpeedMulti();
+    mCountDown.Tick();
+    for (const auto& [slot, customer] : mCustomers) customer->LogicUpdate();
+    for (const auto& customer : mOtherCustomers) customer->LogicUpdate();
+    for (const auto& cashier : mCashiers) cashier->LogicUpdate();
+    for (const auto& [type, block] : mProducerBlocks) block->LogicUpdate();
+    for (const auto& [id, producer] : mProducers) producer->LogicUpdate();
+    if (mDoor) mDoor->LogicUpdate(mSpeedMulti);
+    if (mInvestor) mInvestor->LogicUpdate();
+    if (!mStyle->hasStreet) return;
+    mRoad.LogicUpdate();
+    mPavement.LogicUpdate();
+}
+
+void Factory::ClearData() {
+    Log::Info("BaseFactory ClearData FactoryID {}", mInfo->mRefFactoryID());
+    ClearOccupants();
+    if (mEnableRecylce) {
+        ObjectPool::Instance().Recycle(Object());
+    } else {
+        Object().SetActive(false);
+    }
+}
+
+void Factory::ClearOccupants() {
+    for (const auto& text : std::exchange(mEarnProxyList, {})) text->ClearData();
+    for (const auto& cashier : std::exchange(mCashiers, {})) cashier->ClearData();
+    // Before the stations, since a patient may be riding on one.
+    for (const auto& [slot, customer] : std::exchange(mCustomers, {})) customer->ClearData();
+    for (const auto& customer : std::exchange(mOtherCustomers, {})) customer->ClearData();
+    for (const auto& [id, producer] : std::exchange(mProducers, {})) producer->ClearData();
+    for (const auto& counter : std::exchange(mCounters, {})) counter->ClearData();
+    mProducerBlocks.Clear();
+    mCashierWaitDic.Clear();
+    mRoad.ClearData();
+    mPavement.ClearData();
+}
+
+void Factory::TempHide() {
+    for (const auto& object : mTempHide) object->SetActive(false);
+    mIsTempHide = true;
+}
+
+void Factory::SetUpCamera() const {
+    const auto& images = GameLaunch::Instance().mScene2Image;
+    for (int i = 0; i < std::ssize(images); ++i) images[i]->SetActive(i == mStyle->sceneImage);
+
+    auto& camera = Veltrix::CameraMgr::Instance();
+    camera.CameraBornPos = mStyle->cameraBorn;
+    camera.CameraHighest = mStyle->cameraHighest;
+    camera.CameraLowest = mStyle->cameraLowest;
+    camera.ResetPos();
+    camera.SetBackGround(mBackGroundTex);
+}
+
+void Factory::BindBlocks() {
+    for (ProducerBlock* block : Object().GetAllInChildren<ProducerBlock>()) {
+        const ProducerType type = block->mProducerType;
+        if (!mInfo->HasBlock(type) || mProducerBlocks.Contains(type)) {
+            Log::Error("{} is a department of type {} too many", block->Object().Path(), type);
+            block->Object().SetActive(false);
+            continue;
+        }
+        block->SetData(*this);
+        mProducerBlocks[type] = block;
+    }
+}
+
+ProducerBlock* Factory::BlockOfType(ProducerType type) const {
+    const auto* block = mProducerBlocks.Find(type);
+    return block ? block->Get() : nullptr;
+}
+
+void Factory::OnUnlockBlock(ProducerType unlocked) {
+    for (const auto& [type, block] : mProducerBlocks) {
+        block->RefreshViews();
+        block->HideUI();
+        if (type == unlocked) block->PlayUnlockEffect();
+    }
+    if (unlocked != ProducerType::A) DataMgr::Instance().ShowIntertitialAd();
+}
+
+void Factory::OnUpgradeBlock(ProducerType type) {
+    if (ProducerBlock* block = BlockOfType(type)) block->OnUpgradeBlock();
+}
+
+void Factory::OnCoinOptChange() {
+    for (const auto& [type, block] : mProducerBlocks) {
+        block->RefreshHint();
+        block->RefreshShowedUI();
+    }
+}
+
+void Factory::OnGuideChange() {
+    for (const auto& [type, block] : mProducerBlocks) block->OnGuideChange();
+    for (const auto& [id, producer] : mProducers) producer->RefreshFinger();
+}
+
+void Factory::HideAllUI(const ProducerBlock* ignore) {
+    for (const auto& [type, block] : mProducerBlocks) {
+        if (block != ignore) block->HideUI();
+    }
+}
+
+Producer* Factory::GenProducer(ProducerInfo& station) {
+    const int id = station.mProducerID();
+    if (mProducers.Contains(id)) return nullptr;
+    const bool open = station.mIsUnlocked();
+    Log::Info("GenProducer mProducerID:{}, mIsUnlocked:{}, mProducerPos:{}", id, open, station.mProducerPos());
+
+    SceneObject* parent = ProducerParent(station);
+    if (!parent) {
+        Log::Error("{} has no slot {} for type {}", Object().Name(), station.mProducerPos(), station.mProducerType());
+        return nullptr;
+    }
+    auto* view = Spawn<Producer>("Producer", open ? station.Template() : ProducerInfo::LockedTemplate(), *parent);
+    if (!view) return nullptr;
+    view->SetData(*this, station);
+    mProducers[id] = view;
+    return open ? view : nullptr;
+}
+
+void Factory::AddProducer(int producerID) {
+    if (ProducerInfo* station = mInfo->ProducerInfoOfID(producerID)) GenProducer(*station);
+}
+
+void Factory::ReloadProducer(int producerID) {
+    Log::Info("ReloadProducer producerID:{}", producerID);
+    if (const auto* old = mProducers.Find(producerID)) {
+        (*old)->ClearData();
+        mProducers.Erase(producerID);
+    }
+    ProducerInfo* station = mInfo->ProducerInfoOfID(producerID);
+    if (Producer* view = station ? GenProducer(*station) : nullptr) view->PlayUnlockVfx();
+}
+
+SceneObject* Factory::ProducerParent(const ProducerInfo& station) const {
+    const ProducerBlock* block = BlockOfType(station.mProducerType());
+    return block ? block->ProducerParent(station) : nullptr;
+}
+
+void Factory::CreateCashiers() {
+    for (const auto& [id, slot] : mInfo->mRobots()) {
+        if (IsOpenSlot(*slot, RobotType::Cashier)) GenCashier(*slot, false);
+    }
+}
+
+void Factory::GenCashier(const RobotInfo& slot, bool isNew) {
+    auto* cashier = Spawn<Cashier>("Agent", slot.Template(), *mCashierBornPos);
+    if (!cashier) return;
+    cashier->SetData(*this, slot, isNew);
+    mCashiers.emplace_back(cashier);
+}
+
+void Factory::OnSkinChange() {
+    for (const auto& cashier : mCashiers) cashier->RefreshSkinByFirst();
+}
+
+void Factory::CollectIdleSpots() {
+    for (const auto& group : {mCashierWaitPoint, mChairPoint}) {
+        if (!group) continue;
+        for (const auto& spot : group->Children()) mCashierWaitDic[spot.get()] = false;
+    }
+}
+
+SceneObject* Factory::GetCashierIdlePos() {
+    std::vector<SceneObject*> free;
+    for (const auto& [spot, reserved] : mCashierWaitDic) {
+        if (!reserved) free.push_back(spot.Get());
+    }
+    SceneObject* spot = Util::RandomPick(free);
+    SetIdlePosUsage(spot, true);
+    return spot;
+}
+
+void Factory::SetIdlePosUsage(const SceneObject* point, bool isUsed) {
+    for (auto& [spot, reserved] : mCashierWaitDic) {
+        if (spot == point) reserved = isUsed;
+    }
+}
+
+void Factory::FixedLogicUpdate() {
+    if (mInfo->mIsUnlock()) CreateCustomers();
+}
+
+void Factory::CreateCustomers() {
+    for (const auto& [id, slot] : mInfo->mRobots()) {
+        if (IsOpenSlot(*slot, RobotType::Customer) && !mCustomers.Contains(id)) return GenCustomer(*slot);
+    }
+}
+
+void Factory::GenCustomer(const RobotInfo& slot) {
+    Log::Info("robotInfo {}", slot.mRobotID());
+    const std::string name = slot.Template();
+    auto* customer = Spawn<Customer>("Agent", name, *mCustomerBornPos);
+    if (!customer) return;
+    Log::Info("{} {}", name, customer->Object().Name());
+    customer->SetData(*this, slot);
+    mCustomers[slot.mRobotID()] = customer;
+}
+
+void Factory::MoveToOther(int robotID) {
+    const auto* customer = mCustomers.Find(robotID);
+    if (!customer) return;
+    mOtherCustomers.push_back(*customer);
+    mCustomers.Erase(robotID);
+}
+
+void Factory::OnClearCustomer(const Customer& customer) {
+    const auto* holder = mCustomers.Find(customer.SlotID());
+    if (holder && *holder == &customer) mCustomers.Erase(customer.SlotID());
+    std::erase(mOtherCustomers, &customer);
+}
+
+ProducerType Factory::RandomCustomerNeed() const {
+    std::vector<ProducerType> types;
+    for (const auto& [id, producer] : mProducers) {
+        if (producer->mProducerInfo().mIsUnlocked() && std::ranges::count(types, producer->Type()) == 0)
+            types.push_back(producer->Type());
+    }
+    return types.empty() ? ProducerType::A : Util::RandomPick(types);
+}
+
+Producer* Factory::RandomUnusedProducer(std::optional<ProducerType> type) const {
+    Lottery<Producer> lottery;
+    for (const auto& [id, producer] : mProducers) {
+        if ((!type || producer->Type() == type) && producer->CanUsed()) lottery.Offer(producer);
+    }
+    return lottery.Winner();
+}
+
+Counter* Factory::TakeCounterByCustomer() const {
+    Lottery<Counter> lottery;
+    for (const auto& counter : mCounters) {
+        if (!counter->mIsQueueFull()) lottery.Offer(counter);
+    }
+    return lottery.Winner();
+}
+
+Counter* Factory::TakeCounterByCashier() const {
+    Lottery<Counter> lottery;
+    for (const auto& counter : mCounters) {
+        if (counter->mIsWaitingQuery()) lottery.Offer(counter);
+    }
+    return lottery.Winner();
+}
+
+Vec3 Factory::mDefaultCustomerPos() const {
+    return mCounters.empty() ? Vec3(0) : mCounters.front()->mCustomerPos->Position();
+}
+
+Vec3 Factory::mDefaultCashierPos() const {
+    return mCounters.empty() ? Vec3(0) : mCounters.front()->mCashierPos->Position();
+}
+
+void Factory::ShowEarn(Vec3 position, double gain) {
+    const DataMgr& data = DataMgr::Instance();
+    SceneObject* object = data.mIsShowFlyTxt ? ObjectPool::Instance().Get("Particle/CoinFlyTxt") : nullptr;
+    if (!object) return;
+    object->SetPosition(position + data.FlyEarnTxtOffset + Random::Game().InsideUnitSphere() * data.FlyEarnTxtRandom);
+    object->SetLocalScale(Vec3(data.FlyTxtBaseScale));
+    ShowFacingCamera(object);
+
+    auto& text = object->GetOrAdd<FxEarnProxy>();
+    text.SetData(gain, this);
+    mEarnProxyList.emplace_back(&text);
+}
+
+void Factory::HideEarn(IFlyTxtChild& text) {
+    std::erase_if(mEarnProxyList, [&](const auto& live) { return live.Get() == &text; });
+}
+
+void Factory::PlayUnlockEffect() {
+    if (mParticleSystem) mParticleSystem->Play();
+}
+
+}  // namespace K417Hospital

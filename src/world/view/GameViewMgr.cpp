@@ -1,0 +1,98 @@
+#include "world/view/GameViewMgr.h"
+
+#include "data/ProjectFolder.h"
+#include "framework/ObjectPool.h"
+#include "framework/Send.h"
+#include "shell/DataMgr.h"
+#include "shell/events/MoneyEvents.h"
+#include "shell/events/WorldEvents.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/view/Factory.h"
+
+using namespace engine;
+
+namespace K417Hospital {
+
+/// Hands an event to the live view, unless it names another world.
+template <class Event, class Action>
+void GameViewMgr::Route(Action action) {
+    Veltrix::EventManager::AddListener<Event>(this, [this, action](const Event& event) {
+        if (!mCurFacView) return;
+        if constexpr (requires { event.mFactoryID; }) {
+            if (event.mFactoryID == mCurFacView->mFacInfo().mRefFactoryID()) action(*mCurFacView, event);
+        } else {
+            std::invoke(action, *mCurFacView);
+        }
+    });
+}
+
+void GameViewMgr::Init() {
+    DataMgr::Instance().ActGameStatusChange.Add(this, [this](const GameStatusData& status) {
+        if (status.NewSubStatus == GameSubStatus::Ready) InitFactory();
+    });
+    Veltrix::Send::RegisterMsg(Veltrix::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);
+
+    Route<LGCoinOptChange>(&Factory::OnCoinOptChange);
+    Route<LGEventSkinChange>(&Factory::OnSkinChange);
+    Route<LGEventGuideLVChange>(&Factory::OnGuideChange);
+    Route<LGEventFactoryUpgrade>([this](Factory&, const auto&) { OnUnlockAllView(); });
+    Route<LGEventUnlockBlock>([](Factory& view, const auto& event) { view.OnUnlockBlock(event.mProducerType); });
+    Route<LGEventUpgradeBlock>([](Factory& view, const auto& event) { view.OnUpgradeBlock(event.mProducerType); });
+    Route<LGEventAddProducer>([](Factory& view, const auto& event) { view.AddProducer(event.mProducerID); });
+    Route<LGEventUnlockProducer>([](Factory& view, const auto& event) { view.ReloadProducer(event.mProducerID); });
+    Route<LGEventAddRobot>([](Factory& view, const auto& event) {
+        const RobotInfo* slot = view.mFacInfo().RobotInfoOfID(event.mRobotID);
+        if (slot && slot->mRobotType() == RobotType::Cashier) view.AddCashier(*slot);
+    });
+}
+
+void GameViewMgr::LogicUpdate() {
+    if (mCurFacView) mCurFacView->LogicUpdate();
+}
+
+void GameViewMgr::InitFactory() {
+    mCurFacView = CreateView(FactoryDataMgr::Instance().CurFactoryInfo());
+}
+
+Factory* GameViewMgr::CreateView(FactoryInfo& info) {
+    Factory* view = GetAndCreateFactory(info);
+    if (view) view->SetData(info);
+    return view;
+}
+
+Factory* GameViewMgr::GetAndCreateFactory(const FactoryInfo& info) {
+    for (const auto& slot : Object().Children()) {
+        if (slot->ChildCount() > 0) slot->Child(0).SetActive(false);
+    }
+
+    const int index = RefFactory::Loop2RealFacID(info.mRefFactoryID()) - 1;
+    if (index >= Object().ChildCount()) {
+        Log::Error("{} has no slot for world {}", Object().Name(), info.mRefFactoryID());
+        return nullptr;
+    }
+    SceneObject& slot = Object().Child(index);
+    const bool pooled = slot.ChildCount() == 0;
+    SceneObject* world = pooled ? ObjectPool::Instance().Get(ProjectFolder::ResPath("Factory"), info.mRefFactory().TemplateName, &slot, true) : &slot.Child(0);
+    if (!world) return nullptr;
+
+    world->SetActive(true);
+    auto& view = world->Require<Factory>();
+    view.mEnableRecylce = pooled;
+    return &view;
+}
+
+void GameViewMgr::OnFactoryChange() {
+    FactoryInfo& current = FactoryDataMgr::Instance().CurFactoryInfo();
+    if (mCurFacView && &mCurFacView->mFacInfo() == &current) {
+        mCurFacView->SetData(current);
+    } else {
+        OnUnlockAllView();
+    }
+}
+
+void GameViewMgr::OnUnlockAllView() {
+    if (mCurFacView) std::exchange(mCurFacView, nullptr)->ClearData();
+    InitFactory();
+}
+
+}  // namespace K417Hospital

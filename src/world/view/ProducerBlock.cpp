@@ -1,0 +1,140 @@
+#include "world/view/ProducerBlock.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "framework/util/Clips.h"
+#include "world/model/FactoryInfo.h"
+#include "world/model/GuideMgr.h"
+#include "world/view/BlockPanels.h"
+#include "world/view/Factory.h"
+#include "world/view/Producer.h"
+#include "world/view/Signs.h"
+
+using namespace engine;
+
+namespace K417Hospital {
+
+void ProducerBlock::Describe(Fields<ProducerBlock>& fields) {
+    fields.Required("mProducerType", &ProducerBlock::mProducerType);
+    fields.Required("mLocked", &ProducerBlock::mLocked);
+    fields.Required("mUnlockedHint", &ProducerBlock::mUnlockedHint);
+    fields.Optional("mUnlockedHintAni", &ProducerBlock::mUnlockedHintAni);
+    fields.Required("mZumBlockLockArtView", &ProducerBlock::mZumBlockLockArtView);
+    fields.Required("mUnlocked", &ProducerBlock::mUnlocked);
+    fields.Required("mUpgradeHint", &ProducerBlock::mUpgradeHint);
+    fields.Required("mProducers", &ProducerBlock::mProducers);
+    fields.Required("mZumBlockUnlockArtView", &ProducerBlock::mZumBlockUnlockArtView);
+    fields.Optional("mParticleSystem", &ProducerBlock::mParticleSystem);
+    fields.Optional("mFinger", &ProducerBlock::mFinger);
+}
+
+ProducerBlock::ProducerBlock() = default;
+ProducerBlock::~ProducerBlock() = default;
+
+void ProducerBlock::OnInit() {
+    mLockedUI = std::make_unique<LockedUI>(*mZumBlockLockArtView);
+    mUnlockedUI = std::make_unique<UnlockedUI>(*mZumBlockUnlockArtView);
+}
+
+void ProducerBlock::SetData(Factory& factory) {
+    CallInit();
+    mBaseFactory = &factory;
+    mInfo = &factory.mFacInfo().BlockOfType(mProducerType);
+    mLockedUI->SetData(*this);
+    mUnlockedUI->SetData(*this);
+    ShowFacingCamera(mUnlockedHint.Get());
+    RefreshViews();
+    HideUI();
+    OnGuideChange();
+}
+
+void ProducerBlock::LogicUpdate() {
+    GuideMgr& guide = GuideMgr::Instance();
+    if (!guide.IsAt(GuideType::ClickProducer) || !mInfo->CanUpMainLV().mSuccess) return;
+    if (IsUIShown()) {
+        guide.TriggerGuide(GuideType::ClickProducer);
+    } else {
+        ShowFacingCamera(mFinger.Get());
+    }
+}
+
+SceneObject* ProducerBlock::ProducerParent(const ProducerInfo& station) const {
+    const int slot = station.mProducerPos();
+    return slot >= 0 && slot < mProducers->ChildCount() ? &mProducers->Child(slot) : nullptr;
+}
+
+void ProducerBlock::OnClicked() {
+    GuideMgr& guide = GuideMgr::Instance();
+    guide.TriggerGuide(GuideType::ClickBlock);
+    if (mFinger && mFinger->ActiveSelf() && mInfo->CanUpMainLV().mSuccess) guide.TriggerGuide(GuideType::ClickProducer);
+    if (!IsOffered()) return;
+
+    mBaseFactory->HideAllUI(this);
+    if (IsUIShown()) {
+        HideUI();
+        RefreshHint();
+    } else {
+        ShowUI();
+    }
+}
+
+void ProducerBlock::OnUpgradeBlock() {
+    RefreshShowedUI();
+    for (Producer* station : mProducers->GetAllInChildren<Producer>()) station->PlayUpgradeVfx();
+}
+
+void ProducerBlock::OnGuideChange() {
+    ShowFacingCamera(mFinger.Get(), GuideMgr::Instance().IsAt(GuideType::ClickBlock) && IsOffered());
+    RefreshShowedUI();
+}
+
+void ProducerBlock::RefreshViews() {
+    const bool offered = IsOffered();
+    mLocked->SetActive(offered && !mInfo->mIsUnlocked());
+    mUnlocked->SetActive(offered && mInfo->mIsUnlocked());
+    if (offered) RefreshHint();
+}
+
+void ProducerBlock::RefreshHint() {
+    if (mInfo->mIsUnlocked()) {
+        ShowFacingCamera(mUpgradeHint.Get(), mInfo->CanUpMainLV().mSuccess);
+    } else if (!mInfo->CanUnlock().mSuccess) {
+        Util::SeekPos(mUnlockedHintAni, 0);
+    } else if (mUnlockedHintAni) {
+        mUnlockedHintAni->Play();
+    }
+}
+
+void ProducerBlock::RefreshShowedUI() {
+    if (mLockedUI->mIsShow()) mLockedUI->Refresh();
+    if (mUnlockedUI->mIsShow()) mUnlockedUI->Refresh();
+}
+
+void ProducerBlock::HideUI() {
+    mLockedUI->Hide();
+    mUnlockedUI->Hide();
+}
+
+void ProducerBlock::PlayUnlockEffect() {
+    if (mParticleSystem) mParticleSystem->Play();
+}
+
+bool ProducerBlock::IsOffered() const {
+    return mInfo->mFactoryInfo().IsBlockShow(mProducerType);
+}
+
+bool ProducerBlock::IsUIShown() const {
+    return mLockedUI->mIsShow() || mUnlockedUI->mIsShow();
+}
+
+void ProducerBlock::ShowUI() {
+    if (mInfo->mIsUnlocked()) {
+        mUnlockedUI->Show();
+        mUpgradeHint->SetActive(false);
+    } else {
+        mLockedUI->Show();
+        mUnlockedHint->SetActive(false);
+    }
+}
+
+}  // namespace K417Hospital

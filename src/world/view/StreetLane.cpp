@@ -1,0 +1,55 @@
+#include "world/view/StreetLane.h"
+
+#include "data/ProjectFolder.h"
+#include "engine/core/Random.h"
+#include "framework/ObjectPool.h"
+
+using namespace engine;
+
+namespace K417Hospital {
+namespace {
+
+constexpr float kArrivalDistance = 0.02f;
+
+}  // namespace
+
+void StreetLane::SetData(SceneObject& world, SceneObject* endA, SceneObject* endB, float yawToA) {
+    mWorld = &world;
+    mEndA = endA;
+    mEndB = endB;
+    mYawToA = yawToA;
+    DrawGap();
+}
+
+void StreetLane::LogicUpdate() {
+    if (mTraveller) {
+        const Vec3 position = MoveTowards(mTraveller->Position(), mTarget, mKind.speed * Time::Delta());
+        mTraveller->SetPosition(position);
+        if (Distance(position, mTarget) < kArrivalDistance) ClearData();
+    } else if (mEndA && mEndB) {
+        mGapLeft -= Time::Delta();
+        if (mGapLeft <= 0) SendOff();
+    }
+}
+
+void StreetLane::ClearData() {
+    if (mTraveller) ObjectPool::Instance().Recycle(*std::exchange(mTraveller, nullptr));
+}
+
+void StreetLane::DrawGap() {
+    mGapLeft = Random::Game().Range(mKind.minGapSecs, mKind.maxGapSecs);
+}
+
+void StreetLane::SendOff() {
+    DrawGap();
+    const std::string name = fmt::format("{}{}", mKind.templateStem, Random::Game().Range(1, mKind.variants + 1));
+    mTraveller = ObjectPool::Instance().Get(ProjectFolder::ResPath(name), mWorld.Get(), true);
+    if (!mTraveller) return;
+
+    const bool fromA = Random::Game().Range(0, 2) == 1;
+    mTraveller->SetPosition((fromA ? mEndA : mEndB)->Position());
+    mTraveller->SetLocalEuler({0, mYawToA + (fromA ? 180 : 0), 0});
+    mTarget = (fromA ? mEndB : mEndA)->Position();
+}
+
+}  // namespace K417Hospital
