@@ -4,7 +4,11 @@
 #include "world/agents/Counter.h"
 #include "world/agents/Customer.h"
 #include "world/agents/Investor.h"
+#include "world/ui/EnterNewFactoryWindow.h"
+#include "world/ui/FreeBoxWindow.h"
 #include "world/ui/InvestorWindow.h"
+#include "world/ui/MainWindow.h"
+#include "world/ui/UpgradeValsWindow.h"
 #include "world/view/BlockPanels.h"
 #include "world/view/Door.h"
 #include "world/view/Factory.h"
@@ -14,10 +18,6 @@
 #include "world/view/ProducerBlock.h"
 #include "world/view/SeatTip.h"
 #include "world/view/UserDrag.h"
-#include "world/ui/EnterNewFactoryWindow.h"
-#include "world/ui/FreeBoxWindow.h"
-#include "world/ui/MainWindow.h"
-#include "world/ui/UpgradeValsWindow.h"
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Add<K417Hospital::MainWindow>();

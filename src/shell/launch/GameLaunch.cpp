@@ -12,12 +12,12 @@
 #include "engine/core/Device.h"
 #include "framework/engine/DebugMgr.h"
 #include "shell/ui/CoinWindow.h"
+#include "world/agents/Investor.h"
 #include "world/model/FactoryDataMgr.h"
 #include "world/model/MainTaskMgr.h"
 #include "world/ui/MainWindow.h"
 #include "world/view/Factory.h"
 #include "world/view/GameViewMgr.h"
-#include "world/agents/Investor.h"
 
 using namespace engine;
 using BaseRefDataMgr::Co_LoadGeneric;

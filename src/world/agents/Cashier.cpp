@@ -172,7 +172,8 @@ void Cashier::Idle_SuperUpdate() {
     CheckCounter();
     if (IsAtChair()) {
         if (Distance(Object().Position(), SitPos()) > kSeatedDistance)
-            Object().SetPosition(MoveTowards(Object().Position(), SitPos(), kSitDownSpeed * WorldSpeed() * Time::Delta()));
+            Object().SetPosition(
+                MoveTowards(Object().Position(), SitPos(), kSitDownSpeed * WorldSpeed() * Time::Delta()));
         SetOrientation(mIdlePoint->Child(kView).Position());
     } else {
         SetOrientation(mFactory->mDefaultCustomerPos());

@@ -3,10 +3,10 @@
 #include "economy/vault/VaultMgr.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
+#include "framework/ObjectPool.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/util/Geometry.h"
 #include "framework/util/Objects.h"
-#include "framework/ObjectPool.h"
 #include "shell/launch/GameLaunch.h"
 #include "world/agents/Counter.h"
 #include "world/agents/Pose.h"
@@ -53,7 +53,8 @@ Customer::Customer() {
     Bind(Move, {.enter = &Customer::Move_EnterState, .update = &Customer::Move_SuperUpdate});
     Bind(Queue, {.update = &Customer::Queue_SuperUpdate});
     Bind(Query, {.enter = &Customer::Stand, .update = &Customer::Query_SuperUpdate});
-    Bind(Serve, {.enter = &Customer::Serve_EnterState, .update = &Customer::Serve_SuperUpdate, .exit = &Customer::HideHeadUp});
+    Bind(Serve,
+         {.enter = &Customer::Serve_EnterState, .update = &Customer::Serve_SuperUpdate, .exit = &Customer::HideHeadUp});
     Bind(WaitProduct, {.enter = &Customer::Stand, .update = &Customer::WaitProduct_SuperUpdate});
     Bind(End, {.enter = &Customer::End_EnterState});
 }

@@ -58,7 +58,8 @@ void Investor::Idle_EnterState() {
 
 void Investor::Idle_SuperUpdate() {
     mPassTime += Time::Delta();
-    if (mPassTime >= mShowTime && DataMgr::Instance().IsRewardADReady() && FactoryMgr::Instance().IncomeBasePerSec() > 0)
+    if (mPassTime >= mShowTime && DataMgr::Instance().IsRewardADReady() &&
+        FactoryMgr::Instance().IncomeBasePerSec() > 0)
         GoToTarget();
 }
 

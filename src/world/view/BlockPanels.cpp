@@ -112,7 +112,8 @@ void UnlockedUI::RefreshViews() {
 void UnlockedUI::RefreshCanUpMainLV() {
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
     const AdPlacement placement = CommonAdType::CommonAD_UpgradeAttr;
-    const bool atCap = NoAdMgr::Instance().IsLimiteForMax(placement, DataMgr::Instance().CommonAD2LimitCount(placement));
+    const bool atCap =
+        NoAdMgr::Instance().IsLimiteForMax(placement, DataMgr::Instance().CommonAD2LimitCount(placement));
     mBtnUpgrade.RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), atCap, placement);
 }
 

@@ -72,7 +72,9 @@ Factory* GameViewMgr::GetAndCreateFactory(const FactoryInfo& info) {
     }
     SceneObject& slot = Object().Child(index);
     const bool pooled = slot.ChildCount() == 0;
-    SceneObject* world = pooled ? ObjectPool::Instance().Get(ProjectFolder::ResPath("Factory"), info.mRefFactory().TemplateName, &slot, true) : &slot.Child(0);
+    SceneObject* world = pooled ? ObjectPool::Instance().Get(ProjectFolder::ResPath("Factory"),
+                                                             info.mRefFactory().TemplateName, &slot, true)
+                                : &slot.Child(0);
     if (!world) return nullptr;
 
     world->SetActive(true);

@@ -1,8 +1,8 @@
 #include "world/view/Producer.h"
 
+#include "data/ProjectFolder.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "framework/ObjectPool.h"
-#include "data/ProjectFolder.h"
 #include "shell/CoinMgr.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Outfit.h"
