@@ -21,7 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// How often a suspended game looks for events. Waiting inside SDL would poll far faster once a gamepad is open.
-constexpr std::chrono::milliseconds kSuspendedPoll{50};
+constexpr std::chrono::milliseconds kSuspendedPoll{100};
 constexpr int kUnknownRefreshRate = 60;
 
 /// The main loop: it carries events to the run, and the run's frames and wishes to the machine.

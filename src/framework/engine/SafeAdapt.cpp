@@ -21,8 +21,8 @@ int ApiLevel(std::string_view description) {
     if (dash == std::string_view::npos) return kNoLevel;
     const std::string_view digits = Trim(description.substr(dash + 1, 3));
     int level = kNoLevel;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), level);
-    return end == digits.end() && level >= 0 ? level : kNoLevel;
+    const char* end = digits.data() + digits.size();
+    return std::from_chars(digits.data(), end, level).ptr == end && level >= 0 ? level : kNoLevel;
 }
 
 SafeAdapt::Device ClassOf(Vec2 screen) {
