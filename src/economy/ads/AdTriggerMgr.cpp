@@ -1,5 +1,6 @@
 #include "economy/ads/AdTriggerMgr.h"
 
+#include "economy/ads/AdHintWindow.h"
 #include "economy/ads/NoAdMgr.h"
 #include "framework/EventManager.h"
 #include "shell/CoinMgr.h"
@@ -8,6 +9,11 @@
 #include "world/model/FactoryMgr.h"
 
 using namespace engine;
+
+double AdTriggerMgr::Reward() {
+    constexpr double kSecondsOfIncome = 10;
+    return FactoryMgr::Instance().IncomeBasePerSec() * kSecondsOfIncome;
+}
 
 void AdTriggerMgr::Init() {
     const auto resetOn = [this](std::string_view event) {
@@ -34,13 +40,14 @@ void AdTriggerMgr::ShowAd() {
     BeginShowing();
     if (!MayShow()) return;
     mIsAdWinShow = true;
+    WindowMgr::Instance().OpenWindow<AdHintWindow>();
 }
 
 void AdTriggerMgr::ShowAdNoHint() {
     BeginShowing();
     if (IsVetoed() || NoAdMgr::Instance().IsNoAd()) return;
     DataMgr::Instance().ShowIntertitialAd();
-    CoinMgr::Instance().AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * kRewardSecs);
+    CoinMgr::Instance().AddCoin(Reward());
 }
 
 bool AdTriggerMgr::IsDue() const {

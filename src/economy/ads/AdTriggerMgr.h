@@ -9,8 +9,8 @@
 /// `UpdateShowAdTime`, which this game never calls.
 class AdTriggerMgr : public LogicSingleton<AdTriggerMgr>, public ModuleSwitch<AdTriggerMgr> {
 public:
-    /// Seconds of income that make up for an interstitial.
-    static constexpr double kRewardSecs = 10;
+    /// The coins that make up for an interstitial.
+    static double Reward();
 
     void Init() override;
     void LogicUpdate() {}

@@ -1,5 +1,6 @@
 #include "economy/fly/FlyMgr.h"
 
+#include "economy/buffs/BufferMgr.h"
 #include "framework/EventManager.h"
 #include "framework/Send.h"
 #include "framework/util/Time.h"
@@ -8,6 +9,16 @@
 
 using namespace engine;
 using namespace Veltrix;
+
+namespace {
+
+bool IsRunning(FlyRewardType type) {
+    BufferMgr& buffs = BufferMgr::Instance();
+    return (type == FlyRewardType::Boost && buffs.BoostOpen()) || (type == FlyRewardType::Profit && buffs.ProfitOpen()) ||
+           (type == FlyRewardType::AutoCollect && buffs.AutoCollectOpen());
+}
+
+}  // namespace
 
 float FlyBtnLogic::mFlyBtnLeftTime() const {
     return mShown ? static_cast<float>(DataMgr::Instance().MaxAdBtnSecs) - mFlyBtnPassTime : 0;
@@ -64,4 +75,10 @@ void FlyMgr::OpenFlyBtn(FlyRewardType type) {
 
 bool FlyMgr::IsFlyTypeEnable(FlyRewardType type) const {
     return type != FlyRewardType::AddHero || !mFuncCheckAddHero || mFuncCheckAddHero();
+}
+
+std::vector<FlyRewardType> FlyMgr::KindsOnOffer() const {
+    std::vector<FlyRewardType> kinds = DataMgr::Instance().FlyRewardTypes;
+    std::erase_if(kinds, [this](FlyRewardType type) { return !IsFlyTypeEnable(type) || IsRunning(type); });
+    return kinds;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/ModuleSwitch.h"
 #include "framework/Singleton.h"
@@ -42,6 +43,8 @@ public:
     void OpenFlyBtn(FlyRewardType type);
     void CloseFlyBtn(FlyRewardType type) { mFlyBtnLogics.at(type).CloseFlyBtn(); }
     bool IsFlyTypeEnable(FlyRewardType type) const;
+    /// The designer's kinds, without those that are barred or whose buff is running.
+    std::vector<FlyRewardType> KindsOnOffer() const;
 
     /// Whether a hero may be offered; with no test set, always.
     std::function<bool()> mFuncCheckAddHero;

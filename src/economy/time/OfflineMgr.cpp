@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/time/OfflineWindow.h"
 #include "economy/vault/VaultMgr.h"
 #include "framework/Simulation.h"
 #include "framework/util/Time.h"
@@ -18,10 +19,11 @@ std::int64_t LongestPaidAbsence() {
     return std::max(0, Util::TruncateToInt(VaultMgr::EffectOf(VaultType::OfflineTimeMulti) * cap));
 }
 
-void Pay(std::int64_t secs, [[maybe_unused]] std::int64_t cap) {
+void Pay(std::int64_t secs, std::int64_t cap) {
     const DataMgr& data = DataMgr::Instance();
     const float share = data.OfflineRewardDefaultMulti * VaultMgr::EffectOf(VaultType::OfflineValMulti);
     CoinMgr::Instance().AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * share);
+    if (secs > data.OfflineRewardMinSeconds) OfflineWindow::Instance().OpenWindow(secs, cap);
 }
 
 }  // namespace

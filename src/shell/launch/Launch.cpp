@@ -8,6 +8,7 @@
 #include "economy/ads/NoAdMgr.h"
 #include "economy/buffs/BufferMgr.h"
 #include "economy/fly/FlyMgr.h"
+#include "economy/fly/FlyWrapperWindow.h"
 #include "economy/rate/RateMgr.h"
 #include "economy/spin/SpinMgr.h"
 #include "economy/time/AutoMgr.h"
@@ -57,7 +58,10 @@ void CreateManagers() {
     CoinMgr::Create();
     if (SpinMgr::IsEnabled()) SpinMgr::Create();
     if (OfflineMgr::IsEnabled()) OfflineMgr::Create();
-    if (FlyMgr::IsEnabled()) FlyMgr::Create();
+    if (FlyMgr::IsEnabled()) {
+        FlyMgr::Create();
+        WindowMgr::Instance().OpenWindow<FlyWrapperWindow>();
+    }
     if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Create();
 }
 
