@@ -1,15 +1,15 @@
 #include "economy/Components.h"
 
 #include "economy/ads/AdHintWindow.h"
+#include "economy/buttons/AdTicketBtn.h"
+#include "economy/buttons/ConditionBtn.h"
+#include "economy/buttons/FreeBtn.h"
 #include "economy/fly/FlyRewardWindow.h"
 #include "economy/fly/FlyWrapperWindow.h"
 #include "economy/rate/RateWindow.h"
 #include "economy/time/OfflineWindow.h"
 #include "economy/vault/VaultDetailWindow.h"
 #include "economy/vault/VaultListWindow.h"
-#include "economy/buttons/AdTicketBtn.h"
-#include "economy/buttons/ConditionBtn.h"
-#include "economy/buttons/FreeBtn.h"
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Add<VaultListWindow>();

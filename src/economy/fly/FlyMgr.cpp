@@ -14,7 +14,8 @@ namespace {
 
 bool IsRunning(FlyRewardType type) {
     BufferMgr& buffs = BufferMgr::Instance();
-    return (type == FlyRewardType::Boost && buffs.BoostOpen()) || (type == FlyRewardType::Profit && buffs.ProfitOpen()) ||
+    return (type == FlyRewardType::Boost && buffs.BoostOpen()) ||
+           (type == FlyRewardType::Profit && buffs.ProfitOpen()) ||
            (type == FlyRewardType::AutoCollect && buffs.AutoCollectOpen());
 }
 

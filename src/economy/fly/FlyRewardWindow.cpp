@@ -40,10 +40,10 @@ Offer OfferOf(FlyRewardType type, const FlyRewardArtWin& art) {
         case FlyRewardType::AutoCollect:
             return {CommonAD_Fly_AutoCollect, art.Sprite_FLY_AutoCollect, art.AutoCollectTitle, art.AutoCollectDesc,
                     buffs.mRealMaxAutoCollectTime()};
-        case FlyRewardType::Coin:
-            return {CommonAD_Fly_Coin, art.Sprite_FLY_Coin, art.CoinTitle, art.CoinDesc};
+        case FlyRewardType::Coin: return {CommonAD_Fly_Coin, art.Sprite_FLY_Coin, art.CoinTitle, art.CoinDesc};
         case FlyRewardType::Profit:
-            return {CommonAD_Fly_Profit, art.Sprite_FLY_profit, art.ProfitTitle, art.ProfitDesc, buffs.mRealMaxProfitSecs()};
+            return {CommonAD_Fly_Profit, art.Sprite_FLY_profit, art.ProfitTitle, art.ProfitDesc,
+                    buffs.mRealMaxProfitSecs()};
         default:
             return {CommonAD_Fly_Boost, art.Sprite_FLY_Boost, art.BoostTitle, art.BoostDesc, buffs.mRealMaxBoostTime()};
     }
@@ -150,24 +150,16 @@ void FlyRewardWindow::OnAdClick() {
 void FlyRewardWindow::Grant() {
     BufferMgr& buffs = BufferMgr::Instance();
     switch (curRewardType) {
-        case FlyRewardType::AddHero:
-            EventManager::Broadcast(UIEventSummonHeroByAD());
-            break;
-        case FlyRewardType::AutoCollect:
-            buffs.OpenAutoCollect();
-            break;
-        case FlyRewardType::Boost:
-            buffs.OpenBoost();
-            break;
+        case FlyRewardType::AddHero: EventManager::Broadcast(UIEventSummonHeroByAD()); break;
+        case FlyRewardType::AutoCollect: buffs.OpenAutoCollect(); break;
+        case FlyRewardType::Boost: buffs.OpenBoost(); break;
         case FlyRewardType::Coin:
-            EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, mFlyRewardArtWin->btnSumit->Object().Position(), kFlyingCoins));
+            EventManager::Broadcast(
+                LGCoinFly(CurrencyType::Coin, mFlyRewardArtWin->btnSumit->Object().Position(), kFlyingCoins));
             CoinMgr::Instance().AddCoin(reward);
             break;
-        case FlyRewardType::Profit:
-            buffs.OpenProfitBuff(BufferMgr::kDefaultProfitSecs);
-            break;
-        case FlyRewardType::Investor:
-            break;
+        case FlyRewardType::Profit: buffs.OpenProfitBuff(BufferMgr::kDefaultProfitSecs); break;
+        case FlyRewardType::Investor: break;
     }
     CloseWindow();
     FlyMgr::Instance().CloseFlyBtn(curRewardType);

@@ -26,7 +26,7 @@ constexpr float REWARD_DISAPPEAR_TIME = 30;
 constexpr Vec3 kOffScreen{4, 0, 0};
 constexpr std::array kRoamingPoints{Vec3(2, 3, 0), Vec3(0), Vec3(2, -3, 0)};
 
-Vec3 Anchor() {
+Vec3 Origin() {
     return UIRootTwoD::Instance().normalCanvas->Object().Position() + kForward * 10.0f;
 }
 
@@ -40,7 +40,7 @@ std::vector<Vec3> FlutteringPath(Vec3 start, Vec3 end) {
         points.emplace_back(points.back().x + (end.x - start.x) / kPoints, height + (i % 2 == 1 ? bob : -bob), 0);
     }
     points.back() = end;
-    for (Vec3& point : points) point += Anchor();
+    for (Vec3& point : points) point += Origin();
     return points;
 }
 
@@ -93,10 +93,10 @@ void FlyWrapperWindow::Enter() {
     isRecycle = false;
     startTime = Time::Now();
     dir = 1;
-    Flyer().SetPosition(Anchor() + kOffScreen);
+    Flyer().SetPosition(Origin() + kOffScreen);
     SetVisible(true);
     PickRoamingPoint();
-    moveTW = Tween::Move(Flyer(), Anchor() + repePos, kEntryAndExitTime).SetEase(Ease::InOutQuad);
+    moveTW = Tween::Move(Flyer(), Origin() + repePos, kEntryAndExitTime).SetEase(Ease::InOutQuad);
     moveTW.OnComplete(this, [this] { coDelay = StartRoutine(Roam()); });
 }
 
@@ -121,7 +121,7 @@ void FlyWrapperWindow::Hide() {
     isRecycle = true;
     StopAnimations();
     SetVisible(false);
-    Flyer().SetPosition(Anchor() + kOffScreen);
+    Flyer().SetPosition(Origin() + kOffScreen);
 }
 
 void FlyWrapperWindow::PickRoamingPoint() {
@@ -132,7 +132,7 @@ void FlyWrapperWindow::PickRoamingPoint() {
 /// `place` is given for the right side, and mirrored on the way to the left.
 void FlyWrapperWindow::FlyTo(Vec3 place, float seconds) {
     place.x *= dir;
-    moveTW = Tween::Path(Flyer(), FlutteringPath(Flyer().Position() - Anchor(), place), seconds);
+    moveTW = Tween::Path(Flyer(), FlutteringPath(Flyer().Position() - Origin(), place), seconds);
     moveTW.SetEase(Ease::InOutQuad);
 }
 
