@@ -1,6 +1,7 @@
 #include "world/Components.h"
 
 #include "world/agents/Cashier.h"
+#include "world/agents/Costume.h"
 #include "world/agents/Counter.h"
 #include "world/agents/Customer.h"
 #include "world/agents/Investor.h"
@@ -49,5 +50,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Add<K417Hospital::Customer>();
     registry.Add<K417Hospital::Cashier>();
     registry.Add<K417Hospital::Investor>();
+    registry.Add<K417Hospital::Costume>();
     registry.Add<FxEarnProxy>();
 }

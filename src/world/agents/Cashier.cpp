@@ -39,6 +39,7 @@ void ShowOnlyChild(const Handle<SceneObject>& parent, int index) {
 
 void Cashier::Describe(Fields<Cashier>& fields) {
     fields.Include<Walker>();
+    fields.Optional("mSkin", &Cashier::mSkin);
     fields.Optional("mHats", &Cashier::mHats);
     fields.Optional("mClothes", &Cashier::mClothes);
     fields.Optional("mShowItemInWorking", &Cashier::mShowItemInWorking);
@@ -66,6 +67,7 @@ void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
     mLongIdleShow->SetActive(false);
     HideProgress();
     SetShowItemInWorking(nullptr);
+    SelectLook(slot.mRobotID());
     RefreshSkinByFirst();
 
     if (isNew) return WalkToIdleSpot();
@@ -116,6 +118,12 @@ void Cashier::RefreshBySkin() {
     const SkinInfo* cloth = SkinLogic::Instance().mCurCloth();
     SelectHat(hat ? hat->mSkinID() : 0);
     SelectCloth(cloth ? cloth->mSkinID() - kLastHatID : 0);
+}
+
+void Cashier::SelectLook(int slotID) {
+    const int others = static_cast<int>(mSkin.size()) - 1;
+    const int look = mFirst || others < 1 ? 0 : 1 + slotID % others;
+    for (int i = 0; i <= others; ++i) mSkin[i]->SetActive(i == look);
 }
 
 void Cashier::SelectHat(int id) {
@@ -272,6 +280,7 @@ void Cashier::Serve_SuperUpdate() {
     } else {
         SetPose(Pose::At(mProducer->Type()).staff);
     }
+    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kOperate);
     SetShowItemInWorking(mProducer.Get());
 }
 

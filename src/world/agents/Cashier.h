@@ -50,6 +50,7 @@ public:
     void SetProgress(float value);
     void HideProgress();
 
+    std::vector<engine::Handle<engine::SceneObject>> mSkin;  ///< The player's look, then those of the other staff.
     engine::Handle<engine::SceneObject> mHats;
     engine::Handle<engine::SceneObject> mClothes;
     std::vector<engine::Handle<engine::SceneObject>> mShowItemInWorking;  ///< By station type, as far as it goes.
@@ -72,6 +73,8 @@ private:
     void Fetch_EnterState();
     void Fetch_SuperUpdate();
     void Submit_EnterState();
+
+    void SelectLook(int slotID);
 
     void WalkToIdleSpot();
     bool IsAtChair() const;

@@ -192,6 +192,7 @@ void Customer::Serve_EnterState() {
     mStart = Object().Position();
     mCurProduceSecs = mProducer->DrawServiceSecs();
     SetPose(Pose::At(mProducer->Type()).patient);
+    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kOperate);
 }
 
 void Customer::Serve_SuperUpdate() {
@@ -235,6 +236,7 @@ void Customer::GetUp() {
     mIsExitingServe = true;
     StopBed();
     if (mProducer->Type() == ProducerType::E) Object().SetParent(&*mFactory->mCustomerBornPos);
+    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kRise);
     Stand();
     HideHeadUp();
     mProducer->Charge(Object().Position());

@@ -13,6 +13,10 @@ inline constexpr engine::AnimatorParam kWalk = "walk";
 inline constexpr engine::AnimatorParam kSit = "sit";
 inline constexpr engine::AnimatorParam kCarry = "carry";
 
+/// Surgery has no bool. These triggers begin it for both sides, and end it for the patient.
+inline constexpr engine::AnimatorParam kOperate = "operate";
+inline constexpr engine::AnimatorParam kRise = "rise";
+
 struct Service {
     std::optional<engine::AnimatorParam> patient, staff;
 };
