@@ -106,6 +106,7 @@ void GameLaunch::OnInitLogic() {
 
     WindowMgr::Instance().OpenWindow<MVFramework::UI::CoinWindow>();
     WindowMgr::Instance().OpenWindow<MainWindow>();
+    Object().GetOrAdd<GameViewMgr>().Init();
     FlyMgr::Instance().mFuncCheckAddHero = [] { return false; };
     AddDebugCommands();
 }

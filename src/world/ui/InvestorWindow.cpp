@@ -39,7 +39,7 @@ void InvestorWindow::OnBtnOk() {
 void InvestorWindow::SuccessAD() {
     Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, mArtWin->mBtnOk->Object().Position(), kFlyingCoins));
     CoinMgr::Instance().AddCoin(mReward);
-    if (const auto& investor = GameViewMgr::Instance().mCurFacView->mInvestor) investor->Success();
+    GameViewMgr::Instance().mCurFacView->mInvestor->Success();
     CloseWindow();
 }
 

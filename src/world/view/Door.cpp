@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/util/Clips.h"
+#include "world/model/FactoryInfo.h"
 
 using namespace engine;
 
@@ -20,7 +21,12 @@ void Door::Describe(Fields<Door>& fields) {
     fields.Optional("mEndTime", &Door::mEndTime);
 }
 
-void Door::LogicUpdate(float speedMulti) {
+void Door::SetData(FactoryInfo& world) {
+    mFactoryInfo = &world;
+}
+
+void Door::LogicUpdate() {
+    const float speedMulti = mFactoryInfo->mSpeedMulti();
     if (std::exchange(mAniSpeedMul, speedMulti) != speedMulti) Util::SetAnimSpeed(mAnim, speedMulti * mAniSpeed);
     UpdateDoorState(Physics::OverlapsBox(mCheckCube->Object().Position(), mCheckCube->mSize, mCheckLayer));
 }

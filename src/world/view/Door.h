@@ -10,13 +10,16 @@ class ClipPlayer;
 
 namespace K417Hospital {
 
+class FactoryInfo;
+
 /// Opens while somebody is near. Its one clip opens it until `mOpenMaxTime` and closes it again until `mEndTime`.
 class Door : public engine::Component {
 public:
     static void Describe(engine::Fields<Door>& fields);
 
-    /// Its owner calls this once a frame, with the world's speed multiplier.
-    void LogicUpdate(float speedMulti);
+    /// It moves at that world's speed.
+    void SetData(FactoryInfo& world);
+    void LogicUpdate();
     void UpdateDoorState(bool isOpen);
 
     /// Seconds into the clip.
@@ -33,6 +36,7 @@ public:
 private:
     void ShowAt(float time);
 
+    engine::Handle<FactoryInfo> mFactoryInfo;
     float mAniSpeedMul = 1;
     float mTime = 0;
     bool mIsClosing = false;

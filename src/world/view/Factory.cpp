@@ -63,7 +63,7 @@ void Factory::Describe(Fields<Factory>& fields) {
     fields.Optional("mChairPoint", &Factory::mChairPoint);
     fields.Required("mGatePos", &Factory::mGatePos);
     fields.Optional("mDoor", &Factory::mDoor);
-    fields.Optional("mInvestor", &Factory::mInvestor);
+    fields.Required("mInvestor", &Factory::mInvestor);
     fields.Required("mInvestorMoveTarget", &Factory::mInvestorMoveTarget);
     fields.Optional("mCarRoadPosA", &Factory::mCarRoadPosA);
     fields.Optional("mCarRoadPosB", &Factory::mCarRoadPosB);
@@ -84,11 +84,12 @@ void Factory::SetData(FactoryInfo& info) {
     SetUpCamera();
 
     CollectIdleSpots();
+    if (mDoor) mDoor->SetData(info);
     for (Counter* counter : Object().GetAllInChildren<Counter>()) mCounters.emplace_back(counter);
     BindBlocks();
     for (const auto& station : info.mProducers()) GenProducer(*station);
     CreateCashiers();
-    if (mInvestor) mInvestor->SetData(*this);
+    mInvestor->SetData(*this);
     mRoad.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPavement.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
 
@@ -105,8 +106,8 @@ void Factory::LogicUpdate() {
     for (const auto& cashier : mCashiers) cashier->LogicUpdate();
     for (const auto& [type, block] : mProducerBlocks) block->LogicUpdate();
     for (const auto& [id, producer] : mProducers) producer->LogicUpdate();
-    if (mDoor) mDoor->LogicUpdate(mSpeedMulti);
-    if (mInvestor) mInvestor->LogicUpdate();
+    if (mDoor) mDoor->LogicUpdate();
+    mInvestor->LogicUpdate();
     if (!mStyle->hasStreet) return;
     mRoad.LogicUpdate();
     mPavement.LogicUpdate();

@@ -42,12 +42,14 @@ void Producer::SetData(Factory& factory, ProducerInfo& station) {
     mInfo = &station;
     mType = station.mProducerType();
     for (int i = 0; i < std::ssize(mSignModel); ++i) mSignModel[i]->SetActive(i == factory.Style().sign);
+    if (mDoor) mDoor->SetData(factory.mFacInfo());
+    if (mDoor2) mDoor2->SetData(factory.mFacInfo());
     RefreshFinger();
 }
 
 void Producer::LogicUpdate() {
-    if (mDoor) mDoor->LogicUpdate(mBaseFactory->SpeedMulti());
-    if (mDoor2) mDoor2->LogicUpdate(mBaseFactory->SpeedMulti());
+    if (mDoor) mDoor->LogicUpdate();
+    if (mDoor2) mDoor2->LogicUpdate();
 }
 
 void Producer::ClearData() {

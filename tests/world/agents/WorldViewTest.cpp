@@ -1,0 +1,307 @@
+#include <set>
+
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/Send.h"
+#include "world/agents/Cashier.h"
+#include "world/agents/Clinic.h"
+#include "world/agents/Customer.h"
+#include "world/agents/Investor.h"
+#include "world/view/BlockPanels.h"
+#include "world/view/Door.h"
+#include "world/view/Producer.h"
+#include "world/view/ProducerBlock.h"
+#include "world/view/SeatTip.h"
+
+using namespace engine;
+using namespace K417Hospital;
+using testing::AllOf, testing::ElementsAre, testing::Ge, testing::HasSubstr, testing::IsEmpty, testing::Le;
+using enum ProducerType;
+
+namespace {
+
+constexpr auto kLevelUp = "ZumBlockUnlockArtView.mFreeUpgrade.btnMain";
+const PrefMap kPastTutorial{{"Global_GuideLevel", 7}};
+
+void TapAndWait(WorldGame& game, std::string_view target) {
+    game.Tap(target);
+    game.Wait(0.3s);
+}
+
+std::vector<std::string> ShownFingers(const WorldGame& game) {
+    std::vector<std::string> owners;
+    for (const char* owner : {"ProducerBlock", "ProducerBlock[1]", "ZumBlockLockArtView", "Producer", "Producer[1]",
+                              "ZumBlockUnlockArtView"}) {
+        if (game.Shows(std::string(owner) + ".mFinger")) owners.emplace_back(owner);
+    }
+    return owners;
+}
+
+TEST(Tutorial, OneFingerAtATimeLeadsToTheFirstLevel) {
+    WorldGame game(Clinic());
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockLockArtView"));
+    EXPECT_EQ(game.Text("ZumBlockLockArtView.mTxtUnlockedCost"), "5");
+    TapAndWait(game, "ZumBlockLockArtView.mUnlockedBtn");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("Producer"));
+    TapAndWait(game, "Producer");
+    EXPECT_THAT(ShownFingers(game), IsEmpty());
+
+    game.Until([&] { return game.Coins() > 0; });
+    game.Frame();
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
+    TapAndWait(game, kLevelUp);
+    EXPECT_THAT(ShownFingers(game), IsEmpty());
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtLevel"), "Level 2");
+    EXPECT_EQ(game.Coins(), 4);
+}
+
+TEST(Tutorial, AllFingersOfAStepGoWhenOneIsFollowed) {
+    WorldGame game(Clinic({{"Global_GuideLevel", 3}}));
+    for (const ProducerType type : {A, B}) game.Model().BlockOfType(type).OnUnlock();
+    EXPECT_THAT(ShownFingers(game), ElementsAre("Producer", "Producer[1]"));
+    TapAndWait(game, "Producer");
+    EXPECT_THAT(ShownFingers(game), IsEmpty());
+
+    CoinMgr::Instance().AddCoin(1000);
+    game.Frame();
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock", "ProducerBlock[1]"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
+}
+
+TEST(Departments, ShowInTurnAndKeepOnePanelOpen) {
+    WorldGame game(Clinic(kPastTutorial));
+    EXPECT_TRUE(game.Shows("ProducerBlock.mLocked"));
+    EXPECT_FALSE(game.Shows("ProducerBlock[1].mLocked"));
+    game.View().BlockOfType(B)->OnClicked();
+    EXPECT_FALSE(game.Shows("ZumBlockLockArtView"));
+
+    game.OpenDepartment(A);
+    TapAndWait(game, "ProducerBlock[1]");
+    EXPECT_EQ(game.Text("ZumBlockLockArtView.mTxtUnlockedCost"), "250");
+    EXPECT_EQ(game.Show("ZumBlockLockArtView.mUnlockedBtn").interactable, false);
+    CoinMgr::Instance().AddCoin(245);
+    game.Wait(0.3s);
+    EXPECT_EQ(game.Show("ZumBlockLockArtView.mUnlockedBtn").interactable, true);
+    EXPECT_TRUE(game.Shows("ProducerBlock.mUpgradeHint"));
+
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_FALSE(game.Shows("ZumBlockLockArtView"));
+    EXPECT_TRUE(game.Shows("ZumBlockUnlockArtView"));
+    EXPECT_FALSE(game.Shows("ProducerBlock.mUpgradeHint"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_FALSE(game.Shows("ZumBlockUnlockArtView"));
+    EXPECT_TRUE(game.Shows("ProducerBlock.mUpgradeHint"));
+
+    TapAndWait(game, "ProducerBlock");
+    game.Tap(Vec2(270, 250));
+    EXPECT_FALSE(game.Shows("ZumBlockUnlockArtView"));
+}
+
+TEST(Departments, LevelTenBringsAStarAndAParcelAndTheTopLevelEndsIt) {
+    WorldGame game(Clinic(kPastTutorial));
+    game.MoveOn();  // The first world would ask for a rating.
+    game.OpenDepartment(A);
+    game.Model().BlockOfType(A).SetLevel(9);
+    CoinMgr::Instance().AddCoin(1000);
+    TapAndWait(game, "ProducerBlock");
+    const SceneObject& stars = *game.View().Object().GetInChildren<MVArt::ZumBlockUnlockArtView>()->mStarLevel;
+    EXPECT_FALSE(stars.Child(0).Child(0).IsActive());
+    EXPECT_FLOAT_EQ(*game.Show("ZumBlockUnlockArtView.mImgStarProgress").fill, 0.9f);
+
+    game.Tap(kLevelUp);
+    EXPECT_TRUE(stars.Child(0).Child(0).IsActive());
+    EXPECT_FALSE(stars.Child(1).IsActive());
+    EXPECT_TRUE(game.Shows("FxCoinProxy"));
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtName"), "Pharmacy");
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtUnitPrice"), "40");
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtTime"), "5s");
+
+    EXPECT_FALSE(game.All<Producer>().at(1)->CanUsed());
+    TapAndWait(game, "Producer[1]");
+    EXPECT_TRUE(game.All<Producer>().at(1)->CanUsed());
+
+    for (int level = 11; level <= 12; ++level) TapAndWait(game, kLevelUp);
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mFreeUpgrade.txtCost"), "Max");
+    EXPECT_EQ(game.Show(kLevelUp).interactable, false);
+    EXPECT_FALSE(game.Shows("ProducerBlock.mUpgradeHint"));
+}
+
+TEST(Departments, AnAdLevelsOnlyWhatWasPressedAndStillCanBe) {
+    const struct {
+        const char* meanwhile;
+        void (*action)(WorldGame&);
+        int level;
+    } cases[] = {
+        {"nothing", [](WorldGame&) {}, 2},
+        {"another panel", [](WorldGame& game) { game.View().BlockOfType(A)->OnClicked(); }, 2},
+        {"the top level", [](WorldGame& game) { game.Model().BlockOfType(B).SetLevel(12); }, 12},
+        {"another world", [](WorldGame& game) { game.MoveOn(), game.OpenDepartment(B); }, 1},
+    };
+    for (const auto& [meanwhile, action, level] : cases) {
+        SCOPED_TRACE(meanwhile);
+        WorldGame game(Clinic(kPastTutorial, true));
+        for (const ProducerType type : {A, B}) game.Model().BlockOfType(type).OnUnlock();
+        game.Reopen();  // The very first run offers no ads at first.
+        game.Wait(2s);
+        TapAndWait(game, "ProducerBlock[1]");
+        TapAndWait(game, kLevelUp);
+        ASSERT_TRUE(game.Shows("AdCard"));
+        action(game);
+        game.Wait(6s);
+        EXPECT_EQ(game.Model().BlockOfType(B).mLevel(), level);
+        EXPECT_EQ(game.Model().BlockOfType(A).mLevel(), 1);
+        EXPECT_EQ(game.Coins(), 5);
+    }
+}
+
+TEST(Tips, PileUpUntilTappedAndStayBehindWithTheirWorld) {
+    WorldGame game(Clinic(kPastTutorial));
+    game.OpenDepartment(B);
+    for (int tip = 0; tip < 3; ++tip) game.First<Producer>().CreateTip();
+    EXPECT_EQ(game.Text("SeatTip.mTxtTip"), "63");
+    game.Tap("SeatTip");
+    EXPECT_NEAR(game.Coins(), 68, 1e-4);
+    EXPECT_EQ(game.Text("FxEarnProxy.txtEarn"), "+63");
+    EXPECT_FALSE(game.Shows("SeatTip"));
+
+    game.First<Producer>().CreateTip();
+    EXPECT_EQ(game.Text("SeatTip.mTxtTip"), "21");
+    game.MoveOn();
+    game.OpenDepartment(B);
+    EXPECT_FALSE(game.Shows("SeatTip"));
+    EXPECT_FALSE(game.Shows("FxEarnProxy"));
+}
+
+TEST(Tips, AreLeftOnlyWithThePerk) {
+    for (const bool perk : {false, true}) {
+        WorldGame game(Clinic({{"Vault_TipChance_Unlocked", perk}, {"Vault_TipChance_Level", 10}}));
+        game.OpenDepartment(A);
+        game.Wait(5min);
+        EXPECT_EQ(game.Shows("SeatTip"), perk);
+    }
+}
+
+TEST(Door, OpensForAPatientHoldsAndClosesBehindThem) {
+    WorldGame game(Clinic());
+    const Door& door = game.First<Door>();
+    const SceneObject& leaf = door.Object().Child(0);
+    auto& stranger = SceneObject::Create("Stranger");
+    stranger.Add<BoxCollider>();
+    game.Wait(10s);
+    EXPECT_EQ(door.mAniTime(), 0);
+
+    stranger.SetPosition(door.Object().Position());
+    game.Wait(1s);
+    EXPECT_EQ(door.mAniTime(), 0);
+    stranger.SetLayer(WorldLayer::kPeople);
+    EXPECT_NEAR(game.Until([&] { return door.mAniTime() >= 0.5f; }), 0.5, 0.02);
+    game.Wait(3s);
+    EXPECT_NEAR(leaf.LocalPosition().x, 1, 0.01);
+
+    // Someone who comes while it closes winds it back.
+    stranger.SetActive(false);
+    game.Wait(0.6s);
+    stranger.SetActive(true);
+    EXPECT_NEAR(game.Until([&] { return door.mAniTime() <= 0.5f; }), 0.6, 0.04);
+    stranger.SetActive(false);
+    EXPECT_NEAR(game.Until([&] { return door.mAniTime() == 0; }), 1, 0.06);
+    EXPECT_NEAR(leaf.LocalPosition().x, 0, 0.01);
+}
+
+TEST(Street, CarsPassOneAtATimeFacingTheWayTheyGo) {
+    WorldGame game(Clinic());
+    const auto car = [&]() -> const SceneObject* {
+        const SceneObject& last = *game.View().Object().Children().back();
+        return last.Name().starts_with("Car_") ? &last : nullptr;
+    };
+    std::set<float> starts;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_THAT(game.Until(car), AllOf(Ge(2.5), Le(10.02)));
+        const float start = car()->Position().z;
+        starts.insert(start);
+        EXPECT_NEAR(car()->Forward().z, start > 0 ? -1 : 1, 1e-4);
+        EXPECT_NEAR(game.Until([&] { return !car(); }), 4, 0.04);
+    }
+    EXPECT_THAT(starts, ElementsAre(-2, 2));
+}
+
+TEST(Taps, DoNothingBeforeTheWorldIsBuilt) {
+    WorldGame game(Clinic());
+    game.Restart();
+    Input::Current().QueueMove({270, 480});
+    Input::Current().QueueButton(true);
+    game.Frame();
+    ASSERT_FALSE(game.Shows("Factory"));
+    EXPECT_THAT(game.log.TakeErrors(), IsEmpty());
+}
+
+/// Moves on late in a frame, after the agents have queued their end-of-frame work.
+void MoveOnWhen(WorldGame& game, const std::function<bool()>& due) {
+    const int world = game.Model().mRefFactoryID();
+    game.Until([&] {
+        if (game.Model().mRefFactoryID() != world) return true;
+        GameViewMgr::Instance().CallAfter(0, [&game, &due, world] {
+            if (game.Model().mRefFactoryID() == world && due()) game.MoveOn();
+        });
+        return false;
+    });
+}
+
+TEST(MovingOn, IsSafeWithAgentsInAnyState) {
+    WorldGame game(Clinic(kPastTutorial));
+    std::vector<std::function<bool()>> moments;
+    const auto addMomentsOf = [&]<class T, class State>(T*, State) {
+        for (const State state : EnumValues<State>()) {
+            if (state == State::None) continue;
+            moments.emplace_back(
+                [&game, state] { return std::ranges::count(game.All<T>(), state, &T::RecordedState) > 0; });
+        }
+    };
+    addMomentsOf(static_cast<Customer*>(nullptr), CustomerState{});
+    addMomentsOf(static_cast<Cashier*>(nullptr), CashierState{});
+
+    for (const auto& moment : moments) {
+        for (const ProducerType type : {A, E}) game.OpenDepartment(type);
+        game.Add(RobotType::Customer, 4);
+        game.Add(RobotType::Cashier);
+        game.First<Investor>().GoToTarget();
+        MoveOnWhen(game, moment);
+
+        EXPECT_THAT(game.All<Customer>(), IsEmpty());
+        EXPECT_THAT(game.All<Producer>(), IsEmpty());
+        EXPECT_EQ(game.All<Cashier>().size(), 1u);
+        EXPECT_EQ(game.First<Investor>().RecordedState(), InvestorState::Idle);
+        EXPECT_EQ(game.Coins(), 5);
+    }
+    game.OpenDepartment(A);
+    game.Until([&] { return game.Coins() == 35; });
+}
+
+TEST(MovingOn, BindingTheSameWorldAgainDoublesNobody) {
+    WorldGame game(Clinic());
+    game.OpenDepartment(B);
+    game.UntilIn<Cashier>(CashierState::Serve);
+    Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
+    EXPECT_EQ(game.All<Cashier>().size(), 1u);
+    EXPECT_EQ(game.All<Producer>().size(), 1u);
+    game.Until([&] { return game.Coins() == 405; });
+}
+
+TEST(MissingTemplates, AreLoggedAndSkipped) {
+    for (const std::string name : {"Factory/Clinic", "Producer/Cot", "Agent/Customer", "Agent/Cashier", "Car/Car_1"}) {
+        GameSetup setup = Clinic();
+        setup.files.emplace_back("Hospital/" + name + ".yaml", "");
+        WorldGame game(setup);
+        game.OpenDepartment(A);
+        game.Tap(Vec2(270, 250));
+        game.Wait(3min);
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+}  // namespace
