@@ -4,6 +4,14 @@
 #include "economy/buttons/AdTicketBtn.h"
 #include "economy/buttons/ConditionBtn.h"
 #include "economy/buttons/FreeBtn.h"
+#include "economy/shop/PurchaseResultWindow.h"
+#include "economy/shop/PurchaseWindow.h"
+#include "economy/shop/ShopSlot.h"
+#include "economy/shop/ShopV2Window.h"
+#include "economy/skins/SkinBuffDescWIndow.h"
+#include "economy/skins/SkinDetailWindow.h"
+#include "economy/skins/SkinWindow.h"
+#include "economy/spin/SpinWindow.h"
 #include "economy/fly/FlyRewardWindow.h"
 #include "economy/fly/FlyWrapperWindow.h"
 #include "economy/rate/RateWindow.h"
@@ -30,4 +38,27 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Add<MVArt::AdTicketBtnArtView>();
     registry.Add<MVArt::ConditionBtnArtView>();
     registry.Add<MVArt::FreeBtnArtView>();
+
+    registry.Add<SkinWindow>();
+    registry.Add<SkinDetailWindow>();
+    registry.Add<SkinBuffDescWIndow>();
+    registry.Add<MVArt::ZumSkinArtWin>();
+    registry.Add<MVArt::ZumSkinBuffDescArtWin>();
+    registry.Add<MVArt::ZumSkinDetailArtWin>();
+    registry.Add<MVArt::ZumSkinGridItemArtView>();
+
+    registry.Add<PurchaseWindow>();
+    registry.Add<PurchaseResultWindow>();
+    registry.Add<ShopSlot>();
+    registry.Add<ShopV2Window>();
+    registry.Add<MVArt::ShopArtWin>();
+    registry.Add<MVArt::ShopItemArtView>();
+    registry.Add<MVArt::ZumPurchaseArtWin>();
+    registry.Add<MVArt::ZumPurchaseItem1ArtView>();
+    registry.Add<MVArt::ZumPurchaseItem2ArtView>();
+    registry.Add<MVArt::ZumPurchaseResultArtWin>();
+
+    registry.Add<SpinWindow>();
+    registry.Add<MVArt::SpinArtWin>();
+    registry.Add<MVArt::SpinItemArtView>();
 }

@@ -41,6 +41,10 @@ ShopItemInfo::ShopItemInfo(const RefShop& row)
       mKeyNumOfDay(fmt::format("Shop_{}_NumOfDay", row.ItemId), 0),
       mKeyItemFreeNum(fmt::format("Shop_{}_FreeNum", row.ItemId), 0) {}
 
+double ShopItemInfo::TimeWarpCoins() {
+    return Income() * kTimeWarpSecs;
+}
+
 int ShopItemInfo::mDayLimit() const {
     return Util::ParseInt(mRefShop.CostParam).value_or(-1);
 }
@@ -127,7 +131,7 @@ std::string ShopItemInfo::GrantBuiltIn() const {
     switch (mRefShop.RewardType) {
         case RewardType::TimeWarp:
         case RewardType::TimeWarpMinutes: {
-            const double coins = Income() * kTimeWarpSecs;
+            const double coins = TimeWarpCoins();
             CoinMgr::Instance().AddCoin(coins);
             return Util::Format(Translate("Get {0} Cash!"), FrameworkUtil::ShortStr(coins));
         }

@@ -21,6 +21,9 @@ class ShopItemInfo : public engine::Tracked {
 public:
     explicit ShopItemInfo(const RefShop& row);
 
+    /// What a time warp pays, whatever its row says: an hour of the current world's income.
+    static double TimeWarpCoins();
+
     bool mIsFree() const { return mKeyItemFreeNum.Val() > 0; }
     void SetFreeNum(int uses) { mKeyItemFreeNum.SetVal(uses); }
     /// -1 when the row gives none.

@@ -4,6 +4,7 @@
 #include "data/Records.h"
 #include "economy/ads/AdTriggerMgr.h"
 #include "economy/fly/FlyMgr.h"
+#include "economy/shop/PurchaseResultWindow.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/skins/SkinLogic.h"
 #include "economy/spin/SpinMgr.h"
@@ -43,6 +44,34 @@ void AddDebugCommands() {
     debug.AddDebugMenu("投资人", [] { GameViewMgr::Instance().mCurFacView->mInvestor->GoToTarget(); });
 }
 
+SkinLogic::Items DrawSmallBoxes(int boxes) {
+    return SkinLogic::Instance().RandomBox(2 * boxes, 80, 17, 3, 0);
+}
+
+SkinLogic::Items DrawBigBoxes(int boxes) {
+    return SkinLogic::Instance().RandomBox(6 * boxes, 50, 30, 15, 5);
+}
+
+void ShowBox(SkinLogic::Items items, int diamonds = 0) {
+    PurchaseResultWindow::Instance().OpenWin(diamonds, std::move(items));
+}
+
+/// The shop has refused an offer whose contents cannot be read.
+void GrantBoxOffer(const ShopItemInfo& offer) {
+    const BoxOfferContents contents = BoxOfferContents::Parse(offer.mRefShop.ValueParam).value();
+    SkinLogic::Items items = DrawBigBoxes(contents.bigBoxes);
+    for (SkinInfo* item : DrawSmallBoxes(contents.smallBoxes)) items.push_back(item);
+    CoinMgr::Instance().AddDiamond(contents.diamonds);
+    ShowBox(std::move(items), contents.diamonds);
+}
+
+void AddBoxGrants() {
+    ShopMgr& shop = ShopMgr::Instance();
+    shop.RegShopItemTypeCB(RewardType::SmallBox, [](const ShopItemInfo&) { GameLaunch::SmallBox(); });
+    shop.RegShopItemTypeCB(RewardType::BigBox, [](const ShopItemInfo&) { ShowBox(DrawBigBoxes(1)); });
+    shop.RegShopItemTypeCB(RewardType::BoxOffer, GrantBoxOffer);
+}
+
 }  // namespace
 
 void GameLaunch::Describe(Fields<GameLaunch>& fields) {
@@ -73,6 +102,14 @@ Asset<Sprite> GameLaunch::SpriteOfProduceType(ProducerType type) const {
 
 void GameLaunch::TempHide() const {
     for (const auto& object : mTempHide) object->SetActive(false);
+}
+
+void GameLaunch::SmallBox() {
+    ShowBox(DrawSmallBoxes(1));
+}
+
+void GameLaunch::FixedSmallBox() {
+    ShowBox(SkinLogic::Instance().SmallHatReward());
 }
 
 void GameLaunch::OnPreInit() {
@@ -109,6 +146,7 @@ void GameLaunch::OnInitLogic() {
     Object().GetOrAdd<GameViewMgr>().Init();
     FlyMgr::Instance().mFuncCheckAddHero = [] { return false; };
     AddDebugCommands();
+    AddBoxGrants();
 }
 
 void GameLaunch::OnLogicUpdate() {

@@ -27,6 +27,10 @@ public:
     engine::Asset<engine::Sprite> SpriteOfProduceType(ProducerType type) const;
     void TempHide() const;
 
+    /// These add a box's items to the wardrobe and show them.
+    static void SmallBox();
+    static void FixedSmallBox();
+
     float mCustomerSpeed = 1.5f;  ///< World units a second, for patients and the investor.
     float mCashierSpeed = 0.75f;
     int mUnlockSecondLv = 10;     ///< The department level that adds its second station.

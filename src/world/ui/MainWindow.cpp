@@ -2,7 +2,10 @@
 
 #include "economy/buffs/BufferMgr.h"
 #include "economy/fly/FlyMgr.h"
+#include "economy/shop/PurchaseWindow.h"
+#include "economy/skins/SkinWindow.h"
 #include "economy/spin/SpinMgr.h"
+#include "economy/spin/SpinWindow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/Send.h"
@@ -136,9 +139,9 @@ void MainWindow::BindButtons() {
     const ZumMainArtWin& art = *mVaspMainArtWin;
     OpenOnClick<EnterNewFactoryWindow>(art.btnNext);
     OpenOnClick<UpgradeValsWindow>(art.btnUpgrade);
-    OnClick(art.btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
-    OnClick(art.btnShop, [] { WindowMgr::Instance().OpenWindow("PurchaseWindow"); });
-    OnClick(art.btnEquip, [] { WindowMgr::Instance().OpenWindow("SkinWindow"); });
+    OpenOnClick<SpinWindow>(art.btnSpin);
+    OpenOnClick<PurchaseWindow>(art.btnShop);
+    OpenOnClick<SkinWindow>(art.btnEquip);
     OnClick(art.btnVault, [] { WindowMgr::Instance().OpenWindow("VaultListWindow"); });
     OnClick(art.btnBox, &MainWindow::OnBtnBox);
     OnClick(art.btnAD, WatchAdForLongProfit);

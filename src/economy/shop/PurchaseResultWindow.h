@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/skins/SkinCell.h"
+#include "shell/ui/BaseWindow.h"
+
+namespace MVArt {
+
+struct ZumPurchaseResultArtWin : engine::Component {
+    engine::Handle<engine::Button> mBtnClose;
+    engine::Handle<engine::Label> mTxtDiamondNum;
+    engine::Handle<engine::SceneObject> mEquipContainer;
+    engine::Handle<engine::Button> mBtnEquip;
+    engine::Handle<ZumSkinGridItemArtView> mZumSkinGridItemArtViewTemplate;
+
+    static void Describe(engine::Fields<ZumPurchaseResultArtWin>& fields);
+};
+
+}  // namespace MVArt
+
+/// Shows what came out of a box, which the player owns by then, and leads on to the wardrobe.
+class PurchaseResultWindow : public BaseWindowWrapper<PurchaseResultWindow> {
+public:
+    void OpenWin(int diamondNum, std::vector<SkinInfo*> items);
+
+private:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+
+    void Refresh();
+    void OnBtnEquip();
+
+    int mDiamonNum = 0;
+    std::vector<SkinInfo*> mSkinInfos;
+    engine::Handle<MVArt::ZumPurchaseResultArtWin> mZumPurchaseResultArtWin;
+};
