@@ -41,7 +41,8 @@ void PurchaseResultWindow::Refresh() {
 
     Util::ClearChildren(*art.mEquipContainer, true);
     for (const SkinInfo* item : mSkinInfos) {
-        SceneObject& cell = SceneObject::Instantiate(art.mZumSkinGridItemArtViewTemplate->Object(), art.mEquipContainer.Get());
+        SceneObject& cell =
+            SceneObject::Instantiate(art.mZumSkinGridItemArtViewTemplate->Object(), art.mEquipContainer.Get());
         SetItemView(cell.Require<ZumSkinGridItemArtView>(), *item, false);
         cell.SetActive(true);
     }

@@ -117,7 +117,8 @@ void PurchaseWindow::BuyWithIndex(int itemID) {
 }
 
 template <class Art>
-void PurchaseWindow::AddSlot(const Handle<Button>& button, const Handle<Art>& art, void (*setTexts)(const Art&, const ShopItemInfo&)) {
+void PurchaseWindow::AddSlot(const Handle<Button>& button, const Handle<Art>& art,
+                             void (*setTexts)(const Art&, const ShopItemInfo&)) {
     const int itemID = static_cast<int>(mSlots.size()) + 1;
     mSlots.push_back({itemID, button, [=](const ShopItemInfo& item) { setTexts(*art, item); }});
 }

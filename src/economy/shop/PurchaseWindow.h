@@ -79,7 +79,8 @@ private:
     void OnFocus(bool focused) override;
 
     template <class Art>
-    void AddSlot(const engine::Handle<engine::Button>& button, const engine::Handle<Art>& art, void (*setTexts)(const Art&, const ShopItemInfo&));
+    void AddSlot(const engine::Handle<engine::Button>& button, const engine::Handle<Art>& art,
+                 void (*setTexts)(const Art&, const ShopItemInfo&));
     void Refresh();
 
     engine::Handle<MVArt::ZumPurchaseArtWin> mArtWin;

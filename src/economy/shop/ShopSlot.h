@@ -7,7 +7,7 @@ class ShopItemInfo;
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 /// What the slots of the shop window have in common: the item's picture, and a button that says what a tap will cost.
 /// Unless that is diamonds, one of four faces covers the button's price.

@@ -87,7 +87,8 @@ void ShopV2Window::SetSection(RewardType type, const SceneObject& rowTemplate, V
         SceneObject& row = SceneObject::Instantiate(rowTemplate, rowTemplate.Parent());
         views.push_back(std::make_unique<ShopItemView>(row.Require<ShopItemArtView>()));
     }
-    for (std::size_t i = 0; i < views.size(); ++i) i < items.size() ? views[i]->SetData(*items[i]) : views[i]->ClearData();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        i < items.size() ? views[i]->SetData(*items[i]) : views[i]->ClearData();
 }
 
 void ShopV2Window::OnCloseClick() {

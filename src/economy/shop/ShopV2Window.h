@@ -11,7 +11,7 @@ class ShopItemInfo;
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace MVArt {
 

@@ -8,7 +8,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace MVArt {
 

@@ -7,7 +7,7 @@ class SkinInfo;
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace MVArt {
 

@@ -84,7 +84,8 @@ void SkinWindow::BuildPreview() {
     SceneObject& stand = *mArtWin->mHeroContainer;
     Util::ClearChildren(stand);
     const GameLaunch& launch = GameLaunch::Instance();
-    SceneObject* model = ObjectPool::Instance().Get(launch.ProjectResPath("Agent"), launch.mCashiers.at(0), &stand, true);
+    SceneObject* model =
+        ObjectPool::Instance().Get(launch.ProjectResPath("Agent"), launch.mCashiers.at(0), &stand, true);
     if (!model) return;
     Util::SetLayerRecursively(*model, stand.Layer());
     model->SetLocalRotation(kNoRotation);

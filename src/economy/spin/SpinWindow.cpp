@@ -66,7 +66,8 @@ void SpinView::Clear() {
 
 void SpinWindow::InitCtrl() {
     FetchArt(mSpinArtWin);
-    for (const auto& sector : mSpinArtWin->spinParent->Children()) viewList.emplace_back(sector->Require<SpinItemArtView>());
+    for (const auto& sector : mSpinArtWin->spinParent->Children())
+        viewList.emplace_back(sector->Require<SpinItemArtView>());
     // Not only while open: the spin that an ad paid for must not be lost to a quick tap on the cross.
     mBtnSpin.emplace(*mSpinArtWin->btnSpin).mCommonEvent.Add(this, &SpinWindow::OnSpinClick);
 }
@@ -109,7 +110,7 @@ void SpinWindow::OnSpinClick(bool isAD) {
     SceneObject& wheel = *mSpinArtWin->spinParent;
     const float turn = -AngleOf(prize) - wheel.LocalEuler().z + kExtraDegrees;
     tweener = Tween::RotateBy(wheel, {0, 0, turn}, kSpinSecs).OnComplete(this, [this, prize] { Pay(prize); });
-    mSpinArtWin->btnSpin->mBtnMain->SetInteractable(false);
+    RefreshBtn();
 }
 
 float SpinWindow::AngleOf(const SpinInfo& prize) const {

@@ -25,6 +25,7 @@ void FreeBox::OpenBox() {
 
 void FreeBox::GetReward() {
     WindowMgr::Instance().CloseWindow<FreeBoxWindow>();
+    GameLaunch::SmallBox();
     FactoryDataMgr::Instance().CurFactoryInfo().SetIsOpenBox(true);
 }
 
