@@ -102,10 +102,10 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type) {
     BaseWindowWrapper::OpenWindow();
 }
 
-void FlyRewardWindow::ShowHeroModel(std::string_view templatePath) {
+void FlyRewardWindow::ShowHeroModel() {
     RecycleHeroModel();
     SceneObject& stand = *mFlyRewardArtWin->mContainerOfHeroModel;
-    mHeroModelOfAdBtn = ObjectPool::Instance().Get(templatePath, &stand, true);
+    mHeroModelOfAdBtn = ObjectPool::Instance().Get(FactoryMgr::Instance().CurMaxHeroShowTemplate(), &stand, true);
     if (!mHeroModelOfAdBtn) return;
 
     stand.SetActive(true);

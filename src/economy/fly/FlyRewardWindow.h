@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,8 +45,8 @@ struct FlyRewardArtWin : engine::Component {
 class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
 public:
     void OpenWindow(FlyRewardType type);
-    /// Turns a pooled model in place of the icon, until the window closes.
-    void ShowHeroModel(std::string_view templatePath);
+    /// Turns the best hero's model in place of the icon, until the window closes.
+    void ShowHeroModel();
 
 private:
     void InitCtrl() override;

@@ -2,10 +2,12 @@
 
 #include "economy/buffs/BufferMgr.h"
 #include "economy/fly/FlyMgr.h"
+#include "economy/fly/FlyRewardWindow.h"
 #include "economy/shop/PurchaseWindow.h"
 #include "economy/skins/SkinWindow.h"
 #include "economy/spin/SpinMgr.h"
 #include "economy/spin/SpinWindow.h"
+#include "economy/vault/VaultListWindow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/Send.h"
@@ -142,11 +144,12 @@ void MainWindow::BindButtons() {
     OpenOnClick<SpinWindow>(art.btnSpin);
     OpenOnClick<PurchaseWindow>(art.btnShop);
     OpenOnClick<SkinWindow>(art.btnEquip);
-    OnClick(art.btnVault, [] { WindowMgr::Instance().OpenWindow("VaultListWindow"); });
+    OpenOnClick<VaultListWindow>(art.btnVault);
     OnClick(art.btnBox, &MainWindow::OnBtnBox);
     OnClick(art.btnAD, WatchAdForLongProfit);
     OnClick(art.btnBoost->btnMain, WatchAdForBoost);
     OnClick(art.btnProfit->btnMain, WatchAdForProfit);
+    OnClick(art.btnCoins->btnMain, [] { FlyRewardWindow::Instance().OpenWindow(FlyRewardType::Coin); });
 }
 
 void MainWindow::OnPreOpen() {
