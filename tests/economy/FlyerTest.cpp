@@ -90,9 +90,12 @@ TEST(FlyReward, EachKindShowsAndGrantsItsOwn) {
         bool (*granted)();
     } cases[] = {
         {"Boost", "Boost", "SPEED UP FOR 60 SEC!", "boost", [] { return Practice::World().mSpeedMulti() == 2; }},
-        {"Profit", "Profit", "PROFIT X2 For 60 SEC!", "profit-x2", [] { return Practice::Pharmacy().UnitPrice() == 20; }},
-        {"AutoCollect", "Auto Collect", "Auto Collect", "auto-collect", [] { return BufferMgr::Instance().AutoCollectOpen(); }},
-        {"Coin", "Free Cash", "A donation for your hospital!", "coins-2", [] { return CoinMgr::Instance().mCoin() > 5; }},
+        {"Profit", "Profit", "PROFIT X2 For 60 SEC!", "profit-x2",
+         [] { return Practice::Pharmacy().UnitPrice() == 20; }},
+        {"AutoCollect", "Auto Collect", "Auto Collect", "auto-collect",
+         [] { return BufferMgr::Instance().AutoCollectOpen(); }},
+        {"Coin", "Free Cash", "A donation for your hospital!", "coins-2",
+         [] { return CoinMgr::Instance().mCoin() > 5; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

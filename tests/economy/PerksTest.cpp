@@ -121,16 +121,11 @@ TEST(Vault, EveryPerkOpensInTurnAndGrowsToLevelTen) {
         float locked;
         std::string preview, first, last;
     } perks[] = {
-        {TipChance, 0, "0%", "12%", "30%"},
-        {SpeedUpOrderTime, 1, "2.4", "2.4", "3.3"},
-        {WalkSpeedMulti, 1, "105%", "105%", "150%"},
-        {TipMulti, 1, "1.2", "1.2", "2.1"},
-        {OfflineValMulti, 1, "1.2", "1.2", "2.1"},
-        {OfflineTimeMulti, 1, "1.3", "1.3", "2.2"},
-        {BoostMulti, 1, "1.1", "1.1", "2"},
-        {ExtendBoostTime, 1, "1.1", "1.1", "2"},
-        {GiftValueMulti, 1, "1.2", "1.2", "2.1"},
-        {StartingCoinMulti, 1, "100", "100", "190"},
+        {TipChance, 0, "0%", "12%", "30%"},          {SpeedUpOrderTime, 1, "2.4", "2.4", "3.3"},
+        {WalkSpeedMulti, 1, "105%", "105%", "150%"}, {TipMulti, 1, "1.2", "1.2", "2.1"},
+        {OfflineValMulti, 1, "1.2", "1.2", "2.1"},   {OfflineTimeMulti, 1, "1.3", "1.3", "2.2"},
+        {BoostMulti, 1, "1.1", "1.1", "2"},          {ExtendBoostTime, 1, "1.1", "1.1", "2"},
+        {GiftValueMulti, 1, "1.2", "1.2", "2.1"},    {StartingCoinMulti, 1, "100", "100", "190"},
         {GiftDiamondChance, 0, "10%", "12%", "30%"},
     };
     Game game;

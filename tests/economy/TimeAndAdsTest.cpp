@@ -51,7 +51,7 @@ TEST(Offline, TimeBetweenRunsIsPaidOnce) {
     EXPECT_NEAR(*game.Show("OfflineArtWin.mImgSecProgress").fill, 0.333, 0.001);
     game.Reopen();
     game.Wait(1s);
-    EXPECT_EQ(game.TakeGain(), 0);
+    EXPECT_NEAR(game.TakeGain(), 0, 1e-9);
 }
 
 TEST(Offline, AHospitalWithNoIncomeGetsNoOffer) {
