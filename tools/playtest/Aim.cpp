@@ -101,6 +101,10 @@ std::string Aim::Obstacle() const {
     return {};
 }
 
+bool IsBareGround(Vec2 point) {
+    return !Reached(point);
+}
+
 Aim AimAt(const SceneObject& object) {
     if (!object.IsActive()) return {};
     if (const auto rect = ScreenRectOf(object)) return AimAtWidget(object, *rect);

@@ -20,5 +20,7 @@ struct Aim {
 };
 
 Aim AimAt(const engine::SceneObject& object);
+/// Whether a tap there would reach nothing at all.
+bool IsBareGround(engine::Vec2 point);
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "framework/util/Numbers.h"
+#include "playtest/Autoplayer.h"
 
 namespace playtest {
 namespace {
@@ -98,6 +99,11 @@ private:
         return fmt::format("[{}]", fmt::join(names, ", "));
     }
 
+    std::string Autoplay(Words words) {
+        const AutoplayReport report = words[0] == "next" ? Autoplayer::PlayToNextWorld(mDriver) : Autoplayer::PlayFor(mDriver, Span(words[0]));
+        return Json::Object().Add("world", report.world).Add("seconds", report.seconds).Add("longestWait", report.longestWait).Text();
+    }
+
     std::string Statistics(Words) {
         const Stats stats = mDriver.Statistics();
         return Json::Object()
@@ -117,6 +123,7 @@ private:
         {"windows", "", &Commands::Windows},   {"open", "CLASS", &Commands::Open},
         {"away", "SECS", &Commands::Away},     {"restart", "SECS", &Commands::Restart},
         {"shot", "FILE.png", &Commands::Shot}, {"stats", "", &Commands::Statistics},
+        {"autoplay", "SECS|next", &Commands::Autoplay},
     };
 
     Driver& mDriver;

@@ -33,6 +33,7 @@ namespace {
 
 void CloseOntoWorld(BaseWindow& window) {
     window.CloseWindow();
+    if (const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView) view->PlayUnlockEffect();
     DataMgr::Instance().ShowIntertitialAd();
 }
 

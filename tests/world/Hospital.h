@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/Game.h"
+#include "world/model/FactoryDataMgr.h"
+#include "world/model/MainTaskMgr.h"
+
+/// Short ways to the model of the running game, and to states that take a player hours to reach.
+namespace hospital {
+
+using namespace K417Hospital;
+
+inline FactoryDataMgr& Worlds() {
+    return FactoryDataMgr::Instance();
+}
+
+inline FactoryInfo& World() {
+    return Worlds().CurFactoryInfo();
+}
+
+inline ProducerBlockInfo& Department(ProducerType type) {
+    return World().BlockOfType(type);
+}
+
+inline double Coins() {
+    return CoinMgr::Instance().mCoin();
+}
+
+inline void SetCoins(double coins) {
+    World().mCoinBean().ForceSetMoney(coins);
+}
+
+inline int CountSlots(RobotType type) {
+    return static_cast<int>(
+        std::ranges::count(World().mRobots(), type, [](const auto& slot) { return slot.second->mRobotType(); }));
+}
+
+inline void CompleteWorld() {
+    for (const auto& [type, department] : World().mProducerBlocks()) {
+        if (!department->mIsUnlocked()) department->OnUnlock();
+        department->SetLevel(World().mMaxBlockLV());
+    }
+}
+
+inline void MoveOn() {
+    CompleteWorld();
+    SetCoins(1e20);
+    Worlds().UnlockNextAndEnter();
+}
+
+/// An upgrade table in place of the shipped one. A row is "Index FacID TaskType Title Desc Val Cost".
+inline std::pair<std::string, std::string> Upgrades(std::string_view rows) {
+    std::string table = fmt::format("Upgrades\nIndex FacID TaskType Title Desc Val Cost\n{}", rows);
+    std::ranges::replace(table, ' ', '\t');
+    return {"Hospital/Refdata/Task.tsv", table};
+}
+
+}  // namespace hospital

@@ -1,0 +1,371 @@
+#include "economy/buffs/BufferMgr.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/skins/SkinLogic.h"
+#include "economy/vault/VaultMgr.h"
+#include "framework/engine/DebugMgr.h"
+#include "shell/DataMgr.h"
+#include "world/Hospital.h"
+#include "world/model/GuideMgr.h"
+
+using namespace hospital;
+using enum ProducerType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void UnlockEveryPerk() {
+    CoinMgr::Instance().AddDiamond(1000);
+    for (const auto& perk : VaultMgr::Instance().mInfoList()) perk->Unlock();
+}
+
+/// Each as its type and place, in capitals when it is open: "A0 a1".
+std::string Stations() {
+    std::vector<std::string> stations;
+    for (const auto& station : World().mProducers()) {
+        const std::string name = fmt::format("{}{}", station->mProducerType(), station->mProducerPos());
+        stations.push_back(station->mIsUnlocked() ? name : engine::ToLower(name));
+    }
+    return fmt::format("{}", fmt::join(stations, " "));
+}
+
+std::vector<int> UpgradesOnSale(int world) {
+    std::vector<int> rows;
+    for (const MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(world)) rows.push_back(task->mRefTaskItem().Index);
+    return rows;
+}
+
+MainTaskInfo& CheapestUpgrade() {
+    return *engine::Handle(MainTaskMgr::Instance().FirstTaskOfFacID(Worlds().mCurFacID()));
+}
+
+TEST(Department, StarsComeInBands) {
+    const std::tuple<int, int, float> cases[] = {{1, 0, 0.1f},  {9, 0, 0.9f},    {10, 1, 0},  {13, 1, 0.2f},
+                                                 {25, 2, 0},    {74, 3, 0.96f},  {75, 4, 0},  {125, 5, 0.5f},
+                                                 {149, 5, 0.98f}, {150, 6, 1},   {999, 6, 1}};
+    for (const auto& [level, star, progress] : cases) {
+        EXPECT_EQ(ProducerBlockInfo::Level2Star(level).star, star) << level;
+        EXPECT_FLOAT_EQ(ProducerBlockInfo::Level2Star(level).progress, progress) << level;
+    }
+}
+
+TEST(Department, CostsPricesAndTimesGrowWithTheType) {
+    Game game({.save = {{"Fac_CurFacID", 5}}});
+    const std::tuple<ProducerType, double, double, double, float> cases[] = {
+        {A, 5, 6, 10, 5}, {B, 250, 300, 400, 10}, {F, 1'562'500'000, 1'875'000'000, 1'024'000'000, 30}};
+    for (const auto& [type, unlock, levelUp, price, secs] : cases) {
+        EXPECT_EQ(Department(type).UnlockCost(), unlock);
+        EXPECT_EQ(Department(type).UpMainLVCost(), levelUp);
+        EXPECT_EQ(Department(type).UnitPrice(), price);
+        EXPECT_EQ(Department(type).ProduceSecs(), secs);
+    }
+    Department(A).SetLevel(10);
+    EXPECT_NEAR(Department(A).UnitPrice(), 39.98, 0.001);
+    EXPECT_NEAR(Department(A).UpMainLVCost(), 30.9587, 0.001);
+    EXPECT_EQ(Department(A).mFacMaxStarLevel(), 5);
+    Department(A).SetLevel(125);
+    EXPECT_EQ(Department(A).mStarProgress(), 1);
+}
+
+TEST(Department, IsPaidForOpenedAndLevelledToTheTop) {
+    Game game;
+    ProducerBlockInfo& pharmacy = Department(A);
+    EXPECT_EQ(pharmacy.CanUpMainLV().mCheckStatus, CheckStatus::Fail_Locked);
+    EXPECT_FALSE(World().IsBlockShow(B));
+
+    pharmacy.Unlock();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stations(), "a0");
+    EXPECT_TRUE(World().IsBlockShow(B));
+    EXPECT_EQ(pharmacy.CanUnlock().mCheckStatus, CheckStatus::Fail_Unlocked);
+    EXPECT_EQ(World().IncomeBasePerSec(), 0);
+    World().mProducers()[0]->Unlock();
+    EXPECT_DOUBLE_EQ(World().IncomeBasePerSec(), 0.21);
+
+    EXPECT_FALSE(pharmacy.UpMainLV());
+    EXPECT_EQ(pharmacy.mLevel(), 1);
+    EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), "Not enough coins!");
+
+    SetCoins(10'000);
+    std::vector<int> starLevels;
+    while (pharmacy.CanUpMainLV().mSuccess) {
+        if (pharmacy.UpMainLV()) starLevels.push_back(pharmacy.mLevel());
+    }
+    EXPECT_THAT(starLevels, ElementsAre(10, 25));
+    EXPECT_EQ(CoinMgr::Instance().mDiamond(), 2);
+    EXPECT_NEAR(Coins(), 7645.09, 0.01);
+    EXPECT_EQ(pharmacy.CanUpMainLV().mCheckStatus, CheckStatus::Fail_MAX);
+    EXPECT_FALSE(pharmacy.OnUpMainLV());
+
+    game.Reopen();
+    EXPECT_EQ(Department(A).mLevel(), 25);
+    EXPECT_EQ(Stations(), "A0 a1");
+}
+
+TEST(Department, ThePriceFollowsBuffsPerksAndOutfits) {
+    Game game;
+    EXPECT_EQ(Department(A).UnitPrice(), 10);
+    BufferMgr::Instance().OpenProfitBuff(2);
+    EXPECT_EQ(Department(A).UnitPrice(), 20);
+    game.Wait(4s);
+    EXPECT_EQ(Department(A).UnitPrice(), 10);
+
+    UnlockEveryPerk();
+    BufferMgr::Instance().OpenProfitBuff(2);
+    EXPECT_NEAR(Department(A).UnitPrice(), 22, 1e-5);
+    game.Wait(4s);
+    EXPECT_EQ(Department(A).UnitPrice(), 10);
+
+    SkinLogic::Instance().AddItem(*RefSkin::GetRef(1)).Wear();
+    const double hatBonus = Department(A).UnitPrice() - 10;
+    SkinLogic::Instance().AddItem(*RefSkin::GetRef(10)).Wear();
+    EXPECT_GT(hatBonus, 0);
+    EXPECT_DOUBLE_EQ(Department(A).UnitPrice(), 10 + 2 * hatBonus);
+}
+
+TEST(Department, Every25thLevelUpOfAWorldBringsAnInterstitial) {
+    Game game({.save = {{"AD_IS_FIRST_OPEN", -1}}});
+    game.Wait(60s);
+    for (int i = 0; i < 12; ++i) {
+        Department(A).OnUpMainLV();
+        Department(B).OnUpMainLV();
+    }
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Shows("AdCard"));
+    Department(B).OnUpMainLV();
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Shows("AdCard"));
+}
+
+TEST(World, StartsOnceWithOneNurseTwoPatientsAndFiveCoins) {
+    Game game;
+    EXPECT_TRUE(ShopMgr::Instance().ShopInfoOfID(1)->mIsFree());
+    game.Reopen();
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+    EXPECT_EQ(CountSlots(RobotType::Customer), 2);
+    EXPECT_EQ(game.Pref("Fac_1_RobotIDs"), engine::PrefValue("1,2,3"));
+    EXPECT_TRUE(World().RobotInfoOfID(1)->mIsFirstCashier);
+    EXPECT_FALSE(World().OnSuccessGenRobot(RobotType::Cashier, true).mIsFirstCashier);
+}
+
+TEST(World, QuestioningAndSpeedHaveTheirLimits) {
+    Game game;
+    for (const auto& [level, secs] : {std::pair{0, 3.f}, {2, 2.2f}, {5, 1.f}, {9, 1.f}}) {
+        World().SetCashierSpeedLevel(level);
+        EXPECT_FLOAT_EQ(World().mCashierQuerySecs(), secs);
+    }
+    BufferMgr::Instance().OpenBoost();
+    EXPECT_EQ(World().mSpeedMulti(), 2);
+    DataMgr::Instance().mTouchSpeed = 9;
+    EXPECT_EQ(World().mSpeedMulti(), 3);
+}
+
+TEST(World, MovingOnNeedsTopLevelsAndCoinsAndWipesWhatIsLeft) {
+    Game game({.files = {Upgrades("1 1 UpTotalPrice T D 2 1\n2 1 UpSpeedA T D 1 2\n3 1 UpCashierSpeed T D 1 3\n")}});
+    SetCoins(1e9);
+    for (int i = 0; i < 3; ++i) CheapestUpgrade().DoAction();
+    Worlds().UnlockNextAndEnter();
+    EXPECT_EQ(Worlds().CanEnterNextWorld().mCheckStatus, CheckStatus::Fail_InvalidCondition);
+    CompleteWorld();
+    SetCoins(24'999);
+    EXPECT_EQ(Worlds().CanEnterNextWorld().mCheckStatus, CheckStatus::Fail_CoinNotEnough);
+
+    FactoryInfo& left = World();
+    left.SetIsOpenBox(true);
+    EXPECT_GT(Department(A).UnitPrice(), 500);
+    const engine::Handle<ProducerInfo> station = left.mProducers()[0].get();
+    SetCoins(25'000);
+    Worlds().UnlockNextAndEnter();
+
+    EXPECT_EQ(FactoryMgr::Instance().CurFacID(), 2);
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(left.mCoinBean().mNum(), 5);
+    EXPECT_EQ(left.BlockOfType(A).UnitPrice(), 10);
+    EXPECT_EQ(left.BlockOfType(A).ProduceSecs(), 5);
+    EXPECT_EQ(left.mCashierQuerySecs(), 3);
+    EXPECT_TRUE(left.IsOpenBox());
+    EXPECT_THAT(UpgradesOnSale(1), ElementsAre(1, 2, 3));
+    EXPECT_EQ(station->mProducerID(), 4);
+    for (const char* key : {"Fac_1_ProducerIDs", "Fac_1_RobotIDs", "Fac_1_Producer_4_Type", "Fac_1_Robot_1_Type"}) {
+        EXPECT_FALSE(game.Pref(key)) << key;
+    }
+}
+
+TEST(World, TheLastLeadsBackToAFreshFirst) {
+    Game game;
+    ShopMgr::Instance().ShopInfoOfID(1)->SetFreeNum(0);
+    for (int loop = 0; loop < 2; ++loop) {
+        for (const double cost : {25e3, 100e6, 500e9, 2.5e15, 1.3e19}) {
+            EXPECT_NEAR(Worlds().UnlockCostOfNext() / cost, 1, 1e-6);
+            MoveOn();
+            game.Wait(0.1s);
+        }
+        EXPECT_EQ(game.Pref("Fac_CurFacID"), engine::PrefValue(1));
+        EXPECT_EQ(game.Pref("Fac_1_Summon"), engine::PrefValue(3));
+        EXPECT_EQ(Worlds().mNewUnlockCost(), 6e12);
+        EXPECT_TRUE(World().mRobots().begin()->second->mIsFirstCashier);
+        EXPECT_TRUE(ShopMgr::Instance().ShopInfoOfID(1)->mIsFree());
+        EXPECT_TRUE(game.Shows("ZumMainArtWin.btnVault"));
+    }
+}
+
+TEST(World, CanBeBrowsedToAndBoughtOutOfTurn) {
+    Game game;
+    EXPECT_FALSE(Worlds().IsShowPre());
+    EXPECT_TRUE(Worlds().IsShowNext());
+    EXPECT_EQ(Worlds().CanUnlockByGlobal(1).mCheckStatus, CheckStatus::Fail);
+    EXPECT_EQ(Worlds().FactoryOfID(82), nullptr);
+    Worlds().NextFactor(true);
+    EXPECT_FALSE(Worlds().IsShowNext());
+    EXPECT_FALSE(FactoryMgr::Instance().UnlockCurWorld());
+    SetCoins(25'000);
+    EXPECT_TRUE(FactoryMgr::Instance().UnlockCurWorld());
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+}
+
+TEST(World, TheDeveloperCanMaxItOut) {
+    Game game({.developer = true});
+    for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
+        if (command.name == "满级全部-Z" || command.name == "清空钻石") command.action();
+    }
+    EXPECT_TRUE(Worlds().CanEnterNextWorld().mSuccess);
+    EXPECT_EQ(Stations(), "a0 a1 b0 b1");
+    EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
+}
+
+TEST(DamagedSave, StillStartsAndPlays) {
+    struct Case {
+        engine::PrefMap save;
+        int world;
+        int level;
+        std::string stations;
+    };
+    const std::pair<std::string, engine::PrefValue> started{"Fac_1_Unlocked", 1};
+    const std::pair<std::string, engine::PrefValue> open{"Fac_1_ProducerBlock_A_Unlocked", 1};
+    const Case cases[] = {
+        {{{"Fac_CurFacID", 0}}, 1, 1, ""},
+        {{{"Fac_CurFacID", 100}}, 1, 1, ""},
+        {{{"Fac_CurFacID", "three"}}, 1, 1, ""},
+        {{{"Fac_CurFacID", 3}, {"mKeyIsFirstUnlockWorldE", 1}, {"mKeyNewUnlockCost", "NaN"}}, 3, 1, ""},
+        {{started, {"Fac_1_Coin", "NaN"}, {"Fac_1_ProducerBlock_A_LV", 0}, {"Fac_1_PriceVal", -2.0}}, 1, 1, ""},
+        {{started, {"Fac_1_Coin", "-40"}, {"Fac_1_RobotIDs", "1,1,7"}, {"Fac_1_ProducerIDs", "9"}}, 1, 1, ""},
+        {{started, open, {"Fac_1_ProducerBlock_A_LV", 9999}, {"Fac_1_ProducerBlock_A_SpeedLV", 9999}}, 1, 25, "a0"},
+        {{started,
+          open,
+          {"Fac_1_ProducerIDs", "1,1,2,3,4"},
+          {"Fac_1_Producer_1_Type", "a"},
+          {"Fac_1_Producer_1_Unlocked", 1},
+          {"Fac_1_Producer_1_Pos", 5},
+          {"Fac_1_Producer_2_Type", "F"},
+          {"Fac_1_Producer_3_Type", "?"}},
+         1,
+         1,
+         "A0 a1"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(&damaged - cases);
+        Game game({.save = damaged.save});
+        EXPECT_EQ(Worlds().mCurFacID(), damaged.world);
+        EXPECT_EQ(Department(A).mLevel(), damaged.level);
+        EXPECT_EQ(Stations(), damaged.stations);
+        EXPECT_GT(Worlds().UnlockCostOfNext(), 0);
+
+        Department(A).Unlock();
+        ASSERT_FALSE(World().mProducers().empty());
+        World().mProducers()[0]->Unlock();
+        const double before = Coins();
+        game.Wait(60s);
+        EXPECT_GT(Coins(), before);
+
+        MoveOn();
+        game.Reopen();
+        EXPECT_EQ(Worlds().mCurFacID(), damaged.world + 1);
+    }
+}
+
+TEST(DamagedTables, AMissingRowIsSkipped) {
+    Game game({.files = {{"Hospital/Refdata/Factory.tsv",
+                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
+                          "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n"},
+                         Upgrades("1 1 AddWorker T D 1 1\n")}});
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no row 2")));
+    MoveOn();
+    EXPECT_EQ(Worlds().mCurFacID(), 3);
+    MoveOn();
+    EXPECT_EQ(Worlds().mCurFacID(), 1);
+}
+
+TEST(DamagedTables, WithoutWorldsTheGameSaysSoAndKeepsTheSave) {
+    const engine::PrefMap save{{"Fac_CurFacID", 100}, {"Fac_3_Coin", "77"}};
+    Game game({.save = save, .files = {{"Hospital/Refdata/Factory.tsv", ""}}});
+    EXPECT_TRUE(game.IsOpen("LoadingWindow"));
+    game.Reopen();
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("The world table is missing")));
+    for (const auto& [key, value] : save) EXPECT_EQ(game.Pref(key), value);
+    EXPECT_FALSE(game.Pref("Fac_1_Unlocked"));
+}
+
+TEST(Upgrades, AreListedCheapestFirstAndEachAppliesOnce) {
+    Game game({.files = {Upgrades("1 1 AddCustomer T D 3 100\n2 1 AddCashier T D 1 50\n3 1 UpSpeedB T D 1 100\n"
+                                  "4 1 UpPriceB T D 3 100\n5 1 UpTotalPrice T D 2 200\n6 1 UpCashierSpeed T D 1 200\n"
+                                  "7 1 AddWorker T D 1 250\n")}});
+    EXPECT_THAT(UpgradesOnSale(1), ElementsAre(2, 1, 3, 4, 5, 6, 7));
+    EXPECT_THAT(UpgradesOnSale(2), ElementsAre());
+    SetCoins(2000);
+    for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) {
+        task->DoAction();
+        task->DoAction();
+        task->OnSuccessAction();
+    }
+    game.Reopen();
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_THAT(UpgradesOnSale(1), ElementsAre());
+    EXPECT_EQ(CountSlots(RobotType::Customer), 5);
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 2);
+    EXPECT_EQ(Department(A).UnitPrice(), 20);
+    EXPECT_EQ(Department(B).UnitPrice(), 2400);
+    EXPECT_EQ(Department(A).ProduceSecs(), 5);
+    EXPECT_EQ(Department(B).ProduceSecs(), 5);
+    EXPECT_FLOAT_EQ(World().mCashierQuerySecs(), 2.6f);
+}
+
+TEST(Upgrades, LeaveTheCoinsForTheFirstDepartment) {
+    Game game({.files = {Upgrades("1 1 AddCashier T D 1 10\n")}});
+    SetCoins(14);
+    EXPECT_EQ(CheapestUpgrade().CanUp().mCheckStatus, CheckStatus::Fail_CoinNotEnough);
+    SetCoins(15);
+    EXPECT_TRUE(CheapestUpgrade().CanUp().mSuccess);
+    Department(A).Unlock();
+    EXPECT_TRUE(CheapestUpgrade().CanUp().mSuccess);
+}
+
+TEST(Upgrades, OneForAMissingDepartmentTakesNoCoins) {
+    Game game({.files = {Upgrades("1 1 UpPriceC T D 2 10\n")}});
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("Upgrade 1 is for department C, which World-A lacks"));
+    SetCoins(100);
+    CheapestUpgrade().DoAction();
+    CheapestUpgrade().OnSuccessAction();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_THAT(UpgradesOnSale(1), ElementsAre(1));
+}
+
+TEST(Guide, OnlyAStepsOwnTriggerMovesItOn) {
+    Game game;
+    RefGuide::cacheMap()[2].Index = 2;
+    RefGuide::cacheMap()[2].ActType = "UnlockBlock";
+    RefGuide::cacheMap()[6].Index = 6;
+    GuideMgr& guide = GuideMgr::Instance();
+    guide.TriggerGuide(3);
+    guide.TriggerGuide(1);
+    guide.TriggerGuide(1);
+    EXPECT_EQ(guide.mGuideLevel(), 2);
+    EXPECT_TRUE(guide.IsGuideByType(GuideType::UnlockBlock));
+    EXPECT_FALSE(guide.IsGuideGreaterThan(GuideType::UnlockBlock));
+    guide.TriggerGuide(5, true);
+    EXPECT_TRUE(guide.IsGuideGreaterThan(GuideType::UnlockBlock));
+    game.Reopen();
+    EXPECT_EQ(GuideMgr::Instance().mGuideLevel(), 6);
+}
+
+}  // namespace
