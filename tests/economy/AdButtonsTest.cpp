@@ -37,7 +37,10 @@ struct AdButtons : testing::Test, Tracked {
 
     std::string Look() const {
         if (!root.ActiveSelf()) return "hidden";
-        return fmt::format("{} {}", label.Text(), !button.Interactable() ? "grey" : adMark.ActiveSelf() ? "ad" : "plain");
+        return fmt::format("{} {}", label.Text(),
+                           !button.Interactable() ? "grey"
+                           : adMark.ActiveSelf()  ? "ad"
+                                                  : "plain");
     }
 
     Game game;
@@ -59,12 +62,9 @@ TEST_F(AdButtons, OfferAnAdOnlyWhereItHelps) {
     game.Wait(180s);
 
     const std::tuple<CheckStatus, bool, const char*, const char*> cases[] = {
-        {Success, false, "1.5K plain", "1.5K plain"},
-        {Fail_Locked, false, "hidden", "hidden"},
-        {Fail_CoinNotEnough, false, "1.5K ad", "1.5K ad"},
-        {Fail_CoinNotEnough, true, "1.5K grey", "1.5K grey"},
-        {Fail_InvalidCondition, false, "1.5K grey", "1.5K ad"},
-        {Fail_MAX, false, "Max grey", "1.5K ad"},
+        {Success, false, "1.5K plain", "1.5K plain"},           {Fail_Locked, false, "hidden", "hidden"},
+        {Fail_CoinNotEnough, false, "1.5K ad", "1.5K ad"},      {Fail_CoinNotEnough, true, "1.5K grey", "1.5K grey"},
+        {Fail_InvalidCondition, false, "1.5K grey", "1.5K ad"}, {Fail_MAX, false, "Max grey", "1.5K ad"},
     };
     for (const auto& [status, noAd, buyLook, claimLook] : cases) {
         buy.RefreshAD(Check(status), 1500, noAd, kPlacement);

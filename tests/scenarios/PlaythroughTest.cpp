@@ -25,6 +25,16 @@ TEST(Playthrough, TheFirstPatientPaysSoonAndWorldBIsMinutesAway) {
     EXPECT_EQ(game.Pref("Global_AdRewardCount"), std::nullopt);
 }
 
+TEST(Playthrough, GoesOnAfterARestartWhateverWindowsAreOpen) {
+    Game game;
+    Autoplayer::PlayFor(game, 4min);
+    game.Reopen(1h);
+    game.Wait(2s);
+    ASSERT_TRUE(game.IsOpen("OfflineWindow"));
+    game.Open("SettingsWindow");
+    EXPECT_EQ(Autoplayer::PlayToNextWorld(game).world, 2);
+}
+
 TEST(Playthrough, TheWholeLoopKeepsItsPace) {
     struct Leg {
         int arrivesIn;

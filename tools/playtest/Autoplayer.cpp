@@ -27,7 +27,8 @@ constexpr std::string_view kUpgradeWindow = "UpgradeValsWindow";
 constexpr std::string_view kMoveOnWindow = "EnterNewFactoryWindow";
 
 /// The holders' fields that get rid of a pop-up, those that decline first.
-constexpr std::string_view kCloseFields[] = {"btnClose", "mBtnClose", "btnNo", "btnOK", "mBtnOk", "mBtnClaim", "btnEnter"};
+constexpr std::string_view kCloseFields[] = {"btnClose", "mBtnClose", "btnNo",   "btnOK",
+                                             "mBtnOk",   "mBtnClaim", "btnEnter"};
 
 struct Purchase {
     double cost = std::numeric_limits<double>::infinity();
@@ -68,7 +69,8 @@ const SceneObject* CloseButtonOf(const SceneObject& window) {
         for (const auto& component : window.Components()) {
             for (const Field& field : component->FieldList()) {
                 if (field.name != name) continue;
-                if (auto* button = dynamic_cast<Button*>(field.type->inspect(field.value).target)) return &button->Object();
+                if (auto* button = dynamic_cast<Button*>(field.type->inspect(field.value).target))
+                    return &button->Object();
             }
         }
     }
@@ -87,7 +89,8 @@ std::optional<Vec2> BareGroundNear(Vec2 wanted, Vec2 screen) {
     for (int row = 1; row < kSteps; ++row) {
         for (int column = 1; column < kSteps; ++column) {
             const Vec2 point = screen * Vec2(column, row) / static_cast<float>(kSteps);
-            if ((!best || glm::distance(point, wanted) < glm::distance(*best, wanted)) && IsBareGround(point)) best = point;
+            if ((!best || glm::distance(point, wanted) < glm::distance(*best, wanted)) && IsBareGround(point))
+                best = point;
         }
     }
     return best;
@@ -100,6 +103,7 @@ Autoplayer::Autoplayer(Driver& driver) : mDriver(driver), mStart(Time::Now()) {
     for (int frame = 0; frame < kStartUpFrames && !FactoryDataMgr::HasInstance(); ++frame) driver.Frame();
     if (!FactoryDataMgr::HasInstance()) throw Failure("the game has not started");
     Veltrix::EventManager::AddListener<LGCoinChange>(this, &Autoplayer::OnCoinChange);
+    ClosePopups();
 }
 
 AutoplayReport Autoplayer::PlayFor(Driver& driver, Duration time) {
@@ -122,7 +126,7 @@ AutoplayReport Autoplayer::PlayToNextWorld(Driver& driver) {
 }
 
 AutoplayReport Autoplayer::Finish() {
-    if (ClosePopup()) mDriver.Wait(kBeat);
+    ClosePopups();
     return {FactoryDataMgr::Instance().mCurFacID(), Time::Now() - mStart, mLongestWait};
 }
 
@@ -149,6 +153,11 @@ void Autoplayer::Step() {
         }
     }
     mDriver.Wait(kBeat);
+}
+
+void Autoplayer::ClosePopups() {
+    constexpr int kTries = 20;
+    for (int i = 0; i < kTries && ClosePopup(); ++i) mDriver.Wait(kBeat);
 }
 
 bool Autoplayer::ClosePopup(std::string_view wanted) {
@@ -188,7 +197,8 @@ void Autoplayer::BuyUpgrade() {
         return;
     }
     const auto buttons = window->GetAllInChildren<MVArt::FreeBtnArtView>();
-    const auto top = std::ranges::max_element(buttons, {}, [](const auto* button) { return button->Object().Position().y; });
+    const auto top =
+        std::ranges::max_element(buttons, {}, [](const auto* button) { return button->Object().Position().y; });
     if (top != buttons.end() && TakesCoins(**top)) TryTap(&(*top)->Object());
 }
 

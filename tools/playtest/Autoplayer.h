@@ -20,8 +20,8 @@ struct AutoplayReport {
     double longestWait = 0;  ///< Between two purchases.
 };
 
-/// Plays as a plain player does, by taps and drags: it opens closed stations, buys the cheapest thing, closes pop-ups and
-/// moves on as soon as it may. It takes no rewarded ad and uses no shop, wheel, vault or wardrobe.
+/// Plays as a plain player does, by taps and drags: it opens closed stations, buys the cheapest thing, closes pop-ups
+/// and moves on as soon as it may. It takes no rewarded ad and uses no shop, wheel, vault or wardrobe.
 class Autoplayer : public engine::Tracked {
 public:
     static AutoplayReport PlayFor(Driver& driver, Duration time);
@@ -35,7 +35,8 @@ private:
     void Step();
     AutoplayReport Finish();
 
-    /// False when the topmost pop-up is `wanted`, or there is none.
+    void ClosePopups();
+    /// Closes the topmost pop-up unless that is `wanted`. False when none is in the way.
     bool ClosePopup(std::string_view wanted = {});
     void OpenStation(const K417Hospital::ProducerInfo& station);
     void BuyInDepartment(const K417Hospital::ProducerBlockInfo& department);

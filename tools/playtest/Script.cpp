@@ -100,8 +100,13 @@ private:
     }
 
     std::string Autoplay(Words words) {
-        const AutoplayReport report = words[0] == "next" ? Autoplayer::PlayToNextWorld(mDriver) : Autoplayer::PlayFor(mDriver, Span(words[0]));
-        return Json::Object().Add("world", report.world).Add("seconds", report.seconds).Add("longestWait", report.longestWait).Text();
+        const AutoplayReport report =
+            words[0] == "next" ? Autoplayer::PlayToNextWorld(mDriver) : Autoplayer::PlayFor(mDriver, Span(words[0]));
+        return Json::Object()
+            .Add("world", report.world)
+            .Add("seconds", report.seconds)
+            .Add("longestWait", report.longestWait)
+            .Text();
     }
 
     std::string Statistics(Words) {
@@ -117,12 +122,18 @@ private:
     }
 
     static constexpr Command kCommands[] = {
-        {"wait", "SECS", &Commands::Wait},     {"tap", "TARGET", &Commands::TapTarget},
-        {"tap", "X Y", &Commands::TapPoint},   {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
-        {"show", "TARGET", &Commands::Show},   {"pref", "KEY", &Commands::Pref},
-        {"windows", "", &Commands::Windows},   {"open", "CLASS", &Commands::Open},
-        {"away", "SECS", &Commands::Away},     {"restart", "SECS", &Commands::Restart},
-        {"shot", "FILE.png", &Commands::Shot}, {"stats", "", &Commands::Statistics},
+        {"wait", "SECS", &Commands::Wait},
+        {"tap", "TARGET", &Commands::TapTarget},
+        {"tap", "X Y", &Commands::TapPoint},
+        {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
+        {"show", "TARGET", &Commands::Show},
+        {"pref", "KEY", &Commands::Pref},
+        {"windows", "", &Commands::Windows},
+        {"open", "CLASS", &Commands::Open},
+        {"away", "SECS", &Commands::Away},
+        {"restart", "SECS", &Commands::Restart},
+        {"shot", "FILE.png", &Commands::Shot},
+        {"stats", "", &Commands::Statistics},
         {"autoplay", "SECS|next", &Commands::Autoplay},
     };
 

@@ -31,7 +31,8 @@ std::string Stations() {
 
 std::vector<int> UpgradesOnSale(int world) {
     std::vector<int> rows;
-    for (const MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(world)) rows.push_back(task->mRefTaskItem().Index);
+    for (const MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(world))
+        rows.push_back(task->mRefTaskItem().Index);
     return rows;
 }
 
@@ -40,9 +41,9 @@ MainTaskInfo& CheapestUpgrade() {
 }
 
 TEST(Department, StarsComeInBands) {
-    const std::tuple<int, int, float> cases[] = {{1, 0, 0.1f},  {9, 0, 0.9f},    {10, 1, 0},  {13, 1, 0.2f},
-                                                 {25, 2, 0},    {74, 3, 0.96f},  {75, 4, 0},  {125, 5, 0.5f},
-                                                 {149, 5, 0.98f}, {150, 6, 1},   {999, 6, 1}};
+    const std::tuple<int, int, float> cases[] = {{1, 0, 0.1f},    {9, 0, 0.9f},   {10, 1, 0}, {13, 1, 0.2f},
+                                                 {25, 2, 0},      {74, 3, 0.96f}, {75, 4, 0}, {125, 5, 0.5f},
+                                                 {149, 5, 0.98f}, {150, 6, 1},    {999, 6, 1}};
     for (const auto& [level, star, progress] : cases) {
         EXPECT_EQ(ProducerBlockInfo::Level2Star(level).star, star) << level;
         EXPECT_FLOAT_EQ(ProducerBlockInfo::Level2Star(level).progress, progress) << level;
@@ -285,10 +286,11 @@ TEST(DamagedSave, StillStartsAndPlays) {
 }
 
 TEST(DamagedTables, AMissingRowIsSkipped) {
-    Game game({.files = {{"Hospital/Refdata/Factory.tsv",
-                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
-                          "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n"},
-                         Upgrades("1 1 AddWorker T D 1 1\n")}});
+    Game game(
+        {.files = {{"Hospital/Refdata/Factory.tsv",
+                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
+                    "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n"},
+                   Upgrades("1 1 AddWorker T D 1 1\n")}});
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no row 2")));
     MoveOn();
     EXPECT_EQ(Worlds().mCurFacID(), 3);

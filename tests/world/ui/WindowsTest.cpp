@@ -43,7 +43,8 @@ void ShowCoins(Game& game, double coins) {
     game.Wait(0.25s);
 }
 
-const char* const kThreeUpgrades = "1 1 AddCashier Dear D 1 300\n2 1 AddCustomer Cheap D 1 100\n3 1 UpTotalPrice Middle D 2 200\n";
+const char* const kThreeUpgrades =
+    "1 1 AddCashier Dear D 1 300\n2 1 AddCustomer Cheap D 1 100\n3 1 UpTotalPrice Middle D 2 200\n";
 
 TEST(Hud, FeaturesArriveWorldByWorld) {
     Game game;
@@ -61,10 +62,27 @@ TEST(Hud, FeaturesArriveWorldByWorld) {
     }
 }
 
+TEST(Hud, EachButtonOpensItsWindow) {
+    Game game({.save = {{"Fac_CurFacID", 3}}});
+    FlyMgr::Instance().OpenFlyBtn(FlyRewardType::Coin);
+    game.Frame();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ZumMainArtWin.btnCoins.btnMain", "FlyRewardWindow"}, {"ZumMainArtWin.btnSpin", "SpinWindow"},
+        {"ZumMainArtWin.btnShop", "PurchaseWindow"},           {"ZumMainArtWin.btnEquip", "SkinWindow"},
+        {"ZumMainArtWin.btnVault", "VaultListWindow"},         {"WindowOpener", "SettingsWindow"}};
+    for (const auto& [button, window] : cases) {
+        game.Tap(button);
+        EXPECT_EQ(game.Windows().back(), window);
+        WindowMgr::Instance().CloseWindow(window);
+        game.Wait(0.5s);
+    }
+}
+
 TEST(Hud, MarksWhatCanBeAfforded) {
     Game game({.files = {Upgrades(kThreeUpgrades)}});
     CompleteWorld();
-    for (const auto& [coins, upgrade, next] : {std::tuple{99, false, false}, {100, true, false}, {25'000, true, true}}) {
+    for (const auto& [coins, upgrade, next] :
+         {std::tuple{99, false, false}, {100, true, false}, {25'000, true, true}}) {
         ShowCoins(game, coins);
         EXPECT_EQ(game.Shows("ZumMainArtWin.goUpgradeHint"), upgrade) << coins;
         EXPECT_EQ(game.Shows("ZumMainArtWin.goNextHint"), next) << coins;
