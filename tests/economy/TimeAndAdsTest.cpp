@@ -49,6 +49,7 @@ TEST(Offline, TimeBetweenRunsIsPaidOnce) {
     game.Wait(1s);
     EXPECT_NEAR(game.TakeGain(), 2.1, 1e-4);
     EXPECT_NEAR(*game.Show("OfflineArtWin.mImgSecProgress").fill, 0.333, 0.001);
+    EXPECT_TRUE(game.Shows("OfflineArtWin.btnAD")) << "the first ad has to load before the offer opens";
     game.Reopen();
     game.Wait(1s);
     EXPECT_NEAR(game.TakeGain(), 0, 1e-9);
