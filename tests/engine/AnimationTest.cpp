@@ -117,6 +117,7 @@ struct Animators : testing::Test {
             fade: .5
             bools:
               sit: {length: 1, tracks: {Body: {y: -1}}}
+              lie: {length: 1, fade: 2, tracks: {Body: {y: -4}}}
               walk: {length: 4, tracks: {Body: {z: [0, 4], linear: true}}}
             triggers:
               leave: {length: 1, tracks: {Body: {x: [0, 2]}}}
@@ -136,6 +137,13 @@ TEST_F(Animators, FadeToTheFirstTrueBool) {
     animator.SetBool("walk", false);
     sandbox.Wait(1s);
     EXPECT_EQ(Body(), Vec3(0));
+}
+
+TEST_F(Animators, TakeAsLongOverAFadeAsItsClipAsks) {
+    sandbox.Wait(1s);
+    animator.SetBool("lie", true);
+    sandbox.Frame(0.25);
+    EXPECT_THAT(Body(), IsNear({0, -0.5f, 0}));
 }
 
 TEST_F(Animators, KeepWalkingWhenTheBoolIsResetAndSetInEveryFrame) {

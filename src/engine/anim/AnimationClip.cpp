@@ -33,11 +33,13 @@ constexpr Property kProperties[] = {
 struct ClipFields {
     float length = 0;
     bool loop = false;
+    std::optional<float> fade;
     Node tracks;
 
     static void Describe(Fields<ClipFields>& fields) {
         fields.Required("length", &ClipFields::length);
         fields.Optional("loop", &ClipFields::loop);
+        fields.Optional("fade", &ClipFields::fade);
         fields.Optional("tracks", &ClipFields::tracks);
     }
 };
@@ -139,7 +141,7 @@ Asset<AnimationClip> AnimationClip::Parse(const Node& node) {
     const auto fields = Read<ClipFields>(node);
     if (fields.length <= 0) node.Fail("a clip's length must be above 0");
 
-    auto clip = std::make_shared<AnimationClip>(AnimationClip{fields.length, fields.loop});
+    auto clip = std::make_shared<AnimationClip>(AnimationClip{fields.length, fields.loop, fields.fade});
     for (const auto& [part, properties] : fields.tracks.Entries()) {
         clip->tracks.push_back(ReadTrack(part, properties, *clip));
     }

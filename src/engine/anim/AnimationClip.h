@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ struct AnimationClip {
 
     float length = 0;
     bool loop = false;
+    std::optional<float> fade;  ///< Seconds that an animator takes to blend into it, where its usual time will not do.
     std::vector<Track> tracks;
 };
 

@@ -94,8 +94,10 @@ std::vector<const AnimationClip*> Animator::Clips() const {
 void Animator::Pose() {
     Settle();
     const auto elapsed = static_cast<float>(Playhead() - mCurrent.since);
-    if (mPrevious && elapsed < mController->fade) {
-        BoundRig().Show(MomentOf(*mPrevious), MomentOf(mCurrent), Clamp01(elapsed / mController->fade));
+    const AnimationClip* clip = States()[mCurrent.state].clip.get();
+    const float fade = clip && clip->fade ? *clip->fade : mController->fade;
+    if (mPrevious && elapsed < fade) {
+        BoundRig().Show(MomentOf(*mPrevious), MomentOf(mCurrent), Clamp01(elapsed / fade));
     } else {
         BoundRig().Show(MomentOf(mCurrent));
     }
