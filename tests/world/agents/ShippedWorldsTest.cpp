@@ -1,12 +1,19 @@
 #include <set>
 
 #include "data/Records.h"
+#include "engine/core/Device.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/engine/CameraMgr.h"
+#include "shell/ui/CoinWindow.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Clinic.h"
 #include "world/agents/Investor.h"
+#include "world/view/BlockPanels.h"
 #include "world/view/Door.h"
 #include "world/view/Producer.h"
+#include "world/view/ProducerBlock.h"
 
 using namespace engine;
 using namespace K417Hospital;
@@ -25,6 +32,15 @@ void FillUp(WorldGame& game) {
         if (task.TaskType == TaskType::AddCashier) game.Add(RobotType::Cashier, task.Val);
         if (task.TaskType == TaskType::AddCustomer) game.Add(RobotType::Customer, task.Val);
     }
+}
+
+/// A department takes the tap even when it lies behind the investor, or behind the gift above them.
+bool IsInFrontOfADepartment(const Investor& investor) {
+    const Camera& camera = *Camera::Main();
+    return std::ranges::any_of(std::array{0.f, 0.6f, 1.3f}, [&](float height) {
+        const Vec2 point = camera.WorldToScreen(investor.Object().Position() + kUp * height);
+        return Physics::Raycast(camera.ScreenRay(point), LayerMask::Of(WorldLayer::kDepartment)).has_value();
+    });
 }
 
 TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
@@ -46,6 +62,7 @@ TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
 
         view.mInvestor->GoToTarget();
         game.UntilIn<Investor>(InvestorState::Wait);
+        EXPECT_FALSE(IsInFrontOfADepartment(*view.mInvestor));
 
         const auto producers = game.All<Producer>();
         ASSERT_EQ(producers.size(), stations);
@@ -62,6 +79,46 @@ TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
             },
             20min);
         EXPECT_EQ(game.log.Count("no path"), 0);
+        game.MoveOn();
+    }
+}
+
+/// Wholly on the screen, below the coin bar, and under no button of the HUD.
+bool IsInFullView(const WorldGame& game, const SceneObject& card) {
+    const Rect rect = *ScreenRectOf(card);
+    const float barBottom = ScreenRectOf(game.First<MVArt::CoinArtWin>().mImgCoin->Object())->min.y;
+    const Rect room{Vec2(0), {Device::Current().screen.x, barBottom}};
+    for (const float x : {0.02f, 0.5f, 0.98f}) {
+        for (const float y : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            if (!room.Contains(point) || RaycastInterface(point).at(0)->Layer() != card.Layer()) return false;
+        }
+    }
+    return true;
+}
+
+bool CanPanIntoView(WorldGame& game, const SceneObject& card) {
+    auto& camera = Veltrix::CameraMgr::Instance();
+    for (float x = 0; x <= 1; x += 0.25f) {
+        for (float z = 0; z <= 1; z += 0.25f) {
+            camera.CameraBornPos = camera.CameraLowest + (camera.CameraHighest - camera.CameraLowest) * Vec3(x, 0, z);
+            camera.ResetPos();
+            game.Wait(0.5s);
+            if (IsInFullView(game, card)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(ShippedWorlds, EveryPanelCanBePannedClearOfTheHud) {
+    WorldGame game({.overrides = {"LocalServices.ads=no-fill"}, .fps = 30});
+    for (int world = 1; world <= 5; ++world) {
+        for (ProducerBlock* block : game.All<ProducerBlock>()) {
+            block->mProducerBlockInfo().OnUnlock();
+            block->OnClicked();
+            EXPECT_TRUE(CanPanIntoView(game, *block->mZumBlockUnlockArtView->Object().Find("Bubble/Card")))
+                << block->Object().Path();
+        }
         game.MoveOn();
     }
 }
