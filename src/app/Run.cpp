@@ -7,6 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "framework/Components.h"
 #include "modules/Components.h"
+#include "modules/achievements/AchievementMgr.h"
+#include "modules/missions/MissionMgr.h"
+#include "modules/report/ReportMgr.h"
+#include "modules/research/UpgradeMgr.h"
+#include "modules/tips/TipMgr.h"
 #include "sdk/Components.h"
 #include "services/Components.h"
 #include "shell/Components.h"
@@ -16,6 +21,20 @@
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+void SwitchOn(Module module) {
+    switch (module) {
+    case Module::Missions: MissionMgr::IsEnabled() = true; break;
+    case Module::Research: UpgradeMgr::IsEnabled() = true; break;
+    case Module::Achievements: AchievementMgr::IsEnabled() = true; break;
+    case Module::Tips: TipMgr::IsEnabled() = true; break;
+    case Module::Report: ReportMgr::IsEnabled() = true; break;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<const ComponentRegistry> Components() {
     auto registry = std::make_shared<ComponentRegistry>();
@@ -48,6 +67,7 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     });
     Device::Current().screen = options.screen;
     Device::Current().utcOffset = options.utcOffset;
+    for (const Module module : options.modules) SwitchOn(module);
     Init::BeforeSceneLoad();
     Scene::Current().Load("Scene", options.overrides);
     return runtime;

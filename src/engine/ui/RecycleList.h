@@ -55,6 +55,8 @@ protected:
 
     /// Shows the items afresh, and stays at the same place where it can.
     void ResetCount(int count);
+    /// Null while the item is out of sight.
+    ItemView* ViewShowing(int index) const;
 
 private:
     virtual std::unique_ptr<ItemView> CreateView(SceneObject& root) = 0;
@@ -62,7 +64,6 @@ private:
 
     float RowPitch() const { return mRowHeight + mParams.spacing; }
     Rect CellOf(int index) const;
-    ItemView* ViewShowing(int index) const;
     ItemView& Bind(int index);
     void ShowItemsInSight();
 
@@ -88,6 +89,15 @@ public:
     void SetItems(std::vector<Model> items) {
         mItems = std::move(items);
         ResetCount(static_cast<int>(mItems.size()));
+    }
+
+    /// In the order of their items.
+    std::vector<View*> VisibleViews() const {
+        std::vector<View*> views;
+        for (int index = 0; index < std::ssize(mItems); ++index) {
+            if (ItemView* view = ViewShowing(index)) views.push_back(static_cast<View*>(view));
+        }
+        return views;
     }
 
 private:

@@ -23,6 +23,11 @@
 #include "framework/Simulation.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
+#include "modules/achievements/AchievementMgr.h"
+#include "modules/missions/MissionMgr.h"
+#include "modules/report/ReportMgr.h"
+#include "modules/research/UpgradeMgr.h"
+#include "modules/tips/TipMgr.h"
 #include "shell/CoinMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/events/ShellEvents.h"
@@ -38,17 +43,24 @@ using BaseRefDataMgr::Co_LoadGeneric;
 
 namespace {
 
-/// The icons, then the tables of the modules that are on: research, tips, missions, achievements, spin.
 std::vector<Routine> SharedTableLoaders() {
     std::vector<Routine> loaders;
     loaders.push_back(Co_LoadGeneric(RefIcon::cacheMap()));
+    if (UpgradeMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefUpgrade::cacheMap()));
+    if (TipMgr::IsEnabled()) {
+loaders.push_back(Co_LoadGeneric(RefTipGift::cacheMap()));
+loaders.push_back(Co_LoadGeneric(RefTipGuide::cacheMap()));
+loaders.push_back(Co_LoadGeneric(RefTipNew::cacheMap()));
+}
+    if (MissionMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefMission::cacheMap()));
+    if (AchievementMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefAchievement::cacheMap()));
     if (SpinMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefSpin::cacheMap()));
     return loaders;
 }
 
-/// Each may use those before it: report, guide, auto actions, play time, no-ads, rate, buffs, coins, and then the
-/// modules that are on: research, tips, missions, achievements, spin, offline earnings, flying rewards, ad triggers.
+/// Each may use those before it.
 void CreateManagers() {
+    if (DebugMgr::IsDebug() && ReportMgr::IsEnabled()) ReportMgr::Create();
     GuideMgr::Create();
     AutoMgr::Create();
     PlayTimeMgr::Create();
@@ -56,6 +68,10 @@ void CreateManagers() {
     RateMgr::Create();
     BufferMgr::Create();
     CoinMgr::Create();
+    if (UpgradeMgr::IsEnabled()) UpgradeMgr::Create();
+    if (TipMgr::IsEnabled()) TipMgr::Create();
+    if (MissionMgr::IsEnabled()) MissionMgr::Create();
+    if (AchievementMgr::IsEnabled()) AchievementMgr::Create();
     if (SpinMgr::IsEnabled()) SpinMgr::Create();
     if (OfflineMgr::IsEnabled()) OfflineMgr::Create();
     if (FlyMgr::IsEnabled()) {
@@ -65,12 +81,12 @@ void CreateManagers() {
     if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Create();
 }
 
-/// Auto actions, play time, buffs, coins, the modules that are on (tips, flying rewards, ad triggers), windows.
 void UpdateManagers() {
     AutoMgr::Instance().LogicUpdate();
     PlayTimeMgr::Instance().LogicUpdate();
     BufferMgr::Instance().LogicUpdate();
     CoinMgr::Instance().LogicUpdate();
+    if (TipMgr::IsEnabled()) TipMgr::Instance().LogicUpdate();
     if (FlyMgr::IsEnabled()) FlyMgr::Instance().LogicUpdate();
     if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().LogicUpdate();
     WindowMgr::Instance().LogicUpdate();
