@@ -26,11 +26,11 @@ namespace {
 
 void SwitchOn(Module module) {
     switch (module) {
-    case Module::Missions: MissionMgr::IsEnabled() = true; break;
-    case Module::Research: UpgradeMgr::IsEnabled() = true; break;
-    case Module::Achievements: AchievementMgr::IsEnabled() = true; break;
-    case Module::Tips: TipMgr::IsEnabled() = true; break;
-    case Module::Report: ReportMgr::IsEnabled() = true; break;
+        case Module::Missions: MissionMgr::IsEnabled() = true; break;
+        case Module::Research: UpgradeMgr::IsEnabled() = true; break;
+        case Module::Achievements: AchievementMgr::IsEnabled() = true; break;
+        case Module::Tips: TipMgr::IsEnabled() = true; break;
+        case Module::Report: ReportMgr::IsEnabled() = true; break;
     }
 }
 

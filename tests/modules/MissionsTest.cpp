@@ -11,9 +11,10 @@ using enum MissionType;
 namespace {
 
 GameSetup WithMissions(const std::string& rows, engine::PrefMap save = {}) {
-    return {.save = std::move(save),
-            .modules = {app::Module::Missions},
-            .files = {Table("mission", "MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n" + rows)}};
+    return {
+        .save = std::move(save),
+        .modules = {app::Module::Missions},
+        .files = {Table("mission", "MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n" + rows)}};
 }
 
 MissionMgr& Missions() {
@@ -28,11 +29,12 @@ double Progress(int index) {
     return Slot(index).mKeyData.Val();
 }
 
-const std::string kRows = "1|1|C_Earn|50|Earn {0} cash|Diamond|3\n"
-                          "2|1|C_Earn|2000|Earn {0} cash|Coin|40\n"
-                          "3|0|T_Spend|1|Inactive|Coin|1\n"
-                          "4|1|T_Earn|500|Earn {0} cash in all|BizPoint|7\n"
-                          "5|1|C_PlayTime|2|Play for {0}m|Diamond|5\n";
+const std::string kRows =
+    "1|1|C_Earn|50|Earn {0} cash|Diamond|3\n"
+    "2|1|C_Earn|2000|Earn {0} cash|Coin|40\n"
+    "3|0|T_Spend|1|Inactive|Coin|1\n"
+    "4|1|T_Earn|500|Earn {0} cash in all|BizPoint|7\n"
+    "5|1|C_PlayTime|2|Play for {0}m|Diamond|5\n";
 
 TEST(Missions, SlotsTakeOneActiveRowOfAKindAndSurviveARestart) {
     Game game(WithMissions(kRows));
@@ -61,9 +63,10 @@ TEST(Missions, SlotsTakeOneActiveRowOfAKindAndSurviveARestart) {
 }
 
 TEST(Missions, TimeWarpsAreWorthTheIncomeAtFilling) {
-    Game game(WithMissions("1|1|C_Earn|1|a|Diamond|1\n2|1|C_Spend|1|b|Diamond|1\n3|1|C_PlayTime|1|c|Diamond|1\n"
-                           "4|1|C_Earn|1|d|TimeWarp|5\n5|1|C_Earn|1|e|TimeWarpMinutes|2\n6|1|C_Earn|1|f|TimeWarp|1B\n"
-                           "7|1|C_Earn|1|g|BigBox|9\n"));
+    Game game(
+        WithMissions("1|1|C_Earn|1|a|Diamond|1\n2|1|C_Spend|1|b|Diamond|1\n3|1|C_PlayTime|1|c|Diamond|1\n"
+                     "4|1|C_Earn|1|d|TimeWarp|5\n5|1|C_Earn|1|e|TimeWarpMinutes|2\n6|1|C_Earn|1|f|TimeWarp|1B\n"
+                     "7|1|C_Earn|1|g|BigBox|9\n"));
     FixedIncome income(2.5);
     Missions().OnCompleteMission(Slot(0));
     for (const double expected : {12., 300., 2147483647., 0.}) {
@@ -111,10 +114,10 @@ TEST(Missions, EachKindCountsItsOwnEvent) {
     };
     // Every round adds to the lifetime counters, so those kinds expect their count times the round's number.
     const std::pair<MissionType, double> cases[] = {
-        {T_WinFloor, 2},         {T_SummonHeroTimes, 6}, {T_MergeHeroTimes, 15}, {T_UpgradeAttrTimes, 24},
-        {T_KillEnemyCount, 35},  {T_KillBossCount, 48},  {T_Spend, 77},          {T_ReachFactory, 4},
-        {T_ReachFloor, 9},       {C_WinFloor, 2},        {C_MergeHeroTimes, 5},  {C_KillEnemyCount, 7},
-        {C_KillBossCount, 8},    {C_Spend, 11},          {C_AdClickMulti, 1},    {T_HireWorkerNum, 0},
+        {T_WinFloor, 2},        {T_SummonHeroTimes, 6}, {T_MergeHeroTimes, 15}, {T_UpgradeAttrTimes, 24},
+        {T_KillEnemyCount, 35}, {T_KillBossCount, 48},  {T_Spend, 77},          {T_ReachFactory, 4},
+        {T_ReachFloor, 9},      {C_WinFloor, 2},        {C_MergeHeroTimes, 5},  {C_KillEnemyCount, 7},
+        {C_KillBossCount, 8},   {C_Spend, 11},          {C_AdClickMulti, 1},    {T_HireWorkerNum, 0},
         {C_AdClickCount, 0},
     };
     for (const auto& [type, expected] : cases) {

@@ -12,8 +12,7 @@ namespace {
 TEST(Modules, TheShippedGameHasNoneOfThem) {
     Game game({.developer = true});
     for (const char* window : {"MissionV2Window", "UpgradeV2Window", "AchievementV2Window", "TipGuideWindow"}) {
-        OpenAndSettle(game, window);
-        EXPECT_FALSE(game.IsOpen(window));
+        EXPECT_THROW(game.Open(window), playtest::Failure);
     }
     EXPECT_THAT(Veltrix::CfgPublicData::mCfgKeys(),
                 Each(Not(ContainsRegex("^(Mission|Upgrade_|Achievement_|ReportMgr_)"))));
@@ -24,11 +23,12 @@ TEST(Modules, TheShippedGameHasNoneOfThem) {
 GameSetup WithGoals(engine::PrefMap save = {}) {
     return {.save = std::move(save),
             .modules = {app::Module::Achievements},
-            .files = {Table("achievement", "Index|FactoryID|Desc|FloorID|Condition|Difficulty|Profit\n"
-                                           "1|1|Make {0}|0|10|1.5|0.25\n"
-                                           "2|1|Make {0}|2|300|1.3|0.1\n"
-                                           "3|1|Make {0}|0|10|0.09|0.5\n"
-                                           "4|2|Make {0}|0|10|1|0.1\n")}};
+            .files = {Table("achievement",
+                            "Index|FactoryID|Desc|FloorID|Condition|Difficulty|Profit\n"
+                            "1|1|Make {0}|0|10|1.5|0.25\n"
+                            "2|1|Make {0}|2|300|1.3|0.1\n"
+                            "3|1|Make {0}|0|10|0.09|0.5\n"
+                            "4|2|Make {0}|0|10|1|0.1\n")}};
 }
 
 TEST(Achievements, CountTheirOwnProductsUpToTheTargetAndAreCompletedByATap) {
@@ -78,6 +78,7 @@ TEST(Report, RecordsEveryTenSecondsUntilTheFirstHourIsOver) {
     }
 
     game.Reopen();
+    Money().mCoinBean().ForceSetMoney(4);
     Money().AddCoin(-1);
     Post(LGEventReportEvent("AddHero"));
     Post(LGEventReportEvent("MergeHero"));

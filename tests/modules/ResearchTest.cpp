@@ -10,13 +10,14 @@ namespace {
 GameSetup WithResearch(engine::PrefMap save = {}) {
     return {.save = std::move(save),
             .modules = {app::Module::Research},
-            .files = {Table("upgrade", "Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n"
-                                       "1|1|Common|Price|coin|Prices {0}|100|0.25|ProductPrice|3|1\n"
-                                       "2|1|Common|Cheap|coin|Costs {0}|1|0.1|ResearchCost|5|0\n"
-                                       "3|2|Common|Later|coin|Prices {0}|100|0.25|ProductPrice|3|1\n"
-                                       "4|0|Epic|Boost|boost|Boost {0}|10|0.5|BoostTime|3|5\n"
-                                       "5|2|Epic|Local|boost|Boost {0}|10|0.5|BoostTime|3|5\n"
-                                       "6|0|Epic|Empty|boost|Auto {0}|10|1|AutoCollectTime|0|5\n")}};
+            .files = {Table("upgrade",
+                            "Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n"
+                            "1|1|Common|Price|coin|Prices {0}|100|0.25|ProductPrice|3|1\n"
+                            "2|1|Common|Cheap|coin|Costs {0}|1|0.1|ResearchCost|5|0\n"
+                            "3|2|Common|Later|coin|Prices {0}|100|0.25|ProductPrice|3|1\n"
+                            "4|0|Epic|Boost|boost|Boost {0}|10|0.5|BoostTime|3|5\n"
+                            "5|2|Epic|Local|boost|Boost {0}|10|0.5|BoostTime|3|5\n"
+                            "6|0|Epic|Empty|boost|Auto {0}|10|1|AutoCollectTime|0|5\n")}};
 }
 
 UpgradeInfo& Row(UpgradeType type, int index) {

@@ -103,9 +103,7 @@ TEST(Tips, ACashGiftPaysATenthAfterAWaitOrAllOfItForAnAd) {
     game.Wait(kAdLength);
     EXPECT_NEAR(Money().mCoin() - before, 3300, 1e-3);
     EXPECT_THAT(Waiting(), IsEmpty());
-
-    OpenAndSettle(game, "TipGiftWindow");
-    EXPECT_FALSE(game.IsOpen("TipGiftWindow"));
+    EXPECT_THROW(game.Open("TipGiftWindow"), playtest::Failure);
 }
 
 TEST(Tips, EachGuideLeadsToItsWindowAndNewsIsRead) {

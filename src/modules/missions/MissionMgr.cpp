@@ -57,12 +57,12 @@ int RewardOf(RewardType type, int amount, double warp, double income) {
 void Pay(RewardType type, int amount) {
     CoinMgr& money = CoinMgr::Instance();
     switch (type) {
-    case RewardType::Diamond: return money.AddDiamond(amount);
-    case RewardType::BizPoint: return money.AddBiz(amount);
-    case RewardType::TimeWarp:
-    case RewardType::TimeWarpMinutes:
-    case RewardType::Coin: return money.AddCoin(amount);
-    default: return;
+        case RewardType::Diamond: return money.AddDiamond(amount);
+        case RewardType::BizPoint: return money.AddBiz(amount);
+        case RewardType::TimeWarp:
+        case RewardType::TimeWarpMinutes:
+        case RewardType::Coin: return money.AddCoin(amount);
+        default: return;
     }
 }
 
@@ -152,16 +152,16 @@ void MissionMgr::UpdateDataByGlobal(MissionInfo* slot) {
     if (!slot) return;
     if (mMissionCfg.OnFillMission) mMissionCfg.OnFillMission(*slot);
     switch (slot->mMissionType()) {
-    case T_ReachFactory: return mKeyReachFac.ProcessMission(slot);
-    case T_ReachFloor: return mKeyReachFloor.ProcessMission(slot);
-    case T_WinFloor: return mKeyWinFloor.ProcessMission(slot);
-    case T_SummonHeroTimes: return mKeySummonHeroTimes.ProcessMission(slot);
-    case T_MergeHeroTimes: return mKeyMergeHeroTimes.ProcessMission(slot);
-    case T_UpgradeAttrTimes: return mKeyUpgradeAttrTimes.ProcessMission(slot);
-    case T_Earn: return mKeyTotalEarn.ProcessMission(slot);
-    case T_Spend: return mKeyTotalSpend.ProcessMission(slot);
-    default:
-        if (mMissionCfg.OnUpdateDataByGlobal) mMissionCfg.OnUpdateDataByGlobal(*slot);
+        case T_ReachFactory: return mKeyReachFac.ProcessMission(slot);
+        case T_ReachFloor: return mKeyReachFloor.ProcessMission(slot);
+        case T_WinFloor: return mKeyWinFloor.ProcessMission(slot);
+        case T_SummonHeroTimes: return mKeySummonHeroTimes.ProcessMission(slot);
+        case T_MergeHeroTimes: return mKeyMergeHeroTimes.ProcessMission(slot);
+        case T_UpgradeAttrTimes: return mKeyUpgradeAttrTimes.ProcessMission(slot);
+        case T_Earn: return mKeyTotalEarn.ProcessMission(slot);
+        case T_Spend: return mKeyTotalSpend.ProcessMission(slot);
+        default:
+            if (mMissionCfg.OnUpdateDataByGlobal) mMissionCfg.OnUpdateDataByGlobal(*slot);
     }
 }
 

@@ -8,7 +8,8 @@
 #include "shell/CoinMgr.h"
 #include "world/model/FactoryMgr.h"
 
-UpgradeInfo::UpgradeInfo(const RefUpgrade& row) : mRefUpgrade(row), mLevel(fmt::format("Upgrade_{}_LV", row.Index), 0) {}
+UpgradeInfo::UpgradeInfo(const RefUpgrade& row)
+    : mRefUpgrade(row), mLevel(fmt::format("Upgrade_{}_LV", row.Index), 0) {}
 
 int UpgradeInfo::Level() const {
     return std::max(0, std::min(mLevel.Val(), mRefUpgrade.Max));
@@ -22,23 +23,23 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
     const float profit = ProfitAt(lv);
     const std::string percent = Util::FixedStr(profit * 100, 0) + "%";
     switch (mRefUpgrade.ProfitType) {
-    case ProfitType::ConveyorSpeed:
-    case ProfitType::ProductPrice:
-    case ProfitType::Revenue:
-    case ProfitType::GoldProduct:
-    case ProfitType::FreeCash: return "+" + percent;
-    case ProfitType::ResearchCost: return "-" + percent;
-    case ProfitType::AutoCollectTime:
-    case ProfitType::BoostTime: return "+" + Util::GeneralStr(profit) + " min";
+        case ProfitType::ConveyorSpeed:
+        case ProfitType::ProductPrice:
+        case ProfitType::Revenue:
+        case ProfitType::GoldProduct:
+        case ProfitType::FreeCash: return "+" + percent;
+        case ProfitType::ResearchCost: return "-" + percent;
+        case ProfitType::AutoCollectTime:
+        case ProfitType::BoostTime: return "+" + Util::GeneralStr(profit) + " min";
     }
     return {};
 }
 
 double UpgradeInfo::UpCost() const {
     switch (mRefUpgrade.UpgradeType) {
-    case UpgradeType::Common: return CoinCost();
-    case UpgradeType::Epic:
-        return mRefUpgrade.GrindRate * static_cast<float>(Level()) + static_cast<float>(mRefUpgrade.BaseCost);
+        case UpgradeType::Common: return CoinCost();
+        case UpgradeType::Epic:
+            return mRefUpgrade.GrindRate * static_cast<float>(Level()) + static_cast<float>(mRefUpgrade.BaseCost);
     }
     return 0;
 }
@@ -57,10 +58,10 @@ CheckResult UpgradeInfo::CanUpgrade() const {
     if (IsMax()) return CheckResult::BuildFail(CheckStatus::Fail_MAX);
     CoinMgr& money = CoinMgr::Instance();
     switch (mRefUpgrade.UpgradeType) {
-    case UpgradeType::Common: return money.CanAfford(UpCost());
-    case UpgradeType::Epic:
-        return money.mDiamond() >= UpCost() ? CheckResult::DefaultSuccess()
-                                            : CheckResult::BuildFail(CheckStatus::Fail_DiamondNotEnough);
+        case UpgradeType::Common: return money.CanAfford(UpCost());
+        case UpgradeType::Epic:
+            return money.mDiamond() >= UpCost() ? CheckResult::DefaultSuccess()
+                                                : CheckResult::BuildFail(CheckStatus::Fail_DiamondNotEnough);
     }
     return CheckResult::DefaultFail();
 }

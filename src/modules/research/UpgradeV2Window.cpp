@@ -36,7 +36,8 @@ void UpgradeItemArtView::Describe(Fields<UpgradeItemArtView>& fields) {
     fields.Required("txtFreeCount", &UpgradeItemArtView::txtFreeCount);
 }
 
-UpgradeListItemVH::UpgradeListItemVH(SceneObject& root) : ItemView(root), mItemView(&root.Require<UpgradeItemArtView>()) {
+UpgradeListItemVH::UpgradeListItemVH(SceneObject& root)
+    : ItemView(root), mItemView(&root.Require<UpgradeItemArtView>()) {
     mItemView->btnUpgrade->OnClick.Add(this, &UpgradeListItemVH::OnUpgradeClick);
     mItemView->btnFree->OnClick.Add(this, &UpgradeListItemVH::OnFreeClick);
 }
@@ -65,7 +66,8 @@ void UpgradeListItemVH::ShowOffer() {
     art.btnUpgrade->Object().SetActive(!mData->IsMax());
     art.btnUpgrade->SetInteractable(mData->CanUpgrade().mSuccess);
     art.txtCost->SetText(FrameworkUtil::ShortStr(mData->UpCost()));
-    art.imgCost->SetSprite(mData->mRefUpgrade.UpgradeType == UpgradeType::Common ? data.Sprite_Coin() : data.Sprite_Diamond());
+    art.imgCost->SetSprite(mData->mRefUpgrade.UpgradeType == UpgradeType::Common ? data.Sprite_Coin()
+                                                                                 : data.Sprite_Diamond());
     art.btnFree->Object().SetActive(mData->CanFreeUpgradeCount());
     art.txtFreeCount->SetText(Util::Format(Translate("level+{0}"), 1));
 }

@@ -32,11 +32,11 @@ const RefTipGift* FirstGiftOf(TipGiftType type) {
 
 bool IsInGame(TipGuideType type) {
     switch (type) {
-    case TipGuideType::Research: return UpgradeMgr::IsEnabled();
-    case TipGuideType::Achievement: return AchievementMgr::IsEnabled();
-    case TipGuideType::Mission: return MissionMgr::IsEnabled();
-    case TipGuideType::Spin: return SpinMgr::IsEnabled();
-    default: return true;
+        case TipGuideType::Research: return UpgradeMgr::IsEnabled();
+        case TipGuideType::Achievement: return AchievementMgr::IsEnabled();
+        case TipGuideType::Mission: return MissionMgr::IsEnabled();
+        case TipGuideType::Spin: return SpinMgr::IsEnabled();
+        default: return true;
     }
 }
 

@@ -26,10 +26,8 @@ struct Destination {
 };
 
 constexpr Destination kDestinations[] = {
-    {TipGuideType::Research, "UpgradeV2Window", "GO"},
-    {TipGuideType::Achievement, "AchievementV2Window", "OK"},
-    {TipGuideType::Mission, "MissionV2Window", "OK"},
-    {TipGuideType::Shop, "ShopV2Window", "GO"},
+    {TipGuideType::Research, "UpgradeV2Window", "GO"}, {TipGuideType::Achievement, "AchievementV2Window", "OK"},
+    {TipGuideType::Mission, "MissionV2Window", "OK"},  {TipGuideType::Shop, "ShopV2Window", "GO"},
     {TipGuideType::Spin, "SpinWindow", "GO"},
 };
 
@@ -132,7 +130,8 @@ void TipGuideWindow::ShowTip(const TipInfo& tip) {
 }
 
 void TipGuideWindow::OnOKClick() {
-    if (const Destination* destination = DestinationOf(*mTipInfo)) WindowMgr::Instance().OpenWindow(destination->window);
+    if (const Destination* destination = DestinationOf(*mTipInfo))
+        WindowMgr::Instance().OpenWindow(destination->window);
     CloseWindow();
 }
 

@@ -48,10 +48,10 @@ std::vector<Routine> SharedTableLoaders() {
     loaders.push_back(Co_LoadGeneric(RefIcon::cacheMap()));
     if (UpgradeMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefUpgrade::cacheMap()));
     if (TipMgr::IsEnabled()) {
-loaders.push_back(Co_LoadGeneric(RefTipGift::cacheMap()));
-loaders.push_back(Co_LoadGeneric(RefTipGuide::cacheMap()));
-loaders.push_back(Co_LoadGeneric(RefTipNew::cacheMap()));
-}
+        loaders.push_back(Co_LoadGeneric(RefTipGift::cacheMap()));
+        loaders.push_back(Co_LoadGeneric(RefTipGuide::cacheMap()));
+        loaders.push_back(Co_LoadGeneric(RefTipNew::cacheMap()));
+    }
     if (MissionMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefMission::cacheMap()));
     if (AchievementMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefAchievement::cacheMap()));
     if (SpinMgr::IsEnabled()) loaders.push_back(Co_LoadGeneric(RefSpin::cacheMap()));
