@@ -157,6 +157,16 @@ TEST(Missions, AClaimPaysOnceAndTheRowComesBackWithTheNextMission) {
     EXPECT_FALSE(game.IsOpen("MissionV2Window"));
 }
 
+TEST(Missions, ALeavingRowDoesNotShowItsSuccessorCatchingUp) {
+    Game game(WithMissions("1|1|T_Earn|5|First|Diamond|1\n2|1|T_Earn|50|Second|Diamond|1\n"));
+    Money().AddCoin(5);
+    OpenAndSettle(game, "MissionV2Window");
+    game.Tap("MissionItemArtView.btnComplete.btnMain");
+    EXPECT_EQ(game.Text("MissionItemArtView.txtDesc"), "First");
+    game.Wait(0.6s);
+    EXPECT_EQ(game.Text("MissionItemArtView.txtProfress"), "5/50");
+}
+
 TEST(Missions, ASlotThatStaysFreeCannotBeClaimedAgain) {
     Game game(WithMissions("1|1|C_Earn|5|a|Diamond|3\n"));
     Missions().mMissionCfg.mUseDynamicMission = false;

@@ -47,7 +47,7 @@ MissionListItemVH::MissionListItemVH(SceneObject& root)
 void MissionListItemVH::SetData(const MissionListItemVM& item) {
     mMissionInfo = item.mMissionInfo;
     // The slot holds its next mission already, which is not to be seen leaving.
-    if (mIsRemoved && mSlide.Running()) return;
+    if (mIsClaiming || (mIsRemoved && mSlide.Running())) return;
     Refresh();
     if (std::exchange(mIsRemoved, false)) {
         mItemView->bg->Object().SetLocalPosition({-offsetBgX, 0, 0});
@@ -87,7 +87,9 @@ void MissionListItemVH::OnCompleteClick(bool isAD) {
     if (!isAD && mIsRemoved) return;
     MissionInfo& mission = isAD ? *mAdMission : *mMissionInfo;
     FlyReward(mission.mKeyRewardType.Val(), btnComplete.Object().Position());
+    mIsClaiming = true;
     MissionMgr::Instance().OnCompleteMission(mission);
+    mIsClaiming = false;
 }
 
 void MissionV2Window::InitCtrl() {

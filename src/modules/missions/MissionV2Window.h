@@ -54,7 +54,8 @@ private:
     engine::Handle<MissionInfo> mMissionInfo;
     engine::Handle<MissionInfo> mAdMission;  ///< What the ad is being watched for; the row may show another by its end.
     engine::Tween mSlide;
-    bool mIsRemoved = false;  ///< From the start of the slide out to the start of the slide in.
+    bool mIsClaiming = false;  ///< Within the claim, which refills the slot before the slide starts.
+    bool mIsRemoved = false;   ///< From the start of the slide out to the start of the slide in.
 };
 
 class MissionListAdapter : public engine::ListAdapter<MissionListItemVM, MissionListItemVH> {};
