@@ -1,0 +1,133 @@
+// Measurements of the game as playtest runs it: on a simulated clock, as fast as it goes.
+
+#include <algorithm>
+
+#include <SDL_video.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "FullHospital.h"
+#include "Scorecard.h"
+#include "desktop/Renderer.h"
+#include "desktop/Window.h"
+#include "playtest/Autoplayer.h"
+
+using namespace std::chrono_literals;
+using playtest::Driver;
+using playtest::Duration;
+
+namespace bench {
+namespace {
+
+constexpr Duration kFrame{1.0 / 60};
+
+Duration TimeOf(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::steady_clock::now() - start;
+}
+
+/// The mean time of a benchmark's iterations.
+Duration TimeEach(benchmark::State& state, const std::function<void()>& action) {
+    const Duration all = TimeOf([&] {
+        for (auto _ : state) action();
+    });
+    return all / state.iterations();
+}
+
+/// A game in a real window that never waits for the display.
+struct ShownGame {
+    ShownGame() {
+        window.Show();
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    void Frame() {
+        game.Frame();
+        engine::Runtime::Current().Present([&] { renderer.Render({0, {}, window.Picture().size}); });
+        window.Swap();
+    }
+
+    /// Does something, and gives the longest frame of the second that starts with it.
+    Duration Hitch(const std::function<void()>& action) {
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        Duration longest = TimeOf([&] {
+            action();
+            Frame();
+        });
+        for (int frame = 1; frame < 60; ++frame) longest = std::max(longest, TimeOf([&] { Frame(); }));
+        return longest;
+    }
+
+    engine::TempFolder save;
+    Driver game{SavingIn(save)};
+    desktop::Window window{"Bedside"};
+    desktop::Renderer renderer{desktop::ShadowEdges::Quick};
+};
+
+void Undrawn(benchmark::State& state) {
+    const engine::TempFolder save;
+    Driver game(SavingIn(save));
+    BuildFullHospital(game);
+    Record("Full World-E undrawn, against real time", kFrame / TimeEach(state, [&] { game.Frame(); }), "x",
+           AtLeast(300));
+}
+BENCHMARK(Undrawn)->Iterations(60 * 60 * 30);
+
+void Drawn(benchmark::State& state) {
+    ShownGame shown;
+    BuildFullHospital(shown.game);
+    for (int frame = 0; frame < 10; ++frame) shown.Frame();
+    Record("Full World-E in software, with shadows", 1s / TimeEach(state, [&] { shown.Frame(); }), "fps", AtLeast(30));
+}
+BENCHMARK(Drawn)->Iterations(300);
+
+void Hitches(benchmark::State& state) {
+    ShownGame shown;
+    BuildFullHospital(shown.game);
+    for (auto _ : state) {
+        Duration opening{};
+        for (const char* window :
+             {"UpgradeValsWindow", "PurchaseWindow", "SpinWindow", "VaultListWindow", "SkinWindow"}) {
+            opening = std::max(opening, shown.Hitch([&] { shown.game.Open(window); }));
+            playtest::Autoplayer::PlayFor(shown.game, 0s);
+        }
+        Record("Longest frame as a window first opens", opening / 1ms, "ms");
+        Record("Longest frame on moving on", shown.Hitch(MoveOn) / 1ms, "ms");
+    }
+}
+BENCHMARK(Hitches)->Iterations(1);
+
+struct Footprint {
+    double objects = 0;
+    double heapMegabytes = 0;
+};
+
+/// Patients come and go, so it is the peaks that are compared.
+Footprint PeakOfAnHour(Driver& game) {
+    Footprint peak;
+    for (int second = 0; second < 3600; second += 10) {
+        game.Wait(10s);
+        const auto heap = mallinfo2();
+        peak.objects = std::max<double>(peak.objects, game.Statistics().objects);
+        peak.heapMegabytes = std::max(peak.heapMegabytes, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+    }
+    return peak;
+}
+
+void Hours(benchmark::State& state) {
+    const engine::TempFolder save;
+    Driver game(SavingIn(save));
+    BuildFullHospital(game);
+    const Footprint first = PeakOfAnHour(game);
+    Footprint last;
+    for (auto _ : state) last = PeakOfAnHour(game);
+    Record("Scene objects in the fourth hour", last.objects, "");
+    Record("  against the first hour", last.objects / first.objects, "x", AtMost(1.05));
+    Record("Heap in the fourth hour", last.heapMegabytes, "MB");
+    Record("  against the first hour", last.heapMegabytes / first.heapMegabytes, "x", AtMost(1.05));
+}
+BENCHMARK(Hours)->Iterations(3);
+
+}  // namespace
+}  // namespace bench

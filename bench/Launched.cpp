@@ -1,0 +1,89 @@
+// Measurements of the shipped program, beside the floor.
+
+#include <algorithm>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "FullHospital.h"
+#include "Program.h"
+#include "Scorecard.h"
+#include "shell/launch/GameLaunch.h"
+
+using namespace std::chrono_literals;
+using engine::TempFolder;
+
+namespace bench {
+namespace {
+
+Program StartFloor() {
+    return Program({BENCH_FLOOR});
+}
+
+Program StartGame(const TempFolder& save) {
+    return Program({BENCH_GAME, "--save-dir", save.Path()});
+}
+
+/// Start-up takes the same frames with a window as without. The one after them is the first to take a tap.
+int FramesUntilPlayable() {
+    const TempFolder save;
+    playtest::Driver game(SavingIn(save));
+    while (!K417Hospital::GameLaunch::Instance().Inited() && game.Statistics().errors == 0) game.Frame();
+    return static_cast<int>(game.Statistics().frames) + 1;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The two take turns, so that whatever else the machine does slows both alike.
+void Launch(benchmark::State& state) {
+    const int frames = FramesUntilPlayable();
+    std::vector<double> floor, game;
+    for (auto _ : state) {
+        const TempFolder save;
+        floor.push_back(StartFloor().AwaitFrames(1) / 1ms);
+        game.push_back(StartGame(save).AwaitFrames(frames) / 1ms);
+    }
+    Record("Launch to the first playable frame", Median(game), "ms");
+    Record("  the floor's first frame", Median(floor), "ms");
+    Record("  against the floor", Median(game) / Median(floor), "x", AtMost(3));
+}
+BENCHMARK(Launch)->Iterations(9);
+
+void PeakMemory(benchmark::State& state) {
+    const auto peakOf = [](Program program) {
+        program.AwaitFrames(300);
+        return program.PeakMegabytes();
+    };
+    const TempFolder save;
+    {
+        playtest::Driver game(SavingIn(save));
+        game.Wait(1s);
+        BuildEverything(game);
+    }
+    for (auto _ : state) {
+        const double floor = peakOf(StartFloor()), game = peakOf(StartGame(save));
+        Record("Peak memory in a full World-A", game, "MB");
+        Record("  the floor's", floor, "MB");
+        Record("  against the floor", game / floor, "x", AtMost(1.75));
+    }
+}
+BENCHMARK(PeakMemory)->Iterations(1);
+
+void OutOfFocus(benchmark::State& state) {
+    constexpr Seconds kWatched = 5s;
+    const TempFolder save;
+    Program game = StartGame(save);
+    game.AwaitFrames(60);
+    game.TakeFocusAway();
+    std::this_thread::sleep_for(1s);
+    const Seconds before = game.ProcessorTime();
+    for (auto _ : state) std::this_thread::sleep_for(kWatched);
+    Record("Out of focus, share of a core", 100 * (game.ProcessorTime() - before) / kWatched, "%", AtMost(1));
+}
+BENCHMARK(OutOfFocus)->Iterations(1);
+
+}  // namespace
+}  // namespace bench
