@@ -9,6 +9,7 @@
 #include "desktop/FrameTimer.h"
 #include "desktop/Renderer.h"
 #include "desktop/Rumble.h"
+#include "desktop/Speaker.h"
 #include "desktop/Window.h"
 #include "engine/input/Input.h"
 
@@ -55,6 +56,7 @@ private:
             Draw();
             mTimer.End(Clock::now() - start);
         });
+        mSpeaker.Feed();
         mWindow.Swap();
 
         // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
@@ -157,6 +159,7 @@ private:
     Runtime& mRuntime;
     Renderer mRenderer{gl::IsSoftware() ? ShadowEdges::Quick : ShadowEdges::Soft};
     FrameTimer mTimer;
+    Speaker mSpeaker;
     std::optional<Clock::time_point> mLastStart;
     Clock::time_point mDeadline = Clock::now();
     std::vector<PointerButton> mHeld;

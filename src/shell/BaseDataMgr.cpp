@@ -3,6 +3,7 @@
 #include "data/ProjectFolder.h"
 #include "engine/locale/Localization.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/engine/SoundMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/events/ShellEvents.h"
 
@@ -35,6 +36,16 @@ void BaseDataMgr<T>::SetLaungue(const std::string& language) {
     key.SetVal(language);
     Localization::Current().SetLanguage(language);
     EventManager::Broadcast(LGEventSettingChange(key.Key()));
+}
+
+template <class T>
+void BaseDataMgr<T>::PlaySound(std::string_view name) const {
+    if (mSound()) SoundMgr::Instance().PlaySound(ProjectResPath(name));
+}
+
+template <class T>
+void BaseDataMgr<T>::PlayMusic(std::string_view name) const {
+    if (mMusic()) SoundMgr::Instance().PlayMusic(ProjectResPath(name));
 }
 
 template <class T>

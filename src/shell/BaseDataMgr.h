@@ -30,6 +30,10 @@ public:
     void ToggleVibration() { Toggle(mSettings.value().mKeyVibration); }
     void SetLaungue(const std::string& language);
 
+    /// A clip of the project folder, and only while its setting is on.
+    void PlaySound(std::string_view name) const;
+    void PlayMusic(std::string_view name) const;
+
     /// Only while the vibration setting is on.
     void PlayVibrate(engine::Haptic preset) const;
     void LightImpact() const { PlayVibrate(engine::Haptic::LightImpact); }

@@ -9,11 +9,14 @@
 #include "shell/ui/FxCoinProxy.h"
 #include "shell/ui/HintWindow.h"
 #include "shell/ui/LanguagesWindow.h"
+#include "shell/ui/ListView.h"
 #include "shell/ui/LoadingWindow.h"
 #include "shell/ui/MVButton.h"
 #include "shell/ui/MsgTipWindow.h"
+#include "shell/ui/OtherArtSets.h"
 #include "shell/ui/SettingsWindow.h"
 #include "shell/ui/UIRootTwoD.h"
+#include "shell/ui/VirtualJoystickWindow.h"
 #include "shell/ui/WindowOpener.h"
 
 void RegisterShellComponents(engine::ComponentRegistry& registry) {
@@ -43,4 +46,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     registry.Add<MVArt::MsgTipArtWin>();
     registry.Add<SettingsWindow>();
     registry.Add<MVArt::SettingsArtWin>();
+    registry.Add<ListView>();
+    registry.Add<VirtualJoystickWindow>();
+    MVArt::RegisterOtherArtSets(registry);
 }

@@ -5,6 +5,11 @@
 #include "world/agents/Counter.h"
 #include "world/agents/Customer.h"
 #include "world/agents/Investor.h"
+#include "world/leftovers/FxCashProxy.h"
+#include "world/leftovers/HeroSelectWindow.h"
+#include "world/leftovers/NewFloorWindow.h"
+#include "world/leftovers/NewWorldWindow.h"
+#include "world/leftovers/ResetFloorWindow.h"
 #include "world/ui/EnterNewFactoryWindow.h"
 #include "world/ui/FreeBoxWindow.h"
 #include "world/ui/InvestorWindow.h"
@@ -52,4 +57,16 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Add<K417Hospital::Investor>();
     registry.Add<K417Hospital::Costume>();
     registry.Add<FxEarnProxy>();
+    registry.Add<FxCashProxy>();
+    registry.Add<MVArt::ModelShowArtView>();
+    registry.Add<HeroSelectWindow>();
+    registry.Add<MVArt::HeroSelectArtWin>();
+    registry.Add<NewFloorWindow>();
+    registry.Add<MVArt::NewFloorArtWin>();
+    registry.Add<NewFloorGetMoreWindow>();
+    registry.Add<MVArt::NewFloorGetMoreArtWin>();
+    registry.Add<NewWorldWindow>();
+    registry.Add<MVArt::NewWorldArtWin>();
+    registry.Add<ResetFloorWindow>();
+    registry.Add<MVArt::ResetFloorArtWin>();
 }

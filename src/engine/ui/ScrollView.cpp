@@ -40,6 +40,11 @@ RectTransform& ScrollView::Content() {
     return mContent->GetOrAdd<RectTransform>();
 }
 
+void ScrollView::SetContent(SceneObject& child) {
+    mContent = &child;
+    MarkDirty();
+}
+
 void ScrollView::SetDirection(Axis axis) {
     mHorizontal = axis == kAxisX;
     MarkDirty();

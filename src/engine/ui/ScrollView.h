@@ -19,6 +19,7 @@ public:
 
     /// An empty one is made when the template names none.
     RectTransform& Content();
+    void SetContent(SceneObject& child);
     Axis Direction() const { return mHorizontal ? kAxisX : kAxisY; }
     void SetDirection(Axis axis);
 

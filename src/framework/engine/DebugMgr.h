@@ -9,6 +9,8 @@
 
 namespace Veltrix {
 
+class TriangleLabels;
+
 /// The developer commands and overlay lines. Every build registers the commands; only a developer build offers them.
 class DebugMgr : public MVSingletonComponent<DebugMgr> {
 public:
@@ -19,6 +21,7 @@ public:
     };
     using InfoLine = std::function<std::string()>;
 
+    static void Describe(engine::Fields<DebugMgr>& fields);
     static bool IsDebug() { return engine::Runtime::Current().Setup().developer; }
 
     void AddDebugMenu(std::string menuName, engine::KeyCode keyCode, std::function<void()> action);
@@ -30,9 +33,20 @@ public:
     const std::vector<Command>& Commands() const { return mMenus; }
     const std::vector<InfoLine>& InfoLines() const { return mDebugInfoForever; }
 
+    /// Models are labelled with their triangle counts; never in a release build.
+    bool IsShowTriangleNum() const;
+    void SetShowTriangleNum(bool show);
+    /// The labels count vertices instead.
+    bool IsShowVertex() const;
+    void SetShowVertex(bool show);
+
 private:
     void InitSingleton() override;
+    void Start() override;
+    void Update() override;
 
+    engine::Handle<engine::SceneObject> mMenu;
+    engine::Handle<TriangleLabels> mTriangleLabels;
     std::vector<Command> mMenus;
     std::vector<InfoLine> mDebugInfoForever;
 };

@@ -35,6 +35,7 @@
 #include "shell/launch/ResUsed.h"
 #include "shell/ui/HintWindow.h"
 #include "shell/ui/LoadingWindow.h"
+#include "world/model/FactoryMgr.h"
 #include "world/model/GuideMgr.h"
 
 using namespace engine;
@@ -96,6 +97,7 @@ void AddDebugCommands() {
     DebugMgr& debug = DebugMgr::Instance();
     debug.DebugForever([] { return fmt::format("X{}", Time::Scale()); }, true);
     debug.AddDebugMenu("清除", [] { DataMgr::Instance().ClearData(); });
+    debug.AddDebugMenu("二小时", [] { CoinMgr::Instance().AddCoin(7200 * FactoryMgr::Instance().IncomeBasePerSec()); });
     debug.AddDebugMenu("加钱-Q", KeyCode{'q'}, [] { CoinMgr::Instance().AddCoin(1e96); });
     debug.AddDebugMenu("加钻石-D", KeyCode{'d'}, [] { CoinMgr::Instance().AddDiamond(1e30f); });
     debug.AddDebugMenu("飞行-T", KeyCode{'t'}, [] {

@@ -14,6 +14,9 @@ class BaseWindow;
 /// of its class, and lives until the run ends.
 class WindowMgr : public MVSingleton<WindowMgr> {
 public:
+    /// There is nothing to set up: windows are made on first use.
+    void Init() {}
+
     /// A registered template is preferred to "Win_<name>" in the window folder, and that to the one in "ui".
     void RegTemplate(const std::string& name, engine::Asset<engine::Template> windowTemplate);
     void RegUIPath(std::string folder) { mUIPath = std::move(folder); }

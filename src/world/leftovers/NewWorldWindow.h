@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+#include "shell/ui/BaseWindow.h"
+
+namespace MVArt {
+
+struct NewWorldArtWin : engine::Component {
+    engine::Handle<engine::Button> mBtnEnter;
+    engine::Handle<engine::Label> mTextCost;
+
+    static void Describe(engine::Fields<NewWorldArtWin>& fields) {
+        fields.Required("mBtnEnter", &NewWorldArtWin::mBtnEnter);
+        fields.Required("mTextCost", &NewWorldArtWin::mTextCost);
+    }
+};
+
+}  // namespace MVArt
+
+/// Sells the locked world that the player is looking at. Whoever opens it also closes it.
+class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
+public:
+    using BaseWindowWrapper::OpenWindow;
+    void OpenWindow(double unlockCost);
+
+private:
+    void InitCtrl() override { FetchArt(mNewWorldArtWin); }
+    void OnPreOpen() override { Refresh(); }
+    void InitMsg() override;
+
+    void Refresh();
+
+    engine::Handle<MVArt::NewWorldArtWin> mNewWorldArtWin;
+};
