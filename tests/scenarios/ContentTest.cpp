@@ -1,0 +1,187 @@
+#include <set>
+
+#include "data/D2TableMgr.h"
+#include "data/ProjectFolder.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/assets/Params.h"
+#include "engine/locale/Localization.h"
+#include "engine/nav/Navigation.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "world/Hospital.h"
+#include "world/agents/Counter.h"
+#include "world/view/Factory.h"
+#include "world/view/GameViewMgr.h"
+#include "world/view/Producer.h"
+
+using namespace engine;
+using namespace hospital;
+
+namespace {
+
+void CollectIncludes(const Node& node, std::set<std::string>& included) {
+    if (node.IsList()) {
+        for (const Node& item : node.Items()) CollectIncludes(item, included);
+    } else if (node.IsMap()) {
+        if (const Node* path = node.Find("include")) included.insert(path->Text());
+        for (const auto& [key, value] : node.Entries()) CollectIncludes(value, included);
+    }
+}
+
+/// A template that others include may leave its fields to them, and is checked as a part of theirs.
+std::vector<std::string> WholeTemplates() {
+    std::vector<std::string> paths = Resources::List("", Template::kExtension);
+    std::set<std::string> leftOut{"Constants", "ResUsed", "SDKBundle/Settings"};
+    for (const std::string& path : paths) CollectIncludes(Resources::Load<Document>(path)->root, leftOut);
+    std::erase_if(paths,
+                  [&](const std::string& path) { return leftOut.contains(path) || path.starts_with("Locale/"); });
+    return paths;
+}
+
+template <class T>
+void ExpectAllLoad() {
+    const std::vector<std::string> paths = Resources::List("", T::kExtension);
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_NO_THROW(Resources::Load<T>(path));
+}
+
+bool IsTerm(const std::string& text) {
+    return Localization::Current().Knows(text);
+}
+
+bool IsSprite(const std::string& name) {
+    return ProjectFolder::RefTexture(name) != nullptr;
+}
+
+bool IsWorld(const std::string& name) {
+    return Resources::Load<Template>(ProjectFolder::ResPath("Factory/" + name)) != nullptr;
+}
+
+bool IsStation(const std::string& name) {
+    return Resources::Load<Template>(ProjectFolder::ResPath("Producer/" + name)) != nullptr;
+}
+
+TEST(Content, EveryTemplateLoadsAndItsTermsAreTranslated) {
+    Game game;
+    const std::vector<std::string> paths = WholeTemplates();
+    EXPECT_THAT(paths, testing::IsSupersetOf({"Scene", "Hospital/Factory/World-E", "Hospital/UI/Win_MainWindow"}));
+
+    for (const std::string& path : paths) {
+        Asset<Template> loaded;
+        EXPECT_NO_THROW(loaded = Resources::Load<Template>(path));
+        if (!loaded) continue;
+        for (const Label* label : loaded->Root().GetAllInChildren<Label>(Inactive::Include))
+            EXPECT_TRUE(label->Term().empty() || IsTerm(label->Term())) << path << ": " << label->Term();
+    }
+}
+
+TEST(Content, EveryClipAndSpriteLoads) {
+    Game game;
+    ExpectAllLoad<AnimationClip>();
+    ExpectAllLoad<Sprite>();
+}
+
+TEST(Content, EveryTableLoadsAndWhatItsCellsNameExists) {
+    const std::map<std::string, bool (*)(const std::string&)> checks{
+        {"Name", IsTerm},          {"Title", IsTerm},
+        {"Desc", IsTerm},          {"EffectDesc", IsTerm},
+        {"IconStr", IsSprite},     {"TitleIconStr", IsSprite},
+        {"BGStr", IsSprite},       {"Thumbnail", IsSprite},
+        {"TemplateName", IsWorld}, {"ProducerTemplate", IsStation},
+    };
+    // The modules bring in their own tables, and a cell that cannot be read is logged, which fails the test.
+    using enum app::Module;
+    Game game({.modules = {Missions, Research, Achievements, Tips}});
+
+    for (const std::string& path : Resources::List("", D2TableMgr::kExtension)) {
+        const D2TableMgr::Table table = D2TableMgr::LoadTable(Resources::Read(path, D2TableMgr::kExtension));
+        EXPECT_NE(table.begin(), table.end()) << path;
+        for (const auto& [key, row] : table) {
+            for (const auto& [column, exists] : checks) {
+                const std::string* cell = row.Find(column);
+                const bool isNeverShown = path == "Hospital/Refdata/Factory" && column == "Name";
+                if (!cell || cell->empty() || isNeverShown) continue;
+                EXPECT_TRUE(exists(*cell)) << path << ", row " << key << ", " << column << ": " << *cell;
+            }
+        }
+    }
+}
+
+/// A world with every department and station open and every upgrade bought.
+class BuiltWorld : public testing::TestWithParam<int> {
+protected:
+    BuiltWorld() {
+        for (int id = 1; id < GetParam(); ++id) MoveOn();
+        for (const auto& [type, department] : World().mProducerBlocks()) {
+            department->OnUnlock();
+            while (department->mLevel() < World().mMaxBlockLV()) department->OnUpMainLV();
+        }
+        for (const auto& station : World().mProducers()) station->Unlock();
+        for (MainTaskInfo* upgrade : MainTaskMgr::Instance().TasksOfFacID(GetParam())) upgrade->OnSuccessAction();
+        game.Wait(0.1s);
+    }
+
+    static Factory& View() { return *GameViewMgr::Instance().mCurFacView; }
+
+    /// The walk from the gate to a spot, which must end on it rather than at the nearest bit of floor.
+    static std::vector<Vec3> WalkTo(Vec3 spot, const std::string& name) {
+        constexpr float kCloseEnough = 0.15f;
+        std::vector<Vec3> corners;
+        if (Navigation::FindPath(View().mGatePos->Position(), spot, corners)) {
+            EXPECT_LT(glm::distance(corners.back(), spot), kCloseEnough) << name << " is inside something";
+        } else {
+            ADD_FAILURE() << "there is no way to " << name;
+        }
+        return corners;
+    }
+
+    static std::vector<Vec3> WalkTo(const SceneObject& spot) {
+        const Vec3 at = spot.Position();
+        return WalkTo(at, fmt::format("{} at x {:.2f}, z {:.2f}", spot.Name(), at.x, at.z));
+    }
+
+    Game game;
+};
+
+TEST_P(BuiltWorld, EverySpotCanBeReached) {
+    const Factory& view = View();
+    for (const auto& spot :
+         {view.mCustomerBornPos, view.mCustomerLeavePos, view.mCashierBornPos, view.mInvestorMoveTarget})
+        WalkTo(*spot);
+    for (const auto& standing : view.mCashierWaitPoint->Children()) WalkTo(*standing);
+    for (const auto& chair : view.mChairPoint->Children()) WalkTo(chair->Child(1));
+
+    for (const Counter* counter : view.Object().GetAllInChildren<Counter>()) {
+        WalkTo(*counter->mCashierPos);
+        for (int place = 0; place < counter->mMaxQueueNum; ++place) {
+            const Vec3 spot = counter->mCustomerPos->Position() + counter->mSpace * static_cast<float>(place);
+            const std::string name = fmt::format("the queue place at x {:.2f}, z {:.2f}", spot.x, spot.z);
+            EXPECT_EQ(WalkTo(spot, name).size(), 2u) << "something stands in the straight line to " << name;
+        }
+    }
+
+    const std::vector<Producer*> stations = view.Object().GetAllInChildren<Producer>();
+    EXPECT_EQ(std::ssize(stations), 2 * (GetParam() + 1));
+    for (const Producer* station : stations) {
+        ASSERT_TRUE(station->mCustomerWalkPos) << "a station is still closed";
+        for (const auto& spot : {station->mCustomerWalkPos, station->mCashierWalkPos, station->mCashierServePos,
+                                 station->mCashierSubmitPos}) {
+            if (spot) WalkTo(*spot);
+        }
+    }
+}
+
+TEST_P(BuiltWorld, HasAnIdleSpotForAllStaffAndAQueuePlaceForAllPatients) {
+    const Factory& view = View();
+    EXPECT_GE(view.mCashierWaitPoint->ChildCount() + view.mChairPoint->ChildCount(), CountSlots(RobotType::Cashier));
+
+    int places = 0;
+    for (const Counter* counter : view.Object().GetAllInChildren<Counter>()) places += counter->mMaxQueueNum;
+    EXPECT_GE(places, CountSlots(RobotType::Customer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BuiltWorld, testing::Range(1, 6), [](const testing::TestParamInfo<int>& world) {
+    return std::string(1, static_cast<char>('A' + world.param - 1));
+});
+
+}  // namespace
