@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         }
         if (options.saveFolder.empty()) options.saveFolder = DefaultSaveFolder();
 
-        desktop::Play("Bedside", [&](engine::IVec2 screen) {
+        desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
             options.screen = screen;
             return app::StartRun(options);
         });

@@ -7,11 +7,13 @@
 #include <SDL.h>
 
 #include "desktop/FrameTimer.h"
+#include "desktop/Image.h"
 #include "desktop/Renderer.h"
 #include "desktop/Rumble.h"
 #include "desktop/Speaker.h"
 #include "desktop/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 
 using namespace engine;
 
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 /// How often a suspended game looks for events. Waiting inside SDL would poll far faster once a gamepad is open.
 constexpr std::chrono::milliseconds kSuspendedPoll{100};
+constexpr int kIconPixels = 128;
 constexpr int kUnknownRefreshRate = 60;
 
 /// The main loop: it carries events to the run, and the run's frames and wishes to the machine.
@@ -171,10 +174,11 @@ private:
 
 }  // namespace
 
-void Play(const std::string& title, const RunStarter& start) {
+void Play(const std::string& title, std::string_view icon, const RunStarter& start) {
     Window window(title);
     const std::unique_ptr<Runtime> runtime = start(window.Picture().size);
     try {
+        if (const auto sprite = Resources::Load<Sprite>(icon)) window.SetIcon(Image::Rasterise(*sprite, kIconPixels));
         Host(window, *runtime).Run();
     } catch (...) {
         runtime->Quit();

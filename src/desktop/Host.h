@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 
@@ -13,6 +14,7 @@ using RunStarter = std::function<std::unique_ptr<engine::Runtime>(engine::IVec2 
 
 /// Opens a window and plays a run in it, until the window is closed or the process gets SIGINT or SIGTERM.
 /// Out of focus the run is suspended. Throws with one line when there is no display, before the run starts.
-void Play(const std::string& title, const RunStarter& start);
+/// `icon` is a sprite of the run's content.
+void Play(const std::string& title, std::string_view icon, const RunStarter& start);
 
 }  // namespace desktop

@@ -1,7 +1,6 @@
 #include "desktop/Image.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -14,8 +13,6 @@ using namespace engine;
 namespace desktop {
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A surface keeps its top row first.
 std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
@@ -44,6 +41,18 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
         }
     }
     return image;
+}
+
+Surface Image::ToSurface() const {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    for (int y = 0; surface && y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            PackedColor color = At(x, y);
+            for (int channel = 0; channel < 3 && color[3] > 0; ++channel) color[channel] = color[channel] * 255 / color[3];
+            std::ranges::copy(color, PixelOf(*surface, x, y));
+        }
+    }
+    return surface;
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Mesh.h"
+
+struct SDL_Surface;
 
 namespace engine {
 struct Sprite;
 }
 
 namespace desktop {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 /// Pixels in memory, with premultiplied alpha and the bottom row first.
 struct Image {
@@ -21,6 +26,8 @@ struct Image {
     engine::PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     const engine::PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 
+    /// With straight alpha. Null when there is no memory for it.
+    Surface ToSurface() const;
     /// Leaves out the alpha. Throws when it cannot.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "desktop/Image.h"
+
 using namespace engine;
 
 namespace desktop {
@@ -89,6 +91,10 @@ Window::Window(const std::string& title)
 
 Window::~Window() {
     SDL_GL_DeleteContext(mContext);
+}
+
+void Window::SetIcon(const Image& icon) {
+    SDL_SetWindowIcon(mWindow.get(), icon.ToSurface().get());
 }
 
 void Window::Show() {

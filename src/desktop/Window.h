@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace desktop {
 
+struct Image;
+
 /// Where the game's portrait picture lies in a window, in pixels from the bottom left.
 struct Letterbox {
     /// The largest centred picture whose shape lies between 9:21 and 3:4.
@@ -27,6 +29,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    void SetIcon(const Image& icon);
     void Show();
     void Swap();
 

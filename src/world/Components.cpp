@@ -23,6 +23,7 @@
 #include "world/view/Producer.h"
 #include "world/view/ProducerBlock.h"
 #include "world/view/SeatTip.h"
+#include "world/view/SpeechBubble.h"
 #include "world/view/UserDrag.h"
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
@@ -48,6 +49,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Add<K417Hospital::ProducerBlock>();
     registry.Add<MVArt::ZumBlockLockArtView>();
     registry.Add<MVArt::ZumBlockUnlockArtView>();
+    registry.Add<K417Hospital::SpeechBubble>();
     registry.Add<K417Hospital::Producer>();
     registry.Add<K417Hospital::Door>();
     registry.Add<K417Hospital::SeatTip>();

@@ -116,13 +116,21 @@ AutoplayReport Autoplayer::PlayToNextWorld(Driver& driver) {
     Autoplayer player(driver);
     const FactoryDataMgr& worlds = FactoryDataMgr::Instance();
     const int firstWorld = worlds.mCurFacID();
-    while (worlds.mCurFacID() == firstWorld) {
-        if (Time::Now() - player.mLastPurchase.value_or(player.mStart) > kPatienceSecs) {
-            throw Failure(fmt::format("nothing could be bought for an hour{}", player.mObstacle));
+    return player.PlayUntil([&] { return worlds.mCurFacID() != firstWorld; });
+}
+
+AutoplayReport Autoplayer::PlayUntilBuilt(Driver& driver) {
+    return Autoplayer(driver).PlayUntil([] { return FactoryDataMgr::Instance().CanEnterNextWorld().mSuccess; });
+}
+
+AutoplayReport Autoplayer::PlayUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        if (Time::Now() - mLastPurchase.value_or(mStart) > kPatienceSecs) {
+            throw Failure(fmt::format("nothing could be bought for an hour{}", mObstacle));
         }
-        player.Step();
+        Step();
     }
-    return player.Finish();
+    return Finish();
 }
 
 AutoplayReport Autoplayer::Finish() {
@@ -156,8 +164,8 @@ void Autoplayer::Step() {
 }
 
 void Autoplayer::ClosePopups() {
-    constexpr int kTries = 20;
-    for (int i = 0; i < kTries && ClosePopup(); ++i) mDriver.Wait(kBeat);
+    constexpr int kTries = 40;
+    for (int i = 0; i < kTries && (FindTarget("AdCard") || ClosePopup()); ++i) mDriver.Wait(kBeat);
 }
 
 bool Autoplayer::ClosePopup(std::string_view wanted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,12 +28,15 @@ public:
     static AutoplayReport PlayFor(Driver& driver, Duration time);
     /// Throws `Failure` when an hour of game time goes by without a purchase.
     static AutoplayReport PlayToNextWorld(Driver& driver);
+    /// The same, but stops as soon as it could move on.
+    static AutoplayReport PlayUntilBuilt(Driver& driver);
 
 private:
     explicit Autoplayer(Driver& driver);
 
     /// Each step looks at the game afresh and makes at most one move, so nothing that gets in between derails it.
     void Step();
+    AutoplayReport PlayUntil(const std::function<bool()>& done);
     AutoplayReport Finish();
 
     void ClosePopups();

@@ -7,8 +7,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/locale/Localization.h"
 #include "framework/util/Numbers.h"
 #include "playtest/Autoplayer.h"
+#include "shell/DataMgr.h"
 
 namespace playtest {
 namespace {
@@ -78,6 +80,13 @@ private:
     void Restart(Words words) { mDriver.Restart(Duration(Number(words[0]))); }
     void Shot(Words words) { mDriver.Shot(words[0]); }
 
+    void Language(Words words) {
+        if (std::ranges::count(Localization::Languages(), words[0]) == 0) {
+            throw Failure(fmt::format("the languages are {}", fmt::join(Localization::Languages(), ", ")));
+        }
+        DataMgr::Instance().SetLaungue(std::string(words[0]));
+    }
+
     std::string Show(Words words) {
         const Appearance look = mDriver.Show(words[0]);
         Json::Object json;
@@ -100,8 +109,9 @@ private:
     }
 
     std::string Autoplay(Words words) {
-        const AutoplayReport report =
-            words[0] == "next" ? Autoplayer::PlayToNextWorld(mDriver) : Autoplayer::PlayFor(mDriver, Span(words[0]));
+        const AutoplayReport report = words[0] == "next"    ? Autoplayer::PlayToNextWorld(mDriver)
+                                      : words[0] == "built" ? Autoplayer::PlayUntilBuilt(mDriver)
+                                                            : Autoplayer::PlayFor(mDriver, Span(words[0]));
         return Json::Object()
             .Add("world", report.world)
             .Add("seconds", report.seconds)
@@ -132,9 +142,10 @@ private:
         {"open", "CLASS", &Commands::Open},
         {"away", "SECS", &Commands::Away},
         {"restart", "SECS", &Commands::Restart},
+        {"language", "NAME", &Commands::Language},
         {"shot", "FILE.png", &Commands::Shot},
         {"stats", "", &Commands::Statistics},
-        {"autoplay", "SECS|next", &Commands::Autoplay},
+        {"autoplay", "SECS|next|built", &Commands::Autoplay},
     };
 
     Driver& mDriver;

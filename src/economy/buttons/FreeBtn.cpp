@@ -29,6 +29,7 @@ void FreeBtnArtView::Describe(Fields<FreeBtnArtView>& fields) {
     fields.Required("btnMain", &FreeBtnArtView::btnMain);
     fields.Optional("txtSubDesc", &FreeBtnArtView::txtSubDesc);
     fields.Optional("txtCost", &FreeBtnArtView::txtCost);
+    fields.Optional("goCurrency", &FreeBtnArtView::goCurrency);
     fields.Required("goADInfo", &FreeBtnArtView::goADInfo);
     fields.Optional("txtAdDesc", &FreeBtnArtView::txtAdDesc);
 }
@@ -50,6 +51,7 @@ void FreeBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
     const bool offersAd = NeedsAd() && !forceDisableAD && CanOfferAd();
     if (art.txtCost) art.txtCost->SetText(costText);
     if (art.txtAdDesc && offersAd) art.txtAdDesc->SetText(costText);
+    if (art.goCurrency) art.goCurrency->SetActive(!isMax);
     art.goADInfo->SetActive(offersAd);
     art.btnMain->SetInteractable(checkResult.mSuccess || offersAd);
 }

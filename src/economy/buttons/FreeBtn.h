@@ -14,6 +14,7 @@ struct FreeBtnArtView : engine::Component {
     engine::Handle<engine::Button> btnMain;
     engine::Handle<engine::Label> txtSubDesc;
     engine::Handle<engine::Label> txtCost;
+    engine::Handle<engine::SceneObject> goCurrency;  ///< The icon beside the cost.
     engine::Handle<engine::SceneObject> goADInfo;
     engine::Handle<engine::Label> txtAdDesc;
 

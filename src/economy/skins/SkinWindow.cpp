@@ -27,6 +27,7 @@ void ZumSkinArtWin::Describe(Fields<ZumSkinArtWin>& fields) {
     fields.Required("mBtnHat", &ZumSkinArtWin::mBtnHat);
     fields.Required("mBtnCloth", &ZumSkinArtWin::mBtnCloth);
     fields.Required("mRecycleGridArtView", &ZumSkinArtWin::mRecycleGridArtView);
+    fields.Required("mEmptyGO", &ZumSkinArtWin::mEmptyGO);
     fields.Required("mBtnBuffDesc", &ZumSkinArtWin::mBtnBuffDesc);
 }
 
@@ -106,6 +107,7 @@ void SkinWindow::ReloadBySkinType(SkinType type) {
     std::vector<SkinGridItemVM> cells;
     for (SkinInfo* item : SkinLogic::Instance().SkinInfoOfType(type)) cells.push_back({item});
     Log::Info("ReloadBySkinType skinType:{},skinnum:{}", type, cells.size());
+    mArtWin->mEmptyGO->SetActive(cells.empty());
     mSkinGridAdapter->SetItems(std::move(cells));
     mSkinGridAdapter->ScrollTo(0);
 }

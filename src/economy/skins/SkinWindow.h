@@ -24,6 +24,7 @@ struct ZumSkinArtWin : engine::Component {
     engine::Handle<engine::Button> mBtnHat;
     engine::Handle<engine::Button> mBtnCloth;
     engine::Handle<RecycleGridArtView> mRecycleGridArtView;
+    engine::Handle<engine::SceneObject> mEmptyGO;
     engine::Handle<engine::Button> mBtnBuffDesc;
 
     static void Describe(engine::Fields<ZumSkinArtWin>& fields);

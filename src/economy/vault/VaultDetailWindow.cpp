@@ -20,6 +20,7 @@ void ZumVaultDetailArtWin::Describe(Fields<ZumVaultDetailArtWin>& fields) {
     fields.Required("mTxtBtnDesc", &ZumVaultDetailArtWin::mTxtBtnDesc);
     fields.Required("mTxtBtnCost", &ZumVaultDetailArtWin::mTxtBtnCost);
     fields.Required("mBtnMain", &ZumVaultDetailArtWin::mBtnMain);
+    fields.Required("mGoMax", &ZumVaultDetailArtWin::mGoMax);
 }
 
 void VaultDetailWindow::OpenVault(VaultInfo& perk) {
@@ -55,6 +56,7 @@ void VaultDetailWindow::Refresh() {
     art.mTxtBtnDesc->SetTerm(unlocked ? "Upgrade" : "Unlock");
     art.mTxtBtnCost->SetText(Util::GeneralStr(unlocked ? perk.mUpgradeCost() : perk.mUnlockCost()));
     art.mBtnMain->SetInteractable((unlocked ? perk.mCanUpgrade() : perk.mCanUnlock()).mSuccess);
+    art.mGoMax->SetActive(perk.mIsMaxLevel());
 }
 
 void VaultDetailWindow::OnBtnMain() {

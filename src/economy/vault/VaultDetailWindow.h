@@ -19,6 +19,7 @@ struct ZumVaultDetailArtWin : engine::Component {
     engine::Handle<engine::Label> mTxtBtnDesc;
     engine::Handle<engine::Label> mTxtBtnCost;
     engine::Handle<engine::Button> mBtnMain;
+    engine::Handle<engine::SceneObject> mGoMax;  ///< Covers the button at the top level.
 
     static void Describe(engine::Fields<ZumVaultDetailArtWin>& fields);
 };

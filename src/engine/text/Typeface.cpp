@@ -5,6 +5,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t kMostGlyphs = 16384;
 /// FreeType counts in 64ths of a pixel.
 constexpr int kUnitsPerStep = 64 / GlyphKey::kStepsPerPixel;
+/// Added to every stroke, in font sizes: even the font's boldest cut looks thin on a button.
+constexpr float kExtraWeight = 0.032f;
 
 template <auto Release>
 struct Releaser {
@@ -85,6 +88,7 @@ public:
             FT_Get_Glyph(mFace->glyph, &shape) != 0) {
             return {};
         }
+        Embolden(shape, std::lround(key.size * kUnitsPerStep * kExtraWeight));
         if (key.outline > 0) Grow(shape, key.outline * kUnitsPerStep);
         const bool rendered = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
         const Owned<FT_Glyph, FT_Done_Glyph> owned(shape);
@@ -92,6 +96,12 @@ public:
     }
 
 private:
+    static void Embolden(FT_Glyph shape, FT_Pos weight) {
+        FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(shape)->outline;
+        FT_Outline_Embolden(&outline, weight);
+        FT_Outline_Translate(&outline, -weight / 2, 0);
+    }
+
     void Grow(FT_Glyph& shape, FT_Fixed radius) {
         FT_Stroker stroker = nullptr;
         if (FT_Stroker_New(mLibrary.get(), &stroker) != 0) return;

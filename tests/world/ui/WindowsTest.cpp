@@ -2,6 +2,7 @@
 #include "economy/fly/FlyMgr.h"
 #include "economy/skins/SkinLogic.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "world/Hospital.h"
@@ -118,6 +119,16 @@ TEST(Hud, WithoutAdsTheWheelShowsOnlyForItsFreeSpin) {
         EXPECT_EQ(game.Shows("ZumMainArtWin.btnSpin"), freeSpins == 1);
         EXPECT_FALSE(game.Shows("ZumMainArtWin.btnAD"));
     }
+}
+
+TEST(DepartmentPanel, SlidesClearOfTheHudWhileItsTailKeepsPointing) {
+    Game game({.overrides = {"CameraMgr.mOrthographicSize=3.5"}, .screen = {750, 1334}});
+    game.Tap("ProducerBlock");
+    game.Wait(0.3s);
+    const engine::SceneObject& panel = *playtest::FindTarget("ZumBlockLockArtView");
+    const auto rectOf = [&](std::string_view part) { return engine::ScreenRectOf(*panel.Find(part)).value(); };
+    EXPECT_NEAR(rectOf("Bubble").min.x, 132, 1);
+    EXPECT_NEAR(rectOf("Bubble/Tail").Center().x, engine::Camera::Main()->WorldToScreen(panel.Position()).x, 1);
 }
 
 TEST(UpgradeList, SellsItsRowsUntilNoneIsLeft) {

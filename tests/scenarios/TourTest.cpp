@@ -1,0 +1,89 @@
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Device.h"
+#include "engine/locale/Localization.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "playtest/Script.h"
+#include "support/Game.h"
+#include "support/Paths.h"
+
+using namespace engine;
+using enum app::Module;
+
+namespace {
+
+constexpr IVec2 kShapes[] = {{450, 1050}, {720, 960}, {540, 960}};
+constexpr float kLeastText = 22;
+constexpr float kLeastButton = 80;
+
+/// Collects what is wrong with all that is shown, each fault once.
+class Inspector {
+public:
+    void LookAtEveryShape() {
+        for (const IVec2 shape : kShapes) {
+            Device::Current().screen = shape;
+            FlushLayout();
+            for (const Label* label : Scene::Current().Root().GetAllInChildren<Label>()) Inspect(*label);
+            for (const Button* button : Scene::Current().Root().GetAllInChildren<Button>()) Inspect(*button);
+        }
+    }
+
+    const std::set<std::string>& Faults() const { return mFaults; }
+
+private:
+    void Inspect(const Label& label) {
+        const std::string text = label.Text();
+        if (text.empty()) return;
+        const bool isTranslated =
+            label.Term().empty() ? Translate(text) == text : Localization::Current().Knows(label.Term());
+        Expect(!label.Overflows(), label, "has no room for " + text);
+        Expect(label.ShownSize() >= kLeastText, label, "is too small");
+        Expect(isTranslated, label, "does not translate " + text);
+    }
+
+    void Inspect(const Button& button) {
+        const Vec2 size = button.Transform().Size();
+        Expect(std::min(size.x, size.y) >= kLeastButton, button, "is too small");
+        const SceneObject& object = button.Object();
+        if (object.GetInParents<ScrollView>() || &object == playtest::FindTarget("FlyWrapperArtWin.btnReward")) return;
+        const Rect screen{Vec2(-1), Vec2(Device::Current().screen + 1)};
+        const Rect rect = button.Transform().ScreenRect().value();
+        Expect(screen.Contains(rect.min) && screen.Contains(rect.max), button, "is off screen");
+    }
+
+    void Expect(bool holds, const Component& widget, std::string_view fault) {
+        if (!holds) mFaults.insert(fmt::format("{} {}", widget.Object().Path(), fault));
+    }
+
+    std::set<std::string> mFaults;
+};
+
+class Tour : public testing::TestWithParam<int> {};
+
+TEST_P(Tour, EveryTextCanBeReadAndEveryButtonTapped) {
+    Game game({.modules = {Missions, Research, Achievements, Tips}, .fps = 10});
+    const auto run = [&](const std::string& command) {
+        std::istringstream input(command);
+        std::ostringstream output;
+        playtest::RunScript(game, input, output);
+    };
+    run(fmt::format("language {}", Localization::Languages()[GetParam()]));
+
+    Inspector inspector;
+    std::ifstream script(ShippedContent() / "../tools/playtest/tour.txt");
+    ASSERT_TRUE(script);
+    for (std::string line; std::getline(script, line) && !line.starts_with("# Hours of play");) {
+        SCOPED_TRACE(line);
+        ASSERT_NO_THROW(line.starts_with("shot") ? inspector.LookAtEveryShape() : run(line));
+    }
+    for (const std::string& fault : inspector.Faults()) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::Range(0, static_cast<int>(Localization::Languages().size())));
+
+}  // namespace
