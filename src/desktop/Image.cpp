@@ -48,7 +48,8 @@ Surface Image::ToSurface() const {
     for (int y = 0; surface && y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             PackedColor color = At(x, y);
-            for (int channel = 0; channel < 3 && color[3] > 0; ++channel) color[channel] = color[channel] * 255 / color[3];
+            for (int channel = 0; channel < 3 && color[3] > 0; ++channel)
+                color[channel] = color[channel] * 255 / color[3];
             std::ranges::copy(color, PixelOf(*surface, x, y));
         }
     }

@@ -132,20 +132,13 @@ private:
     }
 
     static constexpr Command kCommands[] = {
-        {"wait", "SECS", &Commands::Wait},
-        {"tap", "TARGET", &Commands::TapTarget},
-        {"tap", "X Y", &Commands::TapPoint},
-        {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
-        {"show", "TARGET", &Commands::Show},
-        {"pref", "KEY", &Commands::Pref},
-        {"windows", "", &Commands::Windows},
-        {"open", "CLASS", &Commands::Open},
-        {"away", "SECS", &Commands::Away},
-        {"restart", "SECS", &Commands::Restart},
-        {"language", "NAME", &Commands::Language},
-        {"shot", "FILE.png", &Commands::Shot},
-        {"stats", "", &Commands::Statistics},
-        {"autoplay", "SECS|next|built", &Commands::Autoplay},
+        {"wait", "SECS", &Commands::Wait},         {"tap", "TARGET", &Commands::TapTarget},
+        {"tap", "X Y", &Commands::TapPoint},       {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
+        {"show", "TARGET", &Commands::Show},       {"pref", "KEY", &Commands::Pref},
+        {"windows", "", &Commands::Windows},       {"open", "CLASS", &Commands::Open},
+        {"away", "SECS", &Commands::Away},         {"restart", "SECS", &Commands::Restart},
+        {"language", "NAME", &Commands::Language}, {"shot", "FILE.png", &Commands::Shot},
+        {"stats", "", &Commands::Statistics},      {"autoplay", "SECS|next|built", &Commands::Autoplay},
     };
 
     Driver& mDriver;
