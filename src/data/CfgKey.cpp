@@ -59,7 +59,7 @@ void IntDayCfgKey::SaveVal(const int& value) {
 }
 
 int IntDayCfgKey::LoadVal() const {
-    const std::string entry = LocalSave::Get(Key(), std::string());
+    const std::string entry = LocalSave::GetString(Key());
     const auto parts = Split(entry, kDaySeparator, EmptyParts::Drop);
     if (parts.empty()) return mDefaultVal();
     mDayStr = parts[0];

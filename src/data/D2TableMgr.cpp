@@ -57,4 +57,18 @@ Table LoadTable(const std::optional<ResourceFile>& file, int fieldLine, int cont
     return file ? LoadTableByText(file->Name(), file->bytes, fieldLine, contentLine) : Table();
 }
 
+void detail::ForEachRow(std::string_view label, const Table& table,
+                        const std::function<void(const Row&, int line)>& load) {
+    int line = kContentLine;
+    for (const auto& [key, cells] : table) {
+        try {
+            load(cells, line);
+        } catch (const std::exception& failure) {
+            Log::Error("{}: {}", label, failure.what());
+            Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, line);
+        }
+        ++line;
+    }
+}
+
 }  // namespace D2TableMgr

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "data/RefRow.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/OrderedMap.h"
 
-/// The parser of the design tables' text: tab-separated cells, with one line of column names.
+/// Turns a design table's text, tab-separated cells under one line of column names, into rows and then into records.
 namespace D2TableMgr {
 
 inline constexpr std::string_view kExtension = ".tsv";
 inline constexpr int kFieldLine = 2;
 inline constexpr int kContentLine = 3;
 
-/// Trimmed cells by column name.
-using Row = engine::OrderedMap<std::string, std::string>;
+using Row = RefRow::Cells;
 /// Rows by their untrimmed first cell.
 using Table = engine::OrderedMap<std::string, Row>;
 
@@ -26,5 +28,46 @@ Table LoadTableByText(std::string_view name, std::string_view text, int fieldLin
 /// No file gives an empty table.
 Table LoadTable(const std::optional<engine::ResourceFile>& file, int fieldLine = kFieldLine,
                 int contentLine = kContentLine);
+
+/// "shop" for `RefShop`.
+template <class Record>
+std::string LabelOf() {
+    return engine::ToLower(engine::TypeName<Record>().substr(std::string_view("Ref").size()));
+}
+
+namespace detail {
+
+void ForEachRow(std::string_view label, const Table& table, const std::function<void(const Row&, int line)>& load);
+
+template <class Key>
+Key ParseKey(const std::string& cell) {
+    if constexpr (engine::NamedEnum<Key>) {
+        if (const auto key = ParseEnumText<Key>(cell)) return *key;
+        throw std::invalid_argument(fmt::format("\"{}\" is no {}", cell, engine::TypeName<Key>()));
+    } else if constexpr (std::same_as<Key, int>) {
+        return Util::ParseInt(cell).value_or(0);
+    } else {
+        return cell;
+    }
+}
+
+}  // namespace detail
+
+/// Throws, leaving the map as it was, when the row gives no record.
+template <class Key, class Record>
+void LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line) {
+    const std::string* keyCell = cells.Find(std::string(Record::GetFirstKeyName()));
+    const Key key = detail::ParseKey<Key>(keyCell ? *keyCell : std::string());
+    Record record;
+    record.LoadByLine(RefRow(engine::FullTypeName<Record>(), cells, line));
+    map[key] = std::move(record);
+}
+
+/// A row that gives no record is logged and left out.
+template <class Key, class Record>
+void LoadByTable(engine::OrderedMap<Key, Record>& map, const Table& table) {
+    detail::ForEachRow(LabelOf<Record>(), table,
+                       [&](const Row& cells, int line) { LoadGenericLineBySelf(map, cells, line); });
+}
 
 }  // namespace D2TableMgr

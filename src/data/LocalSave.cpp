@@ -29,7 +29,7 @@ std::optional<double> Decode(std::string_view text) {
 template <class Number>
 std::vector<Number> GetNumbers(std::string_view key, const std::vector<Number>& fallback,
                                std::optional<Number> (*parse)(std::string_view)) {
-    const std::string text = Get(key, std::string());
+    const std::string text = GetString(key);
     if (Trim(text).empty()) return fallback;
     std::vector<Number> numbers;
     for (const std::string_view part : Split(text, ",")) {

@@ -61,4 +61,62 @@ void Set(std::string_view key, E value) {
     Set(key, engine::EnumName(value));
 }
 
+/// By name, for a caller that wants one form whatever the type of its argument.
+inline int GetInt(std::string_view key, int fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+inline bool GetBool(std::string_view key, bool fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetBool(std::string_view key, bool value) {
+    Set(key, value);
+}
+
+inline float GetFloat(std::string_view key, float fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+inline double GetDouble(std::string_view key, double fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetDouble(std::string_view key, double value) {
+    Set(key, value);
+}
+
+inline std::int64_t GetLong(std::string_view key, std::int64_t fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetLong(std::string_view key, std::int64_t value) {
+    Set(key, value);
+}
+
+inline std::string GetString(std::string_view key, const std::string& fallback = {}) {
+    return Get(key, fallback);
+}
+
+inline void SetString(std::string_view key, const std::string& value) {
+    Set(key, value);
+}
+
+/// Under a key that is an enum member's name.
+int GetInt(engine::NamedEnum auto key, int fallback = 0) {
+    return Get(engine::EnumName(key), fallback);
+}
+
+void SetInt(engine::NamedEnum auto key, int value) {
+    Set(engine::EnumName(key), value);
+}
+
 }  // namespace Veltrix::LocalSave

@@ -5,6 +5,7 @@
 
 #include "data/ProjectFolder.h"
 #include "data/RefRow.h"
+#include "framework/util/Objects.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ const RefFactory* RefFactory::GetRef(int id) {
         Log::Error("error RefMap key:{}", id);
         return nullptr;
     }
-    RefFactory& looped = RunLocal<LoopedWorlds>().rows.try_emplace(id, *real).first->second;
+    RefFactory& looped = RunLocal<LoopedWorlds>().rows.try_emplace(id, Util::MemberwiseCopy(*real)).first->second;
     looped.Index = id;
     return &looped;
 }

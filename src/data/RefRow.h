@@ -7,16 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "data/D2TableMgr.h"
 #include "data/EnumText.h"
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/TypeName.h"
 
 /// The row that a record is being read from. An empty cell reads as 0, false or the empty text; so does a faulty one,
 /// which is logged unless it merely is no number. Throwing drops the row.
 class RefRow {
 public:
-    RefRow(std::string_view recordClass, const D2TableMgr::Row& cells, int line)
+    /// Trimmed cells by column name.
+    using Cells = engine::OrderedMap<std::string, std::string>;
+
+    RefRow(std::string_view recordClass, const Cells& cells, int line)
         : mRecordClass(recordClass), mCells(cells), mLine(line) {}
 
     /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
@@ -61,18 +64,20 @@ public:
 private:
     template <class T>
     static std::optional<T> Parse(std::string_view text) {
-        if constexpr (engine::NamedEnum<T>)
+        if constexpr (engine::NamedEnum<T>) {
             return ParseEnumText<T>(text);
-        else if constexpr (std::same_as<T, std::string>)
+        } else if constexpr (std::same_as<T, std::string>) {
             return std::string(text);
-        else if constexpr (std::same_as<T, bool>)
+        } else if constexpr (std::same_as<T, bool>) {
             return ParseBool(text);
-        else if constexpr (std::same_as<T, int>)
+        } else if constexpr (std::same_as<T, int>) {
             return Util::ParseInt(text);
-        else if constexpr (std::same_as<T, std::int64_t>)
+        } else if constexpr (std::same_as<T, std::int64_t>) {
             return Util::ParseLong(text);
-        else
+        } else {
+            static_assert(std::same_as<T, float>);
             return Util::ParseFloat(text);
+        }
     }
 
     template <class T, class Report>
@@ -96,6 +101,6 @@ private:
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
 
     std::string_view mRecordClass;
-    const D2TableMgr::Row& mCells;
+    const Cells& mCells;
     int mLine;
 };

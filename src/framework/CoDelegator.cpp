@@ -4,8 +4,11 @@
 
 using namespace engine;
 
-RoutineHandle CoDelegator::RunRoutine(Routine routine) {
-    return Instance().StartRoutine(std::move(routine));
+RoutineHandle CoDelegator::RunRoutine(Routine routine, std::string name) {
+    CoDelegator& host = Instance();
+    const RoutineHandle handle = host.StartRoutine(std::move(routine));
+    host.mNamed.Add(std::move(name), handle);
+    return handle;
 }
 
 void CoDelegator::NextTickCall(Action action) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/NamedRoutines.h"
 #include "framework/Singleton.h"
 
 /// Runs routines and deferred actions for objects that are not components. Nothing here ends with the caller, so an
@@ -11,8 +13,11 @@ class CoDelegator : public MVSingletonComponent<CoDelegator> {
 public:
     using Action = std::function<void()>;
 
-    static engine::RoutineHandle RunRoutine(engine::Routine routine);
+    /// A routine that is given a name can also be stopped by it.
+    static engine::RoutineHandle RunRoutine(engine::Routine routine, std::string name = {});
     static void StopRoutine(engine::RoutineHandle routine) { routine.Stop(); }
+    /// Stops every routine of that name.
+    static void StopRoutine(const std::string& name) { Instance().mNamed.Stop(name); }
 
     /// Actions run in the order queued. One queued by a running action waits for the next batch, and one that fails is
     /// logged and stops no other.
@@ -28,6 +33,7 @@ private:
     void Queue(Batch& batch, Action action);
     static engine::Routine RunLater(Batch* batch);
 
+    engine::NamedRoutines mNamed;
     Batch mNextTickCalls{engine::NextFrame()};
     Batch mWaitForEndCalls{engine::EndOfFrame()};
 };

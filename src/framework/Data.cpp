@@ -1,5 +1,6 @@
 #include "framework/Data.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "framework/Simulation.h"
@@ -15,14 +16,13 @@ GenericData::Subscriber GenericData::Subscribe(Action action, bool invokeActionO
 }
 
 void GenericData::Unsubscribe(Subscriber subscriber) {
-    for (List* list : {&mImmediate, &mDeferred}) {
-        std::erase_if(*list, [&](const Subscription& subscription) { return subscription.id == subscriber; });
-    }
+    mImmediate = Without(std::move(mImmediate), subscriber);
+    mDeferred = Without(std::move(mDeferred), subscriber);
 }
 
 void GenericData::SetValueSilent(const std::any& value, Subscriber silentSubscriber) {
     if (!value.has_value()) throw std::invalid_argument("a data asset cannot be set to nothing");
-    if (GetValueType() == value.type() && Store(value)) Trigger(silentSubscriber);
+    if (GetValueType() == value.type() && Store(value)) Trigger(value, silentSubscriber);
 }
 
 void GenericData::AddOperator(std::shared_ptr<DataOperator> dataOperator) {
@@ -39,18 +39,23 @@ GenericData::Subscriber GenericData::Add(List& list, Action action, bool invokeN
     return id;
 }
 
-void GenericData::Trigger(Subscriber silentSubscriber) {
-    const std::any value = GetValue();
-    Deliver(mImmediate, value, silentSubscriber);
-    Simulation::ScheduleCall(0, [data = engine::Handle(this), value, silentSubscriber] {
-        if (data) Deliver(data->mDeferred, value, silentSubscriber);
+void GenericData::Trigger(const std::any& value, Subscriber silentSubscriber) {
+    Deliver(Without(mImmediate, silentSubscriber), value);
+    // A silent change goes to the subscribers of this moment; any other also to those who join before it is delivered.
+    std::optional<List> chosen;
+    if (silentSubscriber != Subscriber::None) chosen = Without(mDeferred, silentSubscriber);
+    Simulation::ScheduleCall(0, [data = engine::Handle(this), value, chosen] {
+        if (data) Deliver(chosen.value_or(data->mDeferred), value);
     });
 }
 
-void GenericData::Deliver(List list, const std::any& value, Subscriber silentSubscriber) {
-    for (const Subscription& subscription : list) {
-        if (subscription.id != silentSubscriber) subscription.action(value);
-    }
+GenericData::List GenericData::Without(List list, Subscriber subscriber) {
+    std::erase_if(list, [&](const Subscription& subscription) { return subscription.id == subscriber; });
+    return list;
+}
+
+void GenericData::Deliver(List list, const std::any& value) {
+    for (const Subscription& subscription : list) subscription.action(value);
 }
 
 }  // namespace Veltrix

@@ -48,7 +48,9 @@ public:
     /// Tells nobody.
     virtual void SetDefaultValueAsValue() = 0;
 
-    void TriggerUpdate() { Trigger(Subscriber::None); }
+    void TriggerUpdate() { Trigger(GetValue(), Subscriber::None); }
+    /// Tells the subscribers of `value`, which has to be of the right type, without storing it.
+    void Trigger(const std::any& value, Subscriber silentSubscriber);
     void AddOperator(std::shared_ptr<DataOperator> dataOperator);
 
 protected:
@@ -63,9 +65,9 @@ private:
     using List = std::vector<Subscription>;
 
     Subscriber Add(List& list, Action action, bool invokeNow);
-    void Trigger(Subscriber silentSubscriber);
+    static List Without(List list, Subscriber subscriber);
     /// Takes a copy of the list, so that a subscriber may change it.
-    static void Deliver(List list, const std::any& value, Subscriber silentSubscriber);
+    static void Deliver(List list, const std::any& value);
 
     List mImmediate;
     List mDeferred;
@@ -95,6 +97,9 @@ public:
     explicit Data(T defaultValue = {}) : mDefault(defaultValue), mValue(std::move(defaultValue)) {}
 
     const T& Value() const { return mValue; }
+
+    using GenericData::SetValue;
+    void SetValue(const T& value, Subscriber silentSubscriber) { SetValueSilent(value, silentSubscriber); }
 
     Subscriber SubscribeImmediate(std::function<void(const T&)> action, bool invokeActionOnSubscribe = false) {
         return GenericData::SubscribeImmediate(Untyped(std::move(action)), invokeActionOnSubscribe);

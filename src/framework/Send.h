@@ -19,27 +19,37 @@ using SendArgs = std::vector<std::any>;
 template <class Type, class Derived>
 class BaseSend : public MVSingleton<Derived> {
 public:
-    /// A method of `owner`, or a lambda that lives as long as `owner`. It takes `const SendArgs&` or nothing.
     template <class Owner, class Callback>
-    static engine::Connection RegisterMsg(Type type, Owner* owner, Callback callback) {
-        return Channel(type).Add(owner, std::move(callback));
+    engine::Connection BaseRegisterMsg(Type type, Owner* owner, Callback callback) {
+        return mBroadcastTable[type].Add(owner, std::move(callback));
     }
 
     template <class Method>
-    static void UnregisterMsg(Type type, const engine::Tracked* owner, Method method) {
-        Channel(type).Remove(owner, method);
+    void BaseUnregisterMsg(Type type, const engine::Tracked* owner, Method method) {
+        mBroadcastTable[type].Remove(owner, method);
     }
 
-    static void SendMsg(Type type, const SendArgs& args = {}) { Channel(type).Invoke(args); }
+    void BaseSendMsg(Type type, const SendArgs& args) { mBroadcastTable[type].Invoke(args); }
 
 private:
-    static engine::Signal<const SendArgs&>& Channel(Type type) {
-        return static_cast<BaseSend&>(Derived::Instance()).mBroadcastTable[type];
-    }
-
     std::map<Type, engine::Signal<const SendArgs&>> mBroadcastTable;
 };
 
-class Send : public BaseSend<SendType, Send> {};
+/// The game's broadcaster.
+class Send : public BaseSend<SendType, Send> {
+public:
+    /// A method of `owner`, or a lambda that lives as long as `owner`. It takes `const SendArgs&` or nothing.
+    template <class Owner, class Callback>
+    static engine::Connection RegisterMsg(SendType type, Owner* owner, Callback callback) {
+        return Instance().BaseRegisterMsg(type, owner, std::move(callback));
+    }
+
+    template <class Method>
+    static void UnregisterMsg(SendType type, const engine::Tracked* owner, Method method) {
+        Instance().BaseUnregisterMsg(type, owner, method);
+    }
+
+    static void SendMsg(SendType type, const SendArgs& args = {}) { Instance().BaseSendMsg(type, args); }
+};
 
 }  // namespace Veltrix

@@ -12,7 +12,7 @@ namespace {
 
 struct DueEarlier {
     bool operator()(const std::shared_ptr<Event>& a, const std::shared_ptr<Event>& b) const {
-        return a->tick < b->tick;
+        return a->CompareTo(*b) < 0;
     }
 };
 

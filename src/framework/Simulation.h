@@ -18,6 +18,8 @@ class Event : public std::enable_shared_from_this<Event> {
 public:
     virtual ~Event() = default;
 
+    /// Negative when this one is due earlier.
+    virtual int CompareTo(const Event& other) const { return (tick > other.tick) - (tick < other.tick); }
     virtual void Execute() = 0;
     virtual bool Precondition() const { return true; }
     virtual void ExecuteEvent() {

@@ -12,9 +12,11 @@ namespace SingletonFaults {
 void DestroyDuplicate(engine::Component& duplicate, const engine::Component& registered);
 }  // namespace SingletonFaults
 
+class IMVSingleton : public engine::Tracked {};
+
 /// A plain object of which each run has one, made on first use.
 template <class T>
-class MVSingleton : public engine::Tracked {
+class MVSingleton : public IMVSingleton {
 public:
     static T& Instance() {
         auto& instance = engine::RunLocal<Slot>().instance;

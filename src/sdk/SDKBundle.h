@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view Version = "1.5.9";
     /// A design event with more arguments is reported as an error, and sent all the same.
     static constexpr std::size_t maxEventCount = 4;
+    /// For a service that wants one; none of ours does.
+    static constexpr std::string_view token{};
 
     /// Null while the asset is missing; the getters then answer the initial values.
     static const Settings* SDKSettings();

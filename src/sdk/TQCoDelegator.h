@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "engine/core/NamedRoutines.h"
 #include "sdk/Singleton.h"
 
 namespace Tequora::Bundles::Internal {
@@ -14,10 +14,10 @@ public:
     static engine::RoutineHandle RunRoutine(engine::Routine routine, std::string name = {});
     static void StopRoutine(engine::RoutineHandle routine) { routine.Stop(); }
     /// Stops every routine of that name.
-    static void StopRoutine(const std::string& name);
+    static void StopRoutine(const std::string& name) { Instance().mNamed.Stop(name); }
 
 private:
-    std::multimap<std::string, engine::RoutineHandle> mNamed;
+    engine::NamedRoutines mNamed;
 };
 
 }  // namespace Tequora::Bundles::Internal

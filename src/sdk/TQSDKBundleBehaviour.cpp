@@ -81,7 +81,7 @@ void TQSDKBundleBehaviour::InitSDK() {
     if (isInitialized) return;
     isInitialized = true;
     isWaitCallBack = false;
-    AnalyticsManager::Initialize();
+    AnalyticsManager::Initialize(Settings, true);
     TQLog::Log(TAG, "Initializing Analytics");
     AdManager::Instance().Init();
     TQLog::Log(TAG, "Initializing Ads");

@@ -10,6 +10,9 @@ namespace Tequora::Bundles::Internal {
 /// services and the ads once that is settled or has taken too long.
 class TQSDKBundleBehaviour : public engine::Component {
 public:
+    /// The plugin class that an `InstallSource` asks on Android.
+    static constexpr std::string_view RoutinesClassPath = "com.tq.installsource.TQInstallSource";
+
     static void Describe(engine::Fields<TQSDKBundleBehaviour>& fields) {
         fields.Optional("TQLogLevel", &TQSDKBundleBehaviour::logLevel);
         fields.Optional("waitCallBackTime", &TQSDKBundleBehaviour::waitCallBackTime);
@@ -18,6 +21,9 @@ public:
 
     /// The game was installed from the store.
     static bool IsCheckKey();
+
+    /// Where a tool may draw over the game, in pixels. The frame-rate overlay is placed by its own template.
+    engine::Vec2 position{16, 16};
 
 private:
     void Awake() override;

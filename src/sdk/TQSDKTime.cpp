@@ -1,7 +1,6 @@
 #include "sdk/TQSDKTime.h"
 
-#include <charconv>
-
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Strings.h"
 #include "engine/prefs/Prefs.h"
 #include "sdk/SDKBundle.h"
@@ -27,9 +26,8 @@ std::string DateText(year_month_day date) {
 }
 
 std::optional<unsigned> ParseUpTo(std::string_view text, unsigned largest) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() && value <= largest ? std::optional(value) : std::nullopt;
+    const auto value = ParseNumber<unsigned>(text);
+    return value && *value <= largest ? value : std::nullopt;
 }
 
 std::optional<sys_days> ParseDate(std::string_view text) {
@@ -57,7 +55,7 @@ void TQSDKTime::Start() {
     RefreshDayCount();
 }
 
-void TQSDKTime::Update() {
+void TQSDKTime::UpdateTime() {
     if (m_countMinutes >= TIME_LIMIT) return;
     countTime += Time::Delta();
     if (countTime < MINUTES) return;

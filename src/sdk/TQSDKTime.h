@@ -10,14 +10,18 @@ namespace Tequora::Bundles::Internal {
 class TQSDKTime : public SingletonComponent<TQSDKTime> {
 public:
     int CountMinutes() const { return m_countMinutes; }
+    int CountDayKey() const { return m_countDayKey; }
+    std::chrono::sys_days FirstTime() const { return m_firstTime; }
+
     void LogMinutesEvent() const;
     /// Whole days from the first run to today, in UTC; negative when the clock has been set back.
     int CheckDay() const;
 
 private:
     void Start() override;
-    void Update() override;
+    void Update() override { UpdateTime(); }
 
+    void UpdateTime();
     void SetCountMinutes(int minutes);
     void SetFirstTime(std::chrono::sys_days day);
     void RefreshDayCount();

@@ -38,6 +38,9 @@ struct AdCallbacks {
     engine::Signal<> rewardEarned;
     engine::Signal<> hidden;
     engine::Signal<const AdImpression&> revenuePaid;
+    /// A banner has grown over the game, and has shrunk back.
+    engine::Signal<> expanded;
+    engine::Signal<> collapsed;
 };
 
 /// Ad mediation: full-screen ads that are loaded and then shown once, and a banner that refreshes itself.

@@ -27,6 +27,8 @@ public:
 
     /// Starts the service's ad runtime, with its callbacks on the main thread.
     virtual void Start() = 0;
+    /// Whether the game pauses beneath a full-screen ad, on platforms that leave the choice to it.
+    virtual void SetPauseOnBackground(bool pause) = 0;
     /// Forgets what earlier runs found out.
     virtual void Reset() = 0;
     virtual ConsentStatus Status() const = 0;

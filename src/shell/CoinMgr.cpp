@@ -1,14 +1,5 @@
 #include "shell/CoinMgr.h"
 
-#include "engine/core/Runtime.h"
-
-bool& CoinMgr::IsEnabled() {
-    struct Switch {
-        bool on = false;
-    };
-    return engine::RunLocal<Switch>().on;
-}
-
 void CoinMgr::Init() {
     IsEnabled() = true;
 }

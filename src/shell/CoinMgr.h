@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "framework/ModuleSwitch.h"
 #include "framework/Singleton.h"
 #include "shell/BaseMoney.h"
 #include "shell/CheckResult.h"
@@ -17,10 +18,8 @@ protected:
 };
 
 /// Holds the game-wide currencies and hands out the current coins. Nothing here checks a balance: ask first.
-class CoinMgr : public LogicSingleton<CoinMgr> {
+class CoinMgr : public LogicSingleton<CoinMgr>, public ModuleSwitch<CoinMgr> {
 public:
-    static bool& IsEnabled();
-
     void Init() override;
     void LogicUpdate();
 

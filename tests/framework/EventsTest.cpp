@@ -155,6 +155,17 @@ TEST(Data, SubscribersHearEachChangeAtOnceOrAtTheNextStep) {
     EXPECT_THAT(quiet, ElementsAre(4, 3));
 }
 
+TEST(Data, ALateSubscriberHearsAPendingChangeUnlessItWasSilent) {
+    Sandbox box;
+    IntData data;
+    std::vector<int> heard;
+    data.SetValue(1, data.Subscribe([](int) {}));
+    data.SetValue(2);
+    data.Subscribe([&](int value) { heard.push_back(value); });
+    Simulation::Tick();
+    EXPECT_THAT(heard, testing::ElementsAre(2));
+}
+
 TEST(Data, AnOperatorHearsTheValueBeforeItsSetUpAndMaySetIt) {
     struct Cap : DataOperator {
         void Init(std::type_index) override { calls += "init "; }

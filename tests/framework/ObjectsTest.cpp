@@ -143,6 +143,11 @@ ClipPlayer:
     Util::SeekProgress(player, "lift", 0.5f);
     EXPECT_NEAR(door.Position().y, 2, 1e-3);
     EXPECT_NO_THROW(Util::SeekProgress(nullptr, 1));
+
+    // Only the default clip was sped up.
+    player->Play("lift");
+    box.Wait(1s);
+    EXPECT_NEAR(door.Position().y, 1, 1e-3);
 }
 
 TEST(Widgets, SettersFormatTextsAndLeaveMissingLabelsAlone) {

@@ -86,8 +86,8 @@ TEST(AdsInGame, BrokenServicesPayNothingAndBlockNothing) {
 }
 
 TEST(AdsInGame, TheBannerCoversNoButtonAndGivesItsRoomBack) {
-    Game game;
-    DataMgr::Instance().ShowBannerAD();
+    Game game({.overrides = {"DataMgr.mIsShowBanner=true"}});
+    game.Open("SpinWindow");
     const SceneObject& root = Scene::Current().Root();
     const auto bottomOf = [](const Component* component) { return ScreenRectOf(component->Object())->min.y; };
     game.Wait(2s);

@@ -48,9 +48,18 @@ std::string_view ClipPlayer::CurrentClip() const {
     return mCurrent == kNoClip ? std::string_view() : mClips.begin()[mCurrent].first;
 }
 
+void ClipPlayer::SetClipSpeed(std::string_view name, float speed) {
+    const int index = IndexOf(name);
+    if (index == kNoClip) return;
+    if (index == mCurrent) SetTime(Time());
+    mClipSpeeds[index] = speed;
+}
+
 float ClipPlayer::Time() const {
     if (mCurrent == kNoClip) return 0;
-    return Current().MomentAt(mTimeSet + (mRunning ? Playhead() - mTimeSetAt : 0));
+    const float* clipSpeed = mClipSpeeds.Find(mCurrent);
+    const double played = mRunning ? (Playhead() - mTimeSetAt) * (clipSpeed ? *clipSpeed : 1) : 0;
+    return Current().MomentAt(mTimeSet + played);
 }
 
 void ClipPlayer::SetTime(float seconds) {

@@ -27,6 +27,9 @@ public:
     /// The clip played last; empty before the first.
     std::string_view CurrentClip() const;
 
+    /// Multiplies `Speed` while that clip plays. Nothing happens when there is no such clip.
+    void SetClipSpeed(std::string_view name, float speed);
+
     /// Seconds into the current clip.
     float Time() const;
     void SetTime(float seconds);
@@ -46,6 +49,7 @@ private:
     OrderedMap<std::string, InlineAsset<AnimationClip>> mClips;
     bool mPlayOnEnable = true;
 
+    OrderedMap<int, float> mClipSpeeds;  ///< By index; 1 for the others.
     int mCurrent = Rig::Moment::kRest;
     bool mRunning = false;
     float mTimeSet = 0;

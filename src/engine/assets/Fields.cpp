@@ -1,8 +1,8 @@
 #include "engine/assets/Fields.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
@@ -11,11 +11,9 @@ namespace {
 template <class Number>
 void ReadNumber(Number& value, const Node& node, std::string_view expected) {
     const std::string& text = node.Text();
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        node.Fail(fmt::format("expected {}, not \"{}\"", expected, text));
-    }
+    const auto number = ParseNumber<Number>(text);
+    if (!number || !std::isfinite(*number)) node.Fail(fmt::format("expected {}, not \"{}\"", expected, text));
+    value = *number;
 }
 
 template <class Vector>

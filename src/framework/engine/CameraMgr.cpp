@@ -57,7 +57,11 @@ void CameraMgr::Init() {
     mCameraFollow->SetLocalPosition(mCameraTargetPos);
     mCameraTrans().SetEuler(mCameraEuler);
     mCameraTrans().SetPosition(BehindTarget());
-    _mBackGround ? SetBackGround(_mBackGround) : SetBackGroundColor(_mBackGroundColor);
+    if (_mBackGround) {
+        SetBackGround(_mBackGround);
+    } else {
+        SetBackGroundColor(_mBackGroundColor);
+    }
 
     StartRoutine(WatchRatio());
     const IVec2 screen = Device::Current().screen;
@@ -94,7 +98,12 @@ void CameraMgr::ResetPos() {
 
 void CameraMgr::ChangePos(Vec3 pos, bool isLocal) {
     Log::Info("CamraMgr ChangePos");
-    if (mCameraFollow) isLocal ? mCameraFollow->SetLocalPosition(pos) : mCameraFollow->SetPosition(pos);
+    if (!mCameraFollow) return;
+    if (isLocal) {
+        mCameraFollow->SetLocalPosition(pos);
+    } else {
+        mCameraFollow->SetPosition(pos);
+    }
 }
 
 void CameraMgr::Shake(float secs, float strength) {
@@ -115,7 +124,11 @@ void CameraMgr::SetBackGroundColor(Color color) {
 void CameraMgr::ScaleScene(float multi) {
     if (multi == mCameraScale) return;
     mCameraScale = multi;
-    mOrthographic ? ScaleByOrth(multi) : ScaleByDis(multi);
+    if (mOrthographic) {
+        ScaleByOrth(multi);
+    } else {
+        ScaleByDis(multi);
+    }
 }
 
 void CameraMgr::ScaleByOrth(float multi) {
@@ -126,7 +139,11 @@ void CameraMgr::ScaleByOrth(float multi) {
 void CameraMgr::ScaleStaticScene(float multi) {
     if (multi == mCameraStaticScale) return;
     mCameraStaticScale = multi;
-    mOrthographic ? ScaleStaticByOrth(multi) : ScaleStaticByDis(multi);
+    if (mOrthographic) {
+        ScaleStaticByOrth(multi);
+    } else {
+        ScaleStaticByDis(multi);
+    }
 }
 
 void CameraMgr::ScaleStaticSceneByDelay(float multi, float delayTime) {

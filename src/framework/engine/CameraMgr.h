@@ -77,8 +77,6 @@ public:
     engine::Vec3 mCameraEuler{};
 
 private:
-    void InitSingleton() override {}
-
     engine::Routine WatchRatio();
     void RefreshRatio();
     void ApplyLens();

@@ -29,8 +29,8 @@ Thresholds ThresholdsAt(DynamicType level) {
 }
 
 float ReduceResolution() {
-    if (const CameraMgr& cameras = CameraMgr::Instance(); cameras.HasCamera())
-        cameras.Camera().mDynamicResolution = true;
+    const CameraMgr& cameras = CameraMgr::Instance();
+    if (cameras.HasCamera()) cameras.Camera().mDynamicResolution = true;
     return std::min(kLowWidth / static_cast<float>(Device::Current().screen.x), 1.0f);
 }
 

@@ -29,7 +29,6 @@ public:
     DynamicType mForceDynamicType = DynamicType::None;
 
 private:
-    void InitSingleton() override {}
     void Update() override;
 
     void RecordFrame();

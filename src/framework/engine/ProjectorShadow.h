@@ -30,7 +30,6 @@ public:
     engine::Handle<engine::SceneObject> mRenderTarget;
 
 private:
-    void InitSingleton() override {}
     void Start() override;
     void Update() override;
     void OnDestroy() override;

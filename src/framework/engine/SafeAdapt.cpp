@@ -1,12 +1,10 @@
 #include "framework/engine/SafeAdapt.h"
 
-#include <charconv>
-
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/util/Numbers.h"
 
 using namespace engine;
 
@@ -19,10 +17,7 @@ constexpr int kLastLevelWithoutSafeArea = 27;
 int ApiLevel(std::string_view description) {
     const std::size_t dash = description.find('-');
     if (dash == std::string_view::npos) return kNoLevel;
-    const std::string_view digits = Trim(description.substr(dash + 1, 3));
-    int level = kNoLevel;
-    const char* end = digits.data() + digits.size();
-    return std::from_chars(digits.data(), end, level).ptr == end && level >= 0 ? level : kNoLevel;
+    return std::max(Util::ParseInt(description.substr(dash + 1, 3)).value_or(kNoLevel), kNoLevel);
 }
 
 SafeAdapt::Device ClassOf(Vec2 screen) {

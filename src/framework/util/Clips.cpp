@@ -5,7 +5,7 @@ using namespace engine;
 namespace Util {
 
 void SetAnimSpeed(const Handle<ClipPlayer>& player, float speed) {
-    if (player) player->SetSpeed(speed);
+    if (player) player->SetClipSpeed(player->DefaultClip(), speed);
 }
 
 void SeekPos(const Handle<ClipPlayer>& player, std::string_view clipName, float seconds) {

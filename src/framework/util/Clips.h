@@ -10,6 +10,7 @@ namespace Util {
 /// As a position or progress: the clip's last frame.
 inline constexpr float kClipEnd = -1;
 
+/// Of the default clip alone.
 void SetAnimSpeed(const engine::Handle<engine::ClipPlayer>& player, float speed);
 
 /// Shows the frame `seconds` into a clip and holds it. A clip that does not exist only stops the player.

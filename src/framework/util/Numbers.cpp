@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Strings.h"
 
 namespace Util {
@@ -55,9 +56,7 @@ std::optional<Number> ParseWhole(std::string_view text) {
     // Keeps out a second sign, and the words for infinity and NaN.
     if (const auto body = text.substr(hasSign); body.empty() || !(IsDigit(body[0]) || body[0] == '.')) return {};
     if (text.starts_with('+')) text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    return engine::ParseNumber<Number>(text);
 }
 
 /// Drops the commas that follow a digit of the whole part.

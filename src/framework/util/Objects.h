@@ -60,6 +60,12 @@ T& NewComWithGO() {
     return engine::SceneObject::Create(std::string(engine::TypeName<T>())).Add<T>();
 }
 
+/// A copy that shares whatever the object only points to. It is of the class that the caller sees.
+template <class T>
+T MemberwiseCopy(const T& object) {
+    return object;
+}
+
 /// Logs a line that is tagged with the class of its source.
 template <class T>
 void Log(const T& /*source*/, std::string_view message) {

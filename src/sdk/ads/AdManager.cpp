@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
 #include "sdk/TQLog.h"
@@ -31,6 +32,11 @@ bool LoadFlag(std::string_view key, bool fallback) {
 
 void StoreFlag(std::string_view key, bool flag) {
     Prefs::Current().SetInt(key, flag ? 1 : -1);
+}
+
+/// A damaged save may hold any count.
+int OneMore(int count) {
+    return count == std::numeric_limits<int>::max() ? count : count + 1;
 }
 
 void LogAdCount(std::string_view name, int count) {
@@ -122,7 +128,7 @@ void AdManager::ShowRewardAD(const std::string& adName, std::function<void()> do
 }
 
 void AdManager::OnRVRewardUser() {
-    SetRewardAdCount(m_rewardAdCount + 1);
+    SetRewardAdCount(OneMore(m_rewardAdCount));
     ReportFunnel(RewardStep(AdName, "Done"));
     AdName.clear();
     OnRewardDoneCallBack();
@@ -163,7 +169,7 @@ void AdManager::ShowInterstitialAD() {
         Log::Info("【Skip Inter! IsRemoveAD_{}:InterTime_{}", FlagText(m_isRemoveAD), FlagText(isReadyInterTime));
     } else if (IsInterstitialADReady()) {
         AdsHandler::Instance().ShowInterstitialAD();
-        SetInterstitialAdCount(m_intertitialAdCount + 1);
+        SetInterstitialAdCount(OneMore(m_intertitialAdCount));
         ResetInterTime();
         m_isPlayingAD = true;
     } else if (interLogEvent.IsReadyLogEvent()) {

@@ -214,6 +214,8 @@ void AdsHandler::InitializeBannerAds() {
     on.loadFailed.Add(this, &AdsHandler::OnBannerLoadFailed);
     on.clicked.Add(this, &AdsHandler::OnBannerClicked);
     on.revenuePaid.Add(this, &AdsHandler::OnBannerRevenuePaid);
+    on.expanded.Add(this, &AdsHandler::OnBannerResized);
+    on.collapsed.Add(this, &AdsHandler::OnBannerResized);
     Network().CreateBanner(SDKBundle::GetBannerUnitID());
     m_bannerInitialize = true;
 }

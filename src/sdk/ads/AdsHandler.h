@@ -92,6 +92,8 @@ private:
     void OnBannerLoadFailed(const services::AdError& error);
     void OnBannerClicked();
     void OnBannerRevenuePaid();
+    /// The game plays on beneath an expanded banner.
+    void OnBannerResized() {}
 
     // Load failures in a row.
     int retryAttempt = 0;

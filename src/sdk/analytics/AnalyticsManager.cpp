@@ -19,6 +19,11 @@ namespace {
 
 constexpr std::string_view TAG = "TequoraAnalytics";
 
+struct State {
+    engine::Asset<SDKBundleSettings> settings;
+    bool waitSetSocialTrack = false;
+};
+
 services::GameAnalytics& GameStats() {
     return services::Use<services::GameAnalytics>();
 }
@@ -29,7 +34,12 @@ void LogSent(std::string_view name) {
 
 }  // namespace
 
-void AnalyticsManager::Initialize() {
+const SDKBundleSettings* AnalyticsManager::Settings() {
+    return engine::RunLocal<State>().settings.get();
+}
+
+void AnalyticsManager::Initialize(engine::Asset<SDKBundleSettings> settings, bool /*consent*/) {
+    engine::RunLocal<State>().settings = std::move(settings);
     AppAnalyticsMgr::Instance().Init();
     TQLog::Log(TQLog::kBundleTag, "Initializing app analytics");
     SocialMgr::Instance().Init();
@@ -78,10 +88,7 @@ void AnalyticsManager::TrackGameFinished(bool levelComplete, std::string_view le
 }
 
 void AnalyticsManager::InitSocialAdvertiserTracking(bool fromPermissionCallback) {
-    struct Pending {
-        bool waitSetSocialTrack = false;
-    };
-    bool& waitSetSocialTrack = engine::RunLocal<Pending>().waitSetSocialTrack;
+    bool& waitSetSocialTrack = engine::RunLocal<State>().waitSetSocialTrack;
     waitSetSocialTrack |= fromPermissionCallback;
 
     auto& social = services::Use<services::Social>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/SDKBundleSettings.h"
 #include "services/Parameters.h"
 
 namespace Tequora::Bundles::Internal::Analytics {
@@ -19,8 +20,10 @@ public:
 /// Starts the four analytics services, and routes each kind of event to the one that takes it.
 class AnalyticsManager {
 public:
-    /// Starts all but game analytics.
-    static void Initialize();
+    /// Starts all but game analytics. None of the three services asks for `consent`.
+    static void Initialize(engine::Asset<SDKBundleSettings> settings, bool consent);
+    /// Null before `Initialize`.
+    static const SDKBundleSettings* Settings();
     /// Starts game analytics.
     static void InstantiateGameStats();
     static void OnApplicationResume();

@@ -13,6 +13,7 @@ namespace Tequora::Bundles::Internal::Analytics {
 class AppAnalyticsMgr : public Singleton<AppAnalyticsMgr> {
 public:
     void Init();
+    float LastADRevenue() const { return m_lastADRevenue; }
 
     /// One event with all of the parameters.
     void Log_Event(std::string_view eventName, const services::Parameters& parameters);

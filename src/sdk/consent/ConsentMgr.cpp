@@ -22,6 +22,7 @@ services::Consent& Service() {
 void ConsentMgr::Init() {
     if (SDKBundle::IsEnableDevMode()) Service().Reset();
     Service().Start();
+    Service().SetPauseOnBackground(true);
     if (CanRequestAds()) ConsentCallBack();
     InitializeAdsConsent();
 }

@@ -1,19 +1,17 @@
 #include "sdk/consent/Tracking.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 
 namespace {
 
 int NumberOrZero(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() ? value : 0;
+    return engine::ParseNumber<int>(text).value_or(0);
 }
 
 template <class T>

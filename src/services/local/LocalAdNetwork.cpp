@@ -76,8 +76,9 @@ bool LocalAdNetwork::PlayCard(AdFormat format) {
 
 void LocalAdNetwork::FinishCard(AdFormat format, bool watched) {
     mCardShowing = false;
-    if (watched && format == AdFormat::Rewarded)
+    if (watched && format == AdFormat::Rewarded) {
         Replies::NextFrame([this, format] { On(format).rewardEarned.Invoke(); });
+    }
     Replies::NextFrame([this, format] { On(format).hidden.Invoke(); });
 }
 

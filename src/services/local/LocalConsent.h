@@ -13,6 +13,7 @@ public:
     LocalConsent(Stage stage, ConsentPolicy policy) : mStage(stage), mPolicy(policy) {}
 
     void Start() override {}
+    void SetPauseOnBackground(bool) override {}
     void Reset() override;
     ConsentStatus Status() const override;
     void UpdateInformation(const ConsentRequest& request, Done done) override;

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/Send.h"
+#include "framework/engine/CameraMgr.h"
+#include "shell/DataMgr.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Clinic.h"
 #include "world/agents/Customer.h"
@@ -175,6 +177,30 @@ TEST(Tips, PileUpUntilTappedAndStayBehindWithTheirWorld) {
     game.OpenDepartment(B);
     EXPECT_FALSE(game.Shows("SeatTip"));
     EXPECT_FALSE(game.Shows("FxEarnProxy"));
+}
+
+TEST(Tips, AndTheCameraAreOutOfReachBeneathAnAd) {
+    WorldGame game(Clinic(kPastTutorial, true));
+    game.OpenDepartment(B);
+    game.First<Producer>().CreateTip();
+    game.Wait(2s);
+    auto& camera = Veltrix::CameraMgr::Instance();
+    camera.CameraLowest = Vec3(-9);
+    camera.CameraHighest = Vec3(9);
+    const Vec3 resting = camera.mCameraTargetPos;
+    const Vec2 pile = camera.Camera().WorldToScreen(game.First<SeatTip>().Object().Position());
+
+    DataMgr::Instance().ShowRewardAD(CommonAdType::CommonAD_Spin, [] {});
+    game.Tap(pile);
+    game.Drag({100, 400}, {400, 600});
+    game.Wait(6s);
+    EXPECT_TRUE(game.Shows("SeatTip"));
+    EXPECT_EQ(camera.mCameraTargetPos, resting);
+
+    game.Tap(pile);
+    EXPECT_FALSE(game.Shows("SeatTip"));
+    game.Drag({100, 400}, {400, 600});
+    EXPECT_NE(camera.mCameraTargetPos, resting);
 }
 
 TEST(Tips, AreLeftOnlyWithThePerk) {
