@@ -27,7 +27,10 @@ protected:
 
     void RefreshRows() { mAdapter->RefreshVisible(); }
 
-    void OnPreOpen() override { Manager::HasInstance() ? RefreshItems() : this->CloseWindow(); }
+    void OnPreOpen() override {
+        if (!Manager::HasInstance()) return this->CloseWindow();
+        RefreshItems();
+    }
 
     engine::Handle<Adapter> mAdapter;
 };

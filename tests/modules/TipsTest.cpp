@@ -2,7 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "modules/tips/TipBtnView.h"
-#include "modules/tips/TipMgr.h"
+#include "modules/tips/TipWindows.h"
 #include "shell/events/ModuleEvents.h"
 #include "shell/ui/UIRootTwoD.h"
 #include "shell/ui/WindowMgr.h"
@@ -97,13 +97,26 @@ TEST(Tips, ACashGiftPaysATenthAfterAWaitOrAllOfItForAnAd) {
     EXPECT_THAT(Waiting(), IsEmpty());
 
     game.Wait(0.3s);
-    while (Waiting().empty()) Manager().RandomGift();
     OpenAndSettle(game, "TipGiftWindow");
     game.Tap("TipGiftArtWin.btnAD");
     game.Wait(kAdLength);
     EXPECT_NEAR(Money().mCoin() - before, 3300, 1e-3);
     EXPECT_THAT(Waiting(), IsEmpty());
-    EXPECT_THROW(game.Open("TipGiftWindow"), playtest::Failure);
+}
+
+TEST(Tips, AScriptOpensEachWindowOnAWaitingTipOrAFreshOne) {
+    Game game({.modules = {Tips}});
+    WindowMgr::Instance().OpenWindow<TipGiftWindow>();
+    EXPECT_FALSE(game.IsOpen("TipGiftWindow")) << "without a tip it has nothing to show";
+
+    Manager().RandomGold();
+    for (const char* window : {"TipGoldItemWindow", "TipGiftWindow", "TipGuideWindow", "TipNewsWindow"}) {
+        OpenAndSettle(game, window);
+        EXPECT_EQ(game.Windows().back(), window);
+        EXPECT_THAT(Waiting(), SizeIs(1));
+        WindowMgr::Instance().CloseWindow(window);
+        EXPECT_THAT(Waiting(), IsEmpty());
+    }
 }
 
 TEST(Tips, EachGuideLeadsToItsWindowAndNewsIsRead) {

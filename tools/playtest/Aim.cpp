@@ -78,6 +78,14 @@ Aim AimAtCollider(const BoxCollider& collider, const Camera& camera) {
     return FirstClear(points, [&](const SceneObject* reached, Vec2) { return reached == &collider.Object(); });
 }
 
+/// What has no collider, such as an open station or a department whose turn has not come, is tapped where it stands.
+Aim AimAtPlace(const SceneObject& object, const Camera& camera) {
+    constexpr float kReach = 0.5f;
+    const auto points = Spread(
+        [&](Vec2 offset) { return camera.WorldToScreen(object.Position() + kReach * Vec3(offset.x, 0, offset.y)); });
+    return FirstClear(points, [](const SceneObject*, Vec2 point) { return RaycastInterface(point).empty(); });
+}
+
 Aim AimAtWidget(const SceneObject& object, const Rect& rect) {
     const auto points = Spread([&](Vec2 offset) { return rect.Center() + rect.Size() * offset; });
     return FirstClear(points, [&](const SceneObject* reached, Vec2 point) {
@@ -114,7 +122,8 @@ Aim AimAt(const SceneObject& object) {
 
     const RectTransform* inner = object.GetInChildren<RectTransform>();
     const auto rect = inner ? inner->ScreenRect() : std::nullopt;
-    return rect ? AimAtWidget(object, *rect) : Aim();
+    if (rect) return AimAtWidget(object, *rect);
+    return Camera::Main() ? AimAtPlace(object, *Camera::Main()) : Aim();
 }
 
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "playtest/Aim.h"
+#include "playtest/Tips.h"
 #include "shell/ui/WindowMgr.h"
 
 namespace playtest {
@@ -84,6 +85,7 @@ void Driver::Restart(Duration time) {
 }
 
 void Driver::Open(std::string_view windowClass) {
+    if (OpenOnTip(windowClass)) return;
     if (!WindowMgr::Instance().OpenWindow(windowClass)) throw Failure(fmt::format("there is no {}", windowClass));
     if (std::ranges::count(Windows(), windowClass) == 0) throw Failure(fmt::format("{} did not open", windowClass));
 }

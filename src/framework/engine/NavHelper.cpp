@@ -22,17 +22,25 @@ bool NavHelper::MoveByNav(float speed, float rotationTime, float speedMulti) {
     if (_pathIndex == _paths.size()) return ArriveAt(mTarget);
     if (IsAt(_paths[_pathIndex]) && ++_pathIndex == _paths.size()) return ArriveAt(_paths.back());
 
-    const Vec3 corner = _paths[_pathIndex];
-    transform->SetPosition(MoveTowards(transform->Position(), corner, Time::Delta() * speed * speedMulti));
-    // On the corner itself there is no direction to turn to.
-    if (transform->Position() != corner && speedMulti > 0) TurnTowards(corner, rotationTime / speedMulti);
+    if (speedMulti > 0) StepTowards(_paths[_pathIndex], speed * speedMulti, rotationTime / speedMulti);
     return false;
 }
 
+void NavHelper::StepTowards(Vec3 point, float speed, float smoothTime) {
+    transform->SetPosition(MoveTowards(transform->Position(), point, speed * Time::Delta()));
+    TurnTowards(point, smoothTime);
+}
+
 void NavHelper::TurnTowards(Vec3 point, float smoothTime) {
-    const float wanted = YawOf(point - transform->Position());
-    const float yaw =
-        SmoothDampAngle(YawOf(transform->Forward()), wanted, _refRotationVelocity, smoothTime, Time::Delta());
+    const Vec3 way = Normalized(ProjectOnPlane(point - transform->Position(), kUp));
+    const Vec3 forward = transform->Forward();
+    // Most people stand or walk straight most of the time, and this spares them the trigonometry.
+    constexpr float kUnnoticed = 1e-3f;
+    if (way == Vec3(0) || Distance(way, forward) < kUnnoticed) {
+        _refRotationVelocity = 0;
+        return;
+    }
+    const float yaw = SmoothDampAngle(YawOf(forward), YawOf(way), _refRotationVelocity, smoothTime, Time::Delta());
     transform->SetRotation(AngleAxis(yaw, kUp));
 }
 

@@ -21,6 +21,8 @@ public:
     void ResetTarget(engine::Vec3 target);
     /// True on arrival. While there is no path it logs so, stands still and asks again at the next call.
     bool MoveByNav(float speed, float rotationTime, float speedMulti);
+    /// One frame of walking straight to a point, whatever is in the way.
+    void StepTowards(engine::Vec3 point, float speed, float smoothTime);
     /// One frame of easing the heading towards a point.
     void TurnTowards(engine::Vec3 point, float smoothTime);
 

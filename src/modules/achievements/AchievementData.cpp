@@ -16,16 +16,16 @@ constexpr int kAnyFloor = 0;
 
 AchievementData::AchievementData(const RefAchievement& row)
     : mRefAchievement(row),
-      mKeyState(fmt::format("Achievement_{}_State", row.Index), AchievementState::Doing),
-      mKeyCurValue(fmt::format("Achievement_{}_CurValue", row.Index), 0) {}
+      _mState(fmt::format("Achievement_{}_State", row.Index), AchievementState::Doing),
+      _mCurValue(fmt::format("Achievement_{}_CurValue", row.Index), 0) {}
 
 AchievementState AchievementData::mState() const {
     // A saved state that is neither would leave the goal stuck for good.
-    return mKeyState.Val() == AchievementState::Complete ? AchievementState::Complete : AchievementState::Doing;
+    return _mState.Val() == AchievementState::Complete ? AchievementState::Complete : AchievementState::Doing;
 }
 
 int AchievementData::mCurValue() const {
-    return std::max(0, mKeyCurValue.Val());
+    return std::max(0, _mCurValue.Val());
 }
 
 int AchievementData::mCondition() const {
@@ -39,13 +39,13 @@ float AchievementData::mProgress() const {
 void AchievementData::AddValue(int floorID, int value) {
     if (mRefAchievement.FloorID != kAnyFloor && mRefAchievement.FloorID != floorID) return;
     if (mState() != AchievementState::Doing || mCanComplete()) return;
-    mKeyCurValue.SetVal(mCurValue() + value);
+    _mCurValue.SetVal(mCurValue() + value);
     if (mCanComplete()) EventManager::Broadcast(LGAchievementCanComplete(mRefAchievement.FactoryID));
 }
 
 void AchievementData::Complete() {
     if (!mCanComplete()) return;
-    mKeyState.SetVal(AchievementState::Complete);
+    _mState.SetVal(AchievementState::Complete);
     AchievementMgr::Instance().mSubject.Notify();
     EventManager::Broadcast(LGAchievementCompleted(mRefAchievement.FactoryID, mAchievementID()));
 }

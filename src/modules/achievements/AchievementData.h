@@ -26,6 +26,6 @@ public:
     const RefAchievement& mRefAchievement;
 
 private:
-    Veltrix::EnumCfgKey<AchievementState> mKeyState;
-    Veltrix::IntCfgKey mKeyCurValue;
+    Veltrix::EnumCfgKey<AchievementState> _mState;
+    Veltrix::IntCfgKey _mCurValue;
 };

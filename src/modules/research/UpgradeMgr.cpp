@@ -1,7 +1,5 @@
 #include "modules/research/UpgradeMgr.h"
 
-#include <algorithm>
-
 #include "economy/buffs/BufferMgr.h"
 #include "shell/events/ModuleEvents.h"
 
@@ -16,15 +14,17 @@ bool CountsIn(const RefUpgrade& row, int facID) {
 }  // namespace
 
 void UpgradeMgr::Init() {
-    for (const auto& [index, row] : RefUpgrade::cacheMap()) mUpgrades.emplace_back(row);
+    for (const auto& [index, row] : RefUpgrade::cacheMap()) upgradeDic[row.UpgradeType].emplace_back(row);
     LengthenBuffs();
     IsEnabled() = true;
 }
 
 float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
     float sum = 0;
-    for (const UpgradeInfo& upgrade : mUpgrades) {
-        if (upgrade.mRefUpgrade.ProfitType == type && CountsIn(upgrade.mRefUpgrade, facID)) sum += upgrade.Profit();
+    for (const auto& [tab, upgrades] : upgradeDic) {
+        for (const UpgradeInfo& upgrade : upgrades) {
+            if (upgrade.mRefUpgrade.ProfitType == type && CountsIn(upgrade.mRefUpgrade, facID)) sum += upgrade.Profit();
+        }
     }
     return sum;
 }
@@ -32,18 +32,20 @@ float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
 std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type, int curFacID) {
     engine::Log::Info("GetTypeList curFacID:{}", curFacID);
     std::vector<UpgradeInfo*> listed;
-    for (UpgradeInfo& upgrade : mUpgrades) {
-        const RefUpgrade& row = upgrade.mRefUpgrade;
-        if (row.UpgradeType == type && (type == UpgradeType::Epic || row.FactoryID == curFacID))
-            listed.push_back(&upgrade);
+    for (UpgradeInfo& upgrade : upgradeDic[type]) {
+        if (type == UpgradeType::Epic || upgrade.mRefUpgrade.FactoryID == curFacID) listed.push_back(&upgrade);
     }
     return listed;
 }
 
 int UpgradeMgr::GetCanUpgradeCount(int facID) const {
-    return static_cast<int>(std::ranges::count_if(mUpgrades, [facID](const UpgradeInfo& upgrade) {
-        return CountsIn(upgrade.mRefUpgrade, facID) && upgrade.CanUpgrade().mSuccess;
-    }));
+    int count = 0;
+    for (const auto& [tab, upgrades] : upgradeDic) {
+        for (const UpgradeInfo& upgrade : upgrades) {
+            if (CountsIn(upgrade.mRefUpgrade, facID) && upgrade.CanUpgrade().mSuccess) ++count;
+        }
+    }
+    return count;
 }
 
 void UpgradeMgr::OnItemLevelChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "framework/ModuleSwitch.h"
@@ -31,5 +32,5 @@ public:
 private:
     void LengthenBuffs() const;
 
-    std::deque<UpgradeInfo> mUpgrades;
+    std::map<UpgradeType, std::deque<UpgradeInfo>> upgradeDic;
 };

@@ -4,9 +4,7 @@
 #include "shell/ui/BaseWindow.h"
 
 /// Base of the window `T` that shows one kind of tip, and releases the tip when it closes.
-/// `T` names its kind in `static bool Suits(const TipInfo&)`.
-///
-/// Opened without a tip, it takes the oldest that suits it, and stays closed when there is none.
+/// `T` names its kind in `static bool Suits(const TipInfo&)`. Opened without a tip, it stays closed.
 template <class T>
 class TipWindow : public BaseWindowWrapper<T> {
 public:
@@ -25,17 +23,9 @@ protected:
     engine::Handle<TipInfo> mTipInfo;
 
 private:
-    static TipInfo* OldestWaiting() {
-        if (!TipMgr::HasInstance()) return nullptr;
-        for (const auto& tip : TipMgr::Instance().mShowInfos()) {
-            if (T::Suits(*tip)) return tip.get();
-        }
-        return nullptr;
-    }
-
     void OnPreOpen() final {
-        if (!mTipInfo) mTipInfo = OldestWaiting();
-        mTipInfo ? ShowTip(*mTipInfo) : this->CloseWindow();
+        if (!mTipInfo) return this->CloseWindow();
+        ShowTip(*mTipInfo);
     }
 
     void OnPreClose() final {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "framework/StateMachine.h"
+#include "framework/engine/NavHelper.h"
 
 namespace K417Hospital {
 
@@ -28,9 +29,9 @@ public:
     float mRotationTime = 0.2f;  ///< Seconds over which a turn is smoothed, at normal speed.
 
 protected:
-    void SetTarget(engine::Vec3 target);
+    /// Comes before any step or turn.
+    void EnterWorld(Factory& factory);
     void StepTowards(engine::Vec3 point);
-    void Turn(engine::Vec3 target, float smoothTime);
 
     /// Sets one bool of the animator and clears those set before it.
     void SetPose(std::optional<engine::AnimatorParam> pose);
@@ -40,14 +41,11 @@ protected:
     float WorldSpeed() const;
 
     engine::Handle<Factory> mFactory;
+    Veltrix::NavHelper mNav;
 
 private:
-    bool FindPath();
+    float TurnSecs() const { return mRotationTime / WorldSpeed(); }
 
-    engine::Vec3 mTarget{};
-    std::vector<engine::Vec3> mCorners;  ///< Empty until the path to the target has been found.
-    std::size_t mNextCorner = 0;
-    float mTurnVelocity = 0;
     std::vector<engine::AnimatorParam> mPoses;
 };
 
@@ -64,7 +62,7 @@ public:
     }
 
     void Change2Move(engine::Vec3 target, State next) {
-        this->SetTarget(target);
+        this->mNav.ResetTarget(target);
         mNextState = next;
         ChangeState(State::Move);
     }

@@ -15,6 +15,7 @@
 #include "world/model/FactoryInfo.h"
 #include "world/view/Factory.h"
 #include "world/view/Producer.h"
+#include "world/view/Signs.h"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ Cashier::Cashier() {
 }
 
 void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
-    mFactory = &factory;
+    EnterWorld(factory);
     mFirst = slot.mIsFirstCashier;
     mBornPos = Object().Position();
     mLongIdleShow->SetActive(false);
@@ -72,7 +73,7 @@ void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
 
     if (isNew) return WalkToIdleSpot();
     mIdlePoint = factory.GetCashierIdlePos();
-    Object().SetPosition(IsAtChair() ? SitPos() : IdlePos());
+    Object().SetPosition(mIsChair() ? mSitPos() : mIdlePos());
     ChangeState(CashierState::Idle);
 }
 
@@ -81,7 +82,7 @@ void Cashier::LogicUpdate() {
     for (const auto* sign : {&mUIContainer, &mLongIdleShow}) {
         if ((*sign)->ActiveSelf()) Veltrix::CameraMgr::Instance().LookCamera(**sign);
     }
-    SetAnimationSpeed(WorldSpeed() * (RecordedState() == CashierState::Move ? mMoveSpeedUpRatio : 1));
+    SetAnimationSpeed(WorldSpeed() * (mCashierState() == CashierState::Move ? mMoveSpeedUpRatio : 1));
 }
 
 void Cashier::ClearData() {
@@ -122,8 +123,7 @@ void Cashier::RefreshBySkin() {
 
 void Cashier::SelectLook(int slotID) {
     const int others = static_cast<int>(mSkin.size()) - 1;
-    const int look = mFirst || others < 1 ? 0 : 1 + slotID % others;
-    for (int i = 0; i <= others; ++i) mSkin[i]->SetActive(i == look);
+    ShowOnly(mSkin, mFirst || others < 1 ? 0 : 1 + slotID % others);
 }
 
 void Cashier::SelectHat(int id) {
@@ -135,8 +135,7 @@ void Cashier::SelectCloth(int id) {
 }
 
 void Cashier::SetShowItemInWorking(const Producer* station) {
-    for (int i = 0; i < std::ssize(mShowItemInWorking); ++i)
-        mShowItemInWorking[i]->SetActive(station && i == static_cast<int>(station->Type()));
+    ShowOnly(mShowItemInWorking, station ? std::optional(static_cast<int>(station->Type())) : std::nullopt);
 }
 
 void Cashier::SetProgress(float value) {
@@ -151,25 +150,25 @@ void Cashier::HideProgress() {
 
 void Cashier::WalkToIdleSpot() {
     mIdlePoint = mFactory->GetCashierIdlePos();
-    Change2Move(IdlePos(), CashierState::Idle);
+    Change2Move(mIdlePos(), CashierState::Idle);
 }
 
-bool Cashier::IsAtChair() const {
+bool Cashier::mIsChair() const {
     return mIdlePoint && mIdlePoint->ChildCount() > 0;
 }
 
-Vec3 Cashier::IdlePos() const {
+Vec3 Cashier::mIdlePos() const {
     if (!mIdlePoint) return Vec3(0);
-    return IsAtChair() ? mIdlePoint->Child(kFront).Position() : mIdlePoint->Position();
+    return mIsChair() ? mIdlePoint->Child(kFront).Position() : mIdlePoint->Position();
 }
 
-Vec3 Cashier::SitPos() const {
+Vec3 Cashier::mSitPos() const {
     const Vec3 seat = mIdlePoint->Child(kSeat).Position();
     return {seat.x, mBornPos.y, seat.z};
 }
 
 void Cashier::Idle_EnterState() {
-    SetPose(IsAtChair() ? std::optional(Pose::kSit) : Pose::kStand);
+    SetPose(mIsChair() ? std::optional(Pose::kSit) : Pose::kStand);
     mCounter = nullptr;
     mCustomer = nullptr;
     mPassTime = 0;
@@ -178,10 +177,10 @@ void Cashier::Idle_EnterState() {
 
 void Cashier::Idle_SuperUpdate() {
     CheckCounter();
-    if (IsAtChair()) {
-        if (Distance(Object().Position(), SitPos()) > kSeatedDistance)
+    if (mIsChair()) {
+        if (Distance(Object().Position(), mSitPos()) > kSeatedDistance)
             Object().SetPosition(
-                MoveTowards(Object().Position(), SitPos(), kSitDownSpeed * WorldSpeed() * Time::Delta()));
+                MoveTowards(Object().Position(), mSitPos(), kSitDownSpeed * WorldSpeed() * Time::Delta()));
         SetOrientation(mIdlePoint->Child(kView).Position());
     } else {
         SetOrientation(mFactory->mDefaultCustomerPos());
@@ -199,15 +198,10 @@ void Cashier::Move_SuperUpdate() {
     Agent::Move_SuperUpdate();
 }
 
-void Cashier::BeginTask(float seconds) {
-    mPassTime = 0;
-    mTaskSecs = seconds;
-}
-
-bool Cashier::AdvanceTask() {
+bool Cashier::AdvanceTask(float seconds) {
     mPassTime += Time::Delta() * WorldSpeed();
-    const bool done = mPassTime >= mTaskSecs;
-    SetProgress(done ? 1 : mPassTime / mTaskSecs);
+    const bool done = mPassTime >= seconds;
+    SetProgress(done ? 1 : mPassTime / seconds);
     return done;
 }
 
@@ -215,12 +209,13 @@ void Cashier::Query_EnterState() {
     SetPose(Pose::kStand);
     mProducer = nullptr;
     const float seconds = mFactory->mFacInfo().mCashierQuerySecs() / VaultMgr::EffectOf(VaultType::SpeedUpOrderTime);
-    BeginTask(std::max(seconds, kShortestQuerySecs));
+    mCurQuerySecs = std::max(seconds, kShortestQuerySecs);
+    mPassTime = 0;
 }
 
 void Cashier::Query_SuperUpdate() {
     SetOrientation(mCounter->mCustomerPos->Position());
-    if (!AdvanceTask()) return;
+    if (!AdvanceTask(mCurQuerySecs)) return;
     mCustomer->RefreshInfo();
     if (Producer* station = mFactory->RandomUnusedProducer(mCustomer->mCurProducerType())) Book(*station);
 }
@@ -245,7 +240,7 @@ void Cashier::ReadyServe_EnterState() {
 void Cashier::ReadyServe_SuperUpdate() {
     FacePatient();
     if (IsPatientDone()) return ExitServe();
-    if (mCustomer->RecordedState() != CustomerState::Serve) return;
+    if (mCustomer->mCustomerState() != CustomerState::Serve) return;
 
     const Vec3 servePos = mProducer->mCashierServePos->Position();
     if (Distance(Object().Position(), servePos) < kArrivalDistance) {
@@ -298,12 +293,13 @@ bool Cashier::IsPatientDone() const {
 
 void Cashier::Fetch_EnterState() {
     SetPose(Pose::At(ProducerType::A).staff);
-    BeginTask(mProducer->DrawServiceSecs());
+    mCurProduceSecs = mProducer->DrawServiceSecs();
+    mPassTime = 0;
 }
 
 void Cashier::Fetch_SuperUpdate() {
     SetOrientation(mProducer->mCashierFetchPos->Position());
-    if (!AdvanceTask()) return;
+    if (!AdvanceTask(mCurProduceSecs)) return;
     SetShowItemInWorking(mProducer.Get());
     Change2Move(mProducer->mCashierSubmitPos->Position(), CashierState::Submit);
 }

@@ -37,6 +37,7 @@ public:
     void ExitServe();
     float GetMoveSpeed() override;
 
+    CashierState mCashierState() const { return RecordedState(); }
     bool mIsFirst() const { return mFirst; }
     void RefreshSkinByFirst();
     /// Needs no world, so the wardrobe can dress a preview with it.
@@ -77,12 +78,12 @@ private:
     void SelectLook(int slotID);
 
     void WalkToIdleSpot();
-    bool IsAtChair() const;
-    engine::Vec3 IdlePos() const;
-    engine::Vec3 SitPos() const;
+    bool mIsChair() const;
+    engine::Vec3 mIdlePos() const;
+    engine::Vec3 mSitPos() const;
 
-    void BeginTask(float seconds);
-    bool AdvanceTask();
+    /// One frame of a task that takes that long, with its bar; true once it is done.
+    bool AdvanceTask(float seconds);
     void Book(Producer& station);
     void FacePatient();
     bool IsPatientDone() const;
@@ -94,7 +95,8 @@ private:
     engine::Handle<engine::SceneObject> mIdlePoint;
     engine::Vec3 mBornPos{};
     float mPassTime = 0;
-    float mTaskSecs = 0;  ///< How long this questioning or fetching takes.
+    float mCurQuerySecs = 0;
+    float mCurProduceSecs = 0;  ///< Of a fetch; a treatment is timed by its patient.
     bool mIsTriggerServeAction = false;
     float mMoveSpeedUpRatio = 1;  ///< What its outfit adds to its pace, which the walk animation keeps up with.
 };

@@ -13,14 +13,13 @@
 #include "world/model/RobotInfo.h"
 #include "world/view/Factory.h"
 #include "world/view/Producer.h"
+#include "world/view/Signs.h"
 
 using namespace engine;
 
 namespace K417Hospital {
 namespace {
 
-constexpr Vec3 kHeadUpPos{0, 0.761f, 0};
-constexpr Vec3 kHeadUpPosAtDentist{0.25f, 1, -0.13f};
 /// The scanner's bed needs this long to slide out before the patient gets up.
 constexpr float kBedReturnSecs = 2;
 
@@ -60,10 +59,9 @@ Customer::Customer() {
 }
 
 void Customer::SetData(Factory& factory, const RobotInfo& slot) {
-    mFactory = &factory;
+    EnterWorld(factory);
     mSlotID = slot.mRobotID();
-    const int look = Random::Game().Range(0, static_cast<int>(mSkin.size()));
-    for (int i = 0; i < std::ssize(mSkin); ++i) mSkin[i]->SetActive(i == look);
+    ShowOnly(mSkin, Random::Game().Range(0, static_cast<int>(mSkin.size())));
     mNeed = factory.RandomCustomerNeed();
     HideHeadUp();
     ChangeState(CustomerState::Search);
@@ -72,7 +70,7 @@ void Customer::SetData(Factory& factory, const RobotInfo& slot) {
 void Customer::LogicUpdate() {
     StateUpdate();
     if (IsShown(mProduceTypeImg) || IsShown(mProgress)) Veltrix::CameraMgr::Instance().LookCamera(*mUIContainer);
-    const bool onFoot = RecordedState() == CustomerState::Queue || RecordedState() == CustomerState::Move;
+    const bool onFoot = mCustomerState() == CustomerState::Queue || mCustomerState() == CustomerState::Move;
     SetAnimationSpeed(WorldSpeed() * (onFoot ? mSpeedUpMul : 1));
 }
 
@@ -123,7 +121,7 @@ void Customer::SetProgress(float value) {
     if (!(value > 0 && value < 1)) return HideProgress();
     if (!IsShown(mProgress)) {
         ShowHeadUp(*mProgress, *mProgressBg, true);
-        if (mProducer && mProducer->Type() == ProducerType::D) mUIContainer->SetLocalPosition(kHeadUpPosAtDentist);
+        if (mProducer && mProducer->Type() == ProducerType::D) mUIContainer->SetLocalPosition(mUIContainerPos_D);
     }
     mProgress->SetFillAmount(value);
 }
@@ -141,7 +139,7 @@ void Customer::ShowHeadUp(Image& image, Image& background, bool shown) {
     if (image.Object().ActiveSelf() == shown && background.Object().ActiveSelf() == shown) return;
     image.Object().SetActive(shown);
     background.Object().SetActive(shown);
-    mUIContainer->SetLocalPosition(kHeadUpPos);
+    mUIContainer->SetLocalPosition(mInitUIContainerPos);
     Veltrix::CameraMgr::Instance().LookCamera(*mUIContainer);
 }
 

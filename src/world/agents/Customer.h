@@ -42,6 +42,8 @@ public:
     void SetProgress(float value);
     void HideProgress();
 
+    CustomerState mCustomerState() const { return RecordedState(); }
+    /// Kept apart from the slot's record, which is wiped before the world is torn down.
     int SlotID() const { return mSlotID; }
     ProducerType mCurProducerType() const { return mNeed; }
     bool mIsWaitingQuery() const { return mWaitingQuery; }
@@ -58,6 +60,9 @@ public:
     engine::Handle<engine::Image> mProgressBg;
 
 private:
+    static constexpr engine::Vec3 mInitUIContainerPos{0, 0.761f, 0};
+    static constexpr engine::Vec3 mUIContainerPos_D{0.25f, 1, -0.13f};  ///< While it lies in the dentist's chair.
+
     void Search_SuperUpdate();
     void Move_EnterState();
     void Queue_SuperUpdate();

@@ -25,7 +25,7 @@ Investor::Investor() {
 }
 
 void Investor::SetData(Factory& factory) {
-    mFactory = &factory;
+    EnterWorld(factory);
     Success();
 }
 
@@ -35,7 +35,7 @@ void Investor::LogicUpdate() {
 }
 
 void Investor::GoToTarget() {
-    if (RecordedState() == InvestorState::Idle)
+    if (mInvestorState() == InvestorState::Idle)
         Change2Move(mFactory->mInvestorMoveTarget->Position(), InvestorState::Wait);
 }
 
@@ -75,7 +75,7 @@ void Investor::Wait_EnterState() {
 }
 
 void Investor::Wait_SuperUpdate() {
-    Turn(mFactory->mDefaultCashierPos(), mRotationTime);
+    mNav.TurnTowards(mFactory->mDefaultCashierPos(), mRotationTime);
     mPassTime += Time::Delta();
     if (mPassTime >= static_cast<float>(DataMgr::Instance().MaxAdBtnSecs) && !InvestorWindow::Instance().mIsOpen())
         Change2Move(mFactory->mCustomerBornPos->Position(), InvestorState::Idle);

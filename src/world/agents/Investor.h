@@ -16,6 +16,7 @@ public:
     void SetData(Factory& factory);
     void LogicUpdate();
 
+    InvestorState mInvestorState() const { return RecordedState(); }
     /// Begins a visit now, unless one is under way.
     void GoToTarget();
     /// The gift was taken: it is back at its start at once.

@@ -1,14 +1,13 @@
 #include "world/view/BlockPanels.h"
 
-#include "economy/ads/NoAdMgr.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/EventManager.h"
 #include "framework/util/Format.h"
 #include "framework/util/Numbers.h"
-#include "shell/DataMgr.h"
 #include "shell/FrameworkUtil.h"
 #include "shell/events/MoneyEvents.h"
 #include "shell/ui/UIRootTwoD.h"
@@ -50,7 +49,7 @@ void RefreshFinger(const Handle<SceneObject>& finger, GuideType step) {
 
 }  // namespace
 
-LockedUI::LockedUI(MVArt::ZumBlockLockArtView& artView) : mArtView(&artView) {
+LockedUI::LockedUI(MVArt::ZumBlockLockArtView& artView) : mZumBlockLockArtView(&artView) {
     artView.mUnlockedBtn->OnClick.Add(this, &LockedUI::OnUnlock);
     Hide();
 }
@@ -61,16 +60,17 @@ void LockedUI::SetData(ProducerBlock& block) {
 
 void LockedUI::Show() {
     if (mIsShow()) return Log::Warning("LockedUI Show Again");
-    ShowFacingCamera(&mArtView->Object());
+    ShowFacingCamera(&mZumBlockLockArtView->Object());
     Refresh();
 }
 
 void LockedUI::Refresh() {
+    const MVArt::ZumBlockLockArtView& art = *mZumBlockLockArtView;
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
-    if (mArtView->mTxtName) mArtView->mTxtName->SetTerm(info.mProducterName());
-    mArtView->mTxtUnlockedCost->SetText(FrameworkUtil::ShortStr(info.UnlockCost()));
-    mArtView->mUnlockedBtn->SetInteractable(info.CanUnlock().mSuccess);
-    RefreshFinger(mArtView->mFinger, GuideType::UnlockBlock);
+    if (art.mTxtName) art.mTxtName->SetTerm(info.mProducterName());
+    art.mTxtUnlockedCost->SetText(FrameworkUtil::ShortStr(info.UnlockCost()));
+    art.mUnlockedBtn->SetInteractable(info.CanUnlock().mSuccess);
+    RefreshFinger(art.mFinger, GuideType::UnlockBlock);
 }
 
 void LockedUI::OnUnlock() {
@@ -78,7 +78,8 @@ void LockedUI::OnUnlock() {
     mProducerBlock->mProducerBlockInfo().Unlock();
 }
 
-UnlockedUI::UnlockedUI(MVArt::ZumBlockUnlockArtView& artView) : mArtView(&artView), mBtnUpgrade(*artView.mFreeUpgrade) {
+UnlockedUI::UnlockedUI(MVArt::ZumBlockUnlockArtView& artView)
+    : mZumBlockUnlockArtView(&artView), mBtnUpgrade(*artView.mFreeUpgrade) {
     mBtnUpgrade.mCommonEvent.Add(this, &UnlockedUI::OnUpgrade);
 }
 
@@ -88,37 +89,36 @@ void UnlockedUI::SetData(ProducerBlock& block) {
 
 void UnlockedUI::Show() {
     if (mIsShow()) return;
-    ShowFacingCamera(&mArtView->Object());
+    ShowFacingCamera(&mZumBlockUnlockArtView->Object());
     Refresh();
 }
 
 void UnlockedUI::Refresh() {
     RefreshViews();
     RefreshCanUpMainLV();
-    RefreshFinger(mArtView->mFinger, GuideType::UpgradeProducer);
+    RefreshFinger(mZumBlockUnlockArtView->mFinger, GuideType::UpgradeProducer);
 }
 
 void UnlockedUI::RefreshViews() {
+    const MVArt::ZumBlockUnlockArtView& art = *mZumBlockUnlockArtView;
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
-    mArtView->mTxtLevel->SetText(Util::Format(Translate("Level {0}"), info.mLevel()));
-    mArtView->mTxtName->SetTerm(info.mProducterName());
-    mArtView->mTxtUnitPrice->SetText(Util::ShortStr(info.UnitPrice(), false, false));
-    mArtView->mTxtTime->SetText(Util::ShortStr(info.ProduceSecs(), false, false) + "s");
-    if (!mArtView->mImgStarProgress) return;
-    mArtView->mImgStarProgress->SetFillAmount(info.mStarProgress());
+    art.mTxtLevel->SetText(Util::Format(Translate("Level {0}"), info.mLevel()));
+    art.mTxtName->SetTerm(info.mProducterName());
+    art.mTxtUnitPrice->SetText(Util::ShortStr(info.UnitPrice(), false, false));
+    art.mTxtTime->SetText(Util::ShortStr(info.ProduceSecs(), false, false) + "s");
+    if (!art.mImgStarProgress) return;
+    art.mImgStarProgress->SetFillAmount(info.mStarProgress());
     SetStarLevel(info.mStarLevel(), info.mFacMaxStarLevel());
 }
 
 void UnlockedUI::RefreshCanUpMainLV() {
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
     const AdPlacement placement = CommonAdType::CommonAD_UpgradeAttr;
-    const bool atCap =
-        NoAdMgr::Instance().IsLimiteForMax(placement, DataMgr::Instance().CommonAD2LimitCount(placement));
-    mBtnUpgrade.RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), atCap, placement);
+    mBtnUpgrade.RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), AdButton::IsAtDailyCap(placement), placement);
 }
 
 void UnlockedUI::SetStarLevel(int level, int maxLevel) {
-    const SceneObject& stars = *mArtView->mStarLevel;
+    const SceneObject& stars = *mZumBlockUnlockArtView->mStarLevel;
     for (int i = 0; i < stars.ChildCount(); ++i) {
         stars.Child(i).SetActive(i < maxLevel);
         stars.Child(i).Child(0).SetActive(i < level);

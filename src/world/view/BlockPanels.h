@@ -43,14 +43,14 @@ public:
     explicit LockedUI(MVArt::ZumBlockLockArtView& artView);
 
     void SetData(ProducerBlock& block);
-    bool mIsShow() const { return mArtView->Object().ActiveSelf(); }
+    bool mIsShow() const { return mZumBlockLockArtView->Object().ActiveSelf(); }
     void Show();
-    void Hide() { mArtView->Object().SetActive(false); }
+    void Hide() { mZumBlockLockArtView->Object().SetActive(false); }
     void Refresh();
     void OnUnlock();
 
 private:
-    engine::Handle<MVArt::ZumBlockLockArtView> mArtView;
+    engine::Handle<MVArt::ZumBlockLockArtView> mZumBlockLockArtView;
     engine::Handle<ProducerBlock> mProducerBlock;
 };
 
@@ -60,9 +60,9 @@ public:
     explicit UnlockedUI(MVArt::ZumBlockUnlockArtView& artView);
 
     void SetData(ProducerBlock& block);
-    bool mIsShow() const { return mArtView->Object().ActiveSelf(); }
+    bool mIsShow() const { return mZumBlockUnlockArtView->Object().ActiveSelf(); }
     void Show();
-    void Hide() { mArtView->Object().SetActive(false); }
+    void Hide() { mZumBlockUnlockArtView->Object().SetActive(false); }
     void Refresh();
     void RefreshViews();
     void RefreshCanUpMainLV();
@@ -73,7 +73,7 @@ public:
 private:
     void FlyDiamond() const;
 
-    engine::Handle<MVArt::ZumBlockUnlockArtView> mArtView;
+    engine::Handle<MVArt::ZumBlockUnlockArtView> mZumBlockUnlockArtView;
     engine::Handle<ProducerBlock> mProducerBlock;
     FreeBtn mBtnUpgrade;
 };

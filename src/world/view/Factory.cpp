@@ -87,11 +87,11 @@ void Factory::SetData(FactoryInfo& info) {
     if (mDoor) mDoor->SetData(info);
     for (Counter* counter : Object().GetAllInChildren<Counter>()) mCounters.emplace_back(counter);
     BindBlocks();
-    for (const auto& station : info.mProducers()) GenProducer(*station);
+    CreateProducers();
     CreateCashiers();
     mInvestor->SetData(*this);
-    mRoad.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
-    mPavement.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
+    mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
+    mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
 
     MVFramework::UI::CoinWindow::Instance().Refresh();
     mCountDown.Reset();
@@ -109,8 +109,8 @@ void Factory::LogicUpdate() {
     if (mDoor) mDoor->LogicUpdate();
     mInvestor->LogicUpdate();
     if (!mStyle->hasStreet) return;
-    mRoad.LogicUpdate();
-    mPavement.LogicUpdate();
+    mCar.LogicUpdate();
+    mPasserby.LogicUpdate();
 }
 
 void Factory::ClearData() {
@@ -133,8 +133,8 @@ void Factory::ClearOccupants() {
     for (const auto& counter : std::exchange(mCounters, {})) counter->ClearData();
     mProducerBlocks.Clear();
     mCashierWaitDic.Clear();
-    mRoad.ClearData();
-    mPavement.ClearData();
+    mCar.ClearData();
+    mPasserby.ClearData();
 }
 
 void Factory::TempHide() {
@@ -143,8 +143,7 @@ void Factory::TempHide() {
 }
 
 void Factory::SetUpCamera() const {
-    const auto& images = GameLaunch::Instance().mScene2Image;
-    for (int i = 0; i < std::ssize(images); ++i) images[i]->SetActive(i == mStyle->sceneImage);
+    ShowOnly(GameLaunch::Instance().mScene2Image, mStyle->sceneImage);
 
     auto& camera = Veltrix::CameraMgr::Instance();
     camera.CameraBornPos = mStyle->cameraBorn;
@@ -201,6 +200,10 @@ void Factory::HideAllUI(const ProducerBlock* ignore) {
     for (const auto& [type, block] : mProducerBlocks) {
         if (block != ignore) block->HideUI();
     }
+}
+
+void Factory::CreateProducers() {
+    for (const auto& station : mInfo->mProducers()) GenProducer(*station);
 }
 
 Producer* Factory::GenProducer(ProducerInfo& station) {

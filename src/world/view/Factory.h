@@ -109,6 +109,7 @@ public:
 private:
     void CollectIdleSpots();
     void BindBlocks();
+    void CreateProducers();
     void CreateCashiers();
     void CreateCustomers();
     void GenCustomer(const RobotInfo& slot);
@@ -129,8 +130,8 @@ private:
     std::vector<engine::Handle<Cashier>> mCashiers;
     engine::OrderedMap<engine::Handle<engine::SceneObject>, bool> mCashierWaitDic;  ///< Which idle spots are reserved.
     std::vector<engine::Handle<FxEarnProxy>> mEarnProxyList;
-    StreetLane mRoad{StreetLane::kRoad};
-    StreetLane mPavement{StreetLane::kPavement};
+    StreetLane mCar{StreetLane::kRoad};
+    StreetLane mPasserby{StreetLane::kPavement};
 };
 
 }  // namespace K417Hospital

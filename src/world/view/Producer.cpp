@@ -41,7 +41,7 @@ void Producer::SetData(Factory& factory, ProducerInfo& station) {
     mBaseFactory = &factory;
     mInfo = &station;
     mType = station.mProducerType();
-    for (int i = 0; i < std::ssize(mSignModel); ++i) mSignModel[i]->SetActive(i == factory.Style().sign);
+    ShowOnly(mSignModel, factory.Style().sign);
     if (mDoor) mDoor->SetData(factory.mFacInfo());
     if (mDoor2) mDoor2->SetData(factory.mFacInfo());
     RefreshFinger();
@@ -82,7 +82,7 @@ void Producer::RemoveCashier(const Cashier& cashier) {
 }
 
 bool Producer::mIsCashierReady() const {
-    return mCashier && mCashier->RecordedState() == CashierState::Serve;
+    return mCashier && mCashier->mCashierState() == CashierState::Serve;
 }
 
 float Producer::DrawServiceSecs() const {

@@ -51,7 +51,7 @@ void ProducerBlock::SetData(Factory& factory) {
 void ProducerBlock::LogicUpdate() {
     GuideMgr& guide = GuideMgr::Instance();
     if (!guide.IsAt(GuideType::ClickProducer) || !mInfo->CanUpMainLV().mSuccess) return;
-    if (IsUIShown()) {
+    if (mIsUIShow()) {
         guide.TriggerGuide(GuideType::ClickProducer);
     } else {
         ShowFacingCamera(mFinger.Get());
@@ -70,7 +70,7 @@ void ProducerBlock::OnClicked() {
     if (!IsOffered()) return;
 
     mBaseFactory->HideAllUI(this);
-    if (IsUIShown()) {
+    if (mIsUIShow()) {
         HideUI();
         RefreshHint();
     } else {
@@ -123,7 +123,7 @@ bool ProducerBlock::IsOffered() const {
     return mInfo->mFactoryInfo().IsBlockShow(mProducerType);
 }
 
-bool ProducerBlock::IsUIShown() const {
+bool ProducerBlock::mIsUIShow() const {
     return mLockedUI->mIsShow() || mUnlockedUI->mIsShow();
 }
 

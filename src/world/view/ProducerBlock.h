@@ -64,7 +64,7 @@ private:
     void OnInit() override;
 
     bool IsOffered() const;
-    bool IsUIShown() const;
+    bool mIsUIShow() const;
     void ShowUI();
 
     engine::Handle<Factory> mBaseFactory;

@@ -23,12 +23,12 @@ void StreetLane::SetData(SceneObject& world, SceneObject* endA, SceneObject* end
 
 void StreetLane::LogicUpdate() {
     if (mTraveller) {
-        const Vec3 position = MoveTowards(mTraveller->Position(), mTarget, mKind.speed * Time::Delta());
+        const Vec3 position = MoveTowards(mTraveller->Position(), mTargetPos, mKind.speed * Time::Delta());
         mTraveller->SetPosition(position);
-        if (Distance(position, mTarget) < kArrivalDistance) ClearData();
+        if (Distance(position, mTargetPos) < kArrivalDistance) ClearData();
     } else if (mEndA && mEndB) {
-        mGapLeft -= Time::Delta();
-        if (mGapLeft <= 0) SendOff();
+        mPassTime += Time::Delta();
+        if (mPassTime >= mIntervalTime) SendOff();
     }
 }
 
@@ -37,10 +37,11 @@ void StreetLane::ClearData() {
 }
 
 void StreetLane::DrawGap() {
-    mGapLeft = Random::Game().Range(mKind.minGapSecs, mKind.maxGapSecs);
+    mIntervalTime = Random::Game().Range(mKind.minGapSecs, mKind.maxGapSecs);
 }
 
 void StreetLane::SendOff() {
+    mPassTime = 0;
     DrawGap();
     const std::string name = fmt::format("{}{}", mKind.templateStem, Random::Game().Range(1, mKind.variants + 1));
     mTraveller = ObjectPool::Instance().Get(ProjectFolder::ResPath(name), mWorld.Get(), true);
@@ -49,7 +50,7 @@ void StreetLane::SendOff() {
     const bool fromA = Random::Game().Range(0, 2) == 1;
     mTraveller->SetPosition((fromA ? mEndA : mEndB)->Position());
     mTraveller->SetLocalEuler({0, mYawToA + (fromA ? 180 : 0), 0});
-    mTarget = (fromA ? mEndB : mEndA)->Position();
+    mTargetPos = (fromA ? mEndB : mEndA)->Position();
 }
 
 }  // namespace K417Hospital

@@ -36,8 +36,9 @@ private:
     float mYawToA = 0;
 
     engine::Handle<engine::SceneObject> mTraveller;
-    engine::Vec3 mTarget{};
-    float mGapLeft = 0;
+    engine::Vec3 mTargetPos{};
+    float mIntervalTime = 0;  ///< Seconds for which the lane stays empty.
+    float mPassTime = 0;      ///< Seconds for which it has been.
 };
 
 }  // namespace K417Hospital

@@ -36,7 +36,7 @@ void TapWorld(const Ray& ray, Factory& world) {
         DataMgr::Instance().MediumImpact();
         department->OnClicked();
     } else if (auto* investor = Pick<Investor>(ray, WorldLayer::kInvestor);
-               investor && investor->RecordedState() == InvestorState::Wait) {
+               investor && investor->mInvestorState() == InvestorState::Wait) {
         Log::Info("Click Investor");
         WindowMgr::Instance().OpenWindow<InvestorWindow>();
     } else {

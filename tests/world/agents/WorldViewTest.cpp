@@ -79,6 +79,7 @@ TEST(Departments, ShowInTurnAndKeepOnePanelOpen) {
     WorldGame game(Clinic(kPastTutorial));
     EXPECT_TRUE(game.Shows("ProducerBlock.mLocked"));
     EXPECT_FALSE(game.Shows("ProducerBlock[1].mLocked"));
+    TapAndWait(game, "ProducerBlock[1]");
     game.View().BlockOfType(B)->OnClicked();
     EXPECT_FALSE(game.Shows("ZumBlockLockArtView"));
 
@@ -99,7 +100,8 @@ TEST(Departments, ShowInTurnAndKeepOnePanelOpen) {
     EXPECT_FALSE(game.Shows("ZumBlockUnlockArtView"));
     EXPECT_TRUE(game.Shows("ProducerBlock.mUpgradeHint"));
 
-    TapAndWait(game, "ProducerBlock");
+    TapAndWait(game, "Producer");
+    EXPECT_TRUE(game.Shows("ZumBlockUnlockArtView")) << "an open station passes a tap on to its department";
     game.Tap(Vec2(270, 250));
     EXPECT_FALSE(game.Shows("ZumBlockUnlockArtView"));
 }

@@ -1,0 +1,39 @@
+#include "playtest/Tips.h"
+
+#include "modules/tips/TipWindows.h"
+
+namespace playtest {
+namespace {
+
+/// Every other draw of a cash gift comes to nothing.
+constexpr int kMostDraws = 64;
+
+template <class Window>
+TipInfo* OldestFor(const TipMgr& tips) {
+    for (const auto& tip : tips.mShowInfos()) {
+        if (Window::Suits(*tip)) return tip.get();
+    }
+    return nullptr;
+}
+
+template <class Window>
+bool OpenIfNamed(std::string_view windowClass, void (TipMgr::*draw)()) {
+    if (windowClass != engine::TypeName<Window>() || !TipMgr::HasInstance()) return false;
+    TipMgr& tips = TipMgr::Instance();
+    for (int draws = 0; draws < kMostDraws && !OldestFor<Window>(tips); ++draws) (tips.*draw)();
+
+    TipInfo* tip = OldestFor<Window>(tips);
+    if (tip) Window::Instance().OpenWindow(*tip);
+    return tip != nullptr;
+}
+
+}  // namespace
+
+bool OpenOnTip(std::string_view windowClass) {
+    return OpenIfNamed<TipGiftWindow>(windowClass, &TipMgr::RandomGift) ||
+           OpenIfNamed<TipGoldItemWindow>(windowClass, &TipMgr::RandomGold) ||
+           OpenIfNamed<TipGuideWindow>(windowClass, &TipMgr::RandomGuide) ||
+           OpenIfNamed<TipNewsWindow>(windowClass, &TipMgr::RandomNews);
+}
+
+}  // namespace playtest
