@@ -1,13 +1,17 @@
 #include "shell/BaseMoney.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 using namespace engine;
 
 BaseMoney::BaseMoney(const std::string& keyName, double defaultVal)
-    : mKeyNum(std::make_unique<Veltrix::DoubleCfgKey>(keyName, defaultVal)),
-      mKeyTotal(keyName + "_Total", defaultVal) {}
+    : mKeyNum(std::make_unique<Veltrix::DoubleCfgKey>(keyName, defaultVal)), mKeyTotal(keyName + "_Total", defaultVal) {
+    // Only a damaged save holds such an amount.
+    if (!std::isfinite(mNum()) || mNum() < 0) mKeyNum->SetVal(defaultVal);
+}
 
 void BaseMoney::AddMoney(double val) {
     const double oldVal = mNum();

@@ -1,9 +1,5 @@
 #include "shell/CoinMgr.h"
 
-void CoinMgr::Init() {
-    IsEnabled() = true;
-}
-
 void CoinMgr::LogicUpdate() {
     mCoinBean().LogicUpdate();
     mGlobalDiamondBean.LogicUpdate();

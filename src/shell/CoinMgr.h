@@ -20,7 +20,7 @@ protected:
 /// Holds the game-wide currencies and hands out the current coins. Nothing here checks a balance: ask first.
 class CoinMgr : public LogicSingleton<CoinMgr>, public ModuleSwitch<CoinMgr> {
 public:
-    void Init() override;
+    void Init() override { IsEnabled() = true; }
     void LogicUpdate();
 
     /// From now on the coins are those of `coin`, which has to last for the run.

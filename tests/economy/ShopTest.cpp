@@ -252,6 +252,22 @@ TEST(Wheel, OneSpinIsFreeAndNothingInterruptsIt) {
     EXPECT_FALSE(game.IsOpen("SpinWindow"));
 }
 
+TEST(Wheel, LeavingDuringASpinPaysThePrizeOnce) {
+    for (const bool quits : {false, true}) {
+        Practice game(WithWheel("1|Diamond|3|1\n"));
+        game.Press("ZumMainArtWin.btnSpin");
+        game.Press(kSpin);
+        if (quits) {
+            game.Reopen();
+        } else {
+            game.Away(5s);
+        }
+        EXPECT_EQ(CoinMgr::Instance().mDiamond(), 3);
+        game.Wait(5s);
+        EXPECT_EQ(CoinMgr::Instance().mDiamond(), 3);
+    }
+}
+
 TEST(Wheel, DrawsByWeight) {
     Game game(WithWheel("7|Diamond|1|0\n8|Diamond|1|3\n9|Diamond|1|-2\n10|Diamond|1|1\n"));
     std::map<int, int> wins;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "economy/buttons/FreeBtn.h"
 #include "engine/core/Device.h"
 #include "playtest/Aim.h"
 #include "world/model/FactoryDataMgr.h"

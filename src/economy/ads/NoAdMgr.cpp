@@ -42,17 +42,17 @@ bool NoAdMgr::mIsShowBanner() const {
 }
 
 void NoAdMgr::ProcessBanner() const {
-    mIsShowBanner() ? DataMgr::Instance().ShowBannerAD() : DataMgr::Instance().HideBannerAD();
+    if (mIsShowBanner()) {
+        DataMgr::Instance().ShowBannerAD();
+    } else {
+        DataMgr::Instance().HideBannerAD();
+    }
 }
 
 Veltrix::IntCfgKey& NoAdMgr::QueryLimitCfg(const AdPlacement& type) {
     const std::string name = fmt::format("{}{}_{}", kLimitPrefix, type.mName, Util::TodayStr());
     if (!mLimits.contains(name) && mLimits.size() > kMostCachedLimits) mLimits.clear();
     return mLimits.try_emplace(name, name, 0).first->second;
-}
-
-bool NoAdMgr::IsLimiteForMax(const AdPlacement& type) {
-    return IsLimiteForMax(type, DataMgr::Instance().CommonAD2LimitCount(type));
 }
 
 void NoAdMgr::IncLimitCount(const AdPlacement& type, int count) {

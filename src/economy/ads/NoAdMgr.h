@@ -29,8 +29,7 @@ public:
     Veltrix::IntCfgKey& QueryLimitCfg(const AdPlacement& type);
     int QueryUsedCount(const AdPlacement& type) { return QueryLimitCfg(type).Val(); }
     bool IsLimiteForMax(const AdPlacement& type, int maxCount) { return IsNoAd() && QueryUsedCount(type) >= maxCount; }
-    /// The same against the designer's cap for the placement.
-    bool IsLimiteForMax(const AdPlacement& type);
+
     /// Counts only while no-ads is active.
     void IncLimitCount(const AdPlacement& type, int count);
     /// Deletes the counts of other days.

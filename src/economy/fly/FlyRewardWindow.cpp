@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kScaleInTime = 0.3f;
 constexpr float kHeroTurnTime = 5;
-constexpr int kFlyingCoins = 20;
 
 struct Offer {
     CommonAdType placement;
@@ -154,8 +153,7 @@ void FlyRewardWindow::Grant() {
         case FlyRewardType::AutoCollect: buffs.OpenAutoCollect(); break;
         case FlyRewardType::Boost: buffs.OpenBoost(); break;
         case FlyRewardType::Coin:
-            EventManager::Broadcast(
-                LGCoinFly(CurrencyType::Coin, mFlyRewardArtWin->btnSumit->Object().Position(), kFlyingCoins));
+            EventManager::Broadcast(LGCoinFly::Coins(mFlyRewardArtWin->btnSumit->Object().Position()));
             CoinMgr::Instance().AddCoin(reward);
             break;
         case FlyRewardType::Profit: buffs.OpenProfitBuff(BufferMgr::kDefaultProfitSecs); break;

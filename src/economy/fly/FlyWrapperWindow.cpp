@@ -76,11 +76,11 @@ void FlyWrapperWindow::OnShowFlyReward() {
     const std::vector<FlyRewardType> kinds = FlyMgr::Instance().KindsOnOffer();
     if (kinds.empty()) return Hide();
 
+    Enter();
     curRewardType = Util::RandomPick(kinds);
     for (const auto& model : mFlyWrapperArtWin->rewardModelContainer->Children()) {
         model->SetActive(model->Name() == EnumName(curRewardType));
     }
-    Enter();
 }
 
 void FlyWrapperWindow::OnRewardClick() {

@@ -18,7 +18,11 @@ void ZumPurchaseResultArtWin::Describe(Fields<ZumPurchaseResultArtWin>& fields) 
 void PurchaseResultWindow::OpenWin(int diamondNum, std::vector<SkinInfo*> items) {
     mDiamonNum = diamondNum;
     mSkinInfos = std::move(items);
-    HasOpen() ? Refresh() : OpenWindow();
+    if (HasOpen()) {
+        Refresh();
+    } else {
+        OpenWindow();
+    }
 }
 
 void PurchaseResultWindow::InitCtrl() {

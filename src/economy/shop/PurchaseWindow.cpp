@@ -60,7 +60,11 @@ void SetNumber(Label& label, int number) {
 
 void SetOfferCount(Label& label, const ShopItemInfo& item, int BoxOfferContents::*part) {
     const auto contents = BoxOfferContents::Parse(item.mRefShop.ValueParam);
-    contents ? SetNumber(label, *contents.*part) : label.SetText(kNothing);
+    if (contents) {
+        SetNumber(label, *contents.*part);
+    } else {
+        label.SetText(kNothing);
+    }
 }
 
 void SetAllProfit(const ZumPurchaseArtWin& art, const ShopItemInfo& item) {
@@ -86,7 +90,11 @@ void SetBoxOffer2(const ZumPurchaseArtWin& art, const ShopItemInfo& item) {
 void SetGold(const ZumPurchaseItem1ArtView& art, const ShopItemInfo& item) {
     art.mTxtTitle->SetText(FrameworkUtil::ShortStr(ShopItemInfo::TimeWarpCoins()));
     art.mTxtSubTitle->SetText("");
-    item.mIsFree() ? art.mTxtCost->SetTerm("Free") : SetNumber(*art.mTxtCost, item.mRefShop.Cost);
+    if (item.mIsFree()) {
+        art.mTxtCost->SetTerm("Free");
+    } else {
+        SetNumber(*art.mTxtCost, item.mRefShop.Cost);
+    }
 }
 
 void SetBoost(const ZumPurchaseItem1ArtView& art, const ShopItemInfo& item) {

@@ -26,12 +26,6 @@ void ShopItemArtView::Describe(Fields<ShopItemArtView>& fields) {
     fields.Required("txtCost", &ShopItemArtView::txtCost);
 }
 
-namespace {
-
-constexpr int kFlyingCoins = 20;
-
-}  // namespace
-
 ShopItemView::ShopItemView(ShopItemArtView& artView) : mShopItemArtView(&artView) {
     artView.button->OnClick.Add(this, &ShopItemView::OnClick);
 }
@@ -61,7 +55,7 @@ void ShopItemView::OnClick() {
     mShopItemInfo->Buy();
     if (mShopItemInfo->mRefShop.RewardType == RewardType::TimeWarp) {
         const Vec3 start = mShopItemArtView->button->Object().Position();
-        Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, start, kFlyingCoins));
+        Veltrix::EventManager::Broadcast(LGCoinFly::Coins(start));
     }
 }
 
@@ -87,8 +81,13 @@ void ShopV2Window::SetSection(RewardType type, const SceneObject& rowTemplate, V
         SceneObject& row = SceneObject::Instantiate(rowTemplate, rowTemplate.Parent());
         views.push_back(std::make_unique<ShopItemView>(row.Require<ShopItemArtView>()));
     }
-    for (std::size_t i = 0; i < views.size(); ++i)
-        i < items.size() ? views[i]->SetData(*items[i]) : views[i]->ClearData();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (i < items.size()) {
+            views[i]->SetData(*items[i]);
+        } else {
+            views[i]->ClearData();
+        }
+    }
 }
 
 void ShopV2Window::OnCloseClick() {

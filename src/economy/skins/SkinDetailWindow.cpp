@@ -30,7 +30,11 @@ void SkinDetailWindow::InitCtrl() {
 }
 
 void SkinDetailWindow::OnPreOpen() {
-    mSkinInfo ? Refresh() : CloseWindow();
+    if (mSkinInfo) {
+        Refresh();
+    } else {
+        CloseWindow();
+    }
 }
 
 void SkinDetailWindow::InitMsg() {

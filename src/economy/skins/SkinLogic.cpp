@@ -47,8 +47,7 @@ const RefSkin* RandomRow(const std::function<bool(const RefSkin&)>& fits) {
 
 SkinLogic::SkinLogic() {
     for (const int itemID : mKeySkinItemIDs.Val()) {
-        if (std::ranges::count(mSkinInfos, itemID, &SkinInfo::mItemID) > 0) continue;
-        mSkinInfos.push_back(std::make_unique<SkinInfo>(*this, itemID));
+        if (!Owns(itemID)) mSkinInfos.push_back(std::make_unique<SkinInfo>(*this, itemID));
     }
 }
 
@@ -67,7 +66,11 @@ SkinLogic::Items SkinLogic::SkinInfoOfType(SkinType type) const {
 }
 
 SkinInfo& SkinLogic::AddItem(const RefSkin& row) {
-    SkinInfo& item = *mSkinInfos.emplace_back(std::make_unique<SkinInfo>(*this, DataMgr::Instance().NewItemID()));
+    // A save that has lost its id counter would hand out ids that are in use.
+    int itemID = DataMgr::Instance().NewItemID();
+    while (Owns(itemID)) itemID = DataMgr::Instance().NewItemID();
+
+    SkinInfo& item = *mSkinInfos.emplace_back(std::make_unique<SkinInfo>(*this, itemID));
     item.SetSkinID(row.Index);
     mKeySkinItemIDs.Edit().push_back(item.mItemID);
     mKeySkinItemIDs.Save();
@@ -122,6 +125,10 @@ void SkinLogic::ClearData() {
     mKeySkinItemIDs.ClearData();
     mKeyCurHat.ClearData();
     mKeyCurCloth.ClearData();
+}
+
+bool SkinLogic::Owns(int itemID) const {
+    return std::ranges::count(mSkinInfos, itemID, &SkinInfo::mItemID) > 0;
 }
 
 SkinInfo* SkinLogic::Worn(int itemID, SkinType type) const {

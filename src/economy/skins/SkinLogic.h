@@ -41,6 +41,7 @@ public:
 private:
     friend class SkinInfo;
 
+    bool Owns(int itemID) const;
     SkinInfo* Worn(int itemID, SkinType type) const;
     Veltrix::IntCfgKey& WornKey(SkinType type) { return type == SkinType::Cloth ? mKeyCurCloth : mKeyCurHat; }
     void AddDrawn(Items& items, const K417Hospital::RefSkin* row, SkinGrade grade);

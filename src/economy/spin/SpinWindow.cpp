@@ -7,6 +7,7 @@
 #include "shell/DataMgr.h"
 #include "shell/FrameworkUtil.h"
 #include "shell/events/MoneyEvents.h"
+#include "shell/events/ShellEvents.h"
 
 using namespace engine;
 using namespace MVArt;
@@ -26,13 +27,12 @@ namespace {
 
 constexpr float kSpinSecs = 3;
 constexpr float kExtraDegrees = 3 * 360;
-constexpr int kFlyingCoins = 20;
 
 LGCoinFly FlightOf(const SpinInfo& prize, Vec3 start) {
     switch (prize.refSpin.RewardType) {
         case RewardType::BizPoint: return {CurrencyType::Biz, start, prize.refSpin.Value};
         case RewardType::Diamond: return {CurrencyType::Diamond, start, prize.refSpin.Value};
-        default: return {CurrencyType::Coin, start, kFlyingCoins};
+        default: return LGCoinFly::Coins(start);
     }
 }
 
@@ -70,6 +70,7 @@ void SpinWindow::InitCtrl() {
         viewList.emplace_back(sector->Require<SpinItemArtView>());
     // Not only while open: the spin that an ad paid for must not be lost to a quick tap on the cross.
     mBtnSpin.emplace(*mSpinArtWin->btnSpin).mCommonEvent.Add(this, &SpinWindow::OnSpinClick);
+    Veltrix::EventManager::AddListener<LGEventGameSave>(this, &SpinWindow::OnGameSave);
 }
 
 void SpinWindow::OnPreOpen() {
@@ -107,9 +108,11 @@ void SpinWindow::OnSpinClick(bool isAD) {
 
     const SpinInfo& prize = *spins.GetSpinInfo(spins.GetSpinIndex());
     Log::Info("Get Spin: {}", prize.refSpin.Index);
+    mUnpaid = &prize;
     SceneObject& wheel = *mSpinArtWin->spinParent;
     const float turn = -AngleOf(prize) - wheel.LocalEuler().z + kExtraDegrees;
-    tweener = Tween::RotateBy(wheel, {0, 0, turn}, kSpinSecs).OnComplete(this, [this, prize] { Pay(prize); });
+    tweener =
+        Tween::RotateBy(wheel, {0, 0, turn}, kSpinSecs).OnComplete(this, [this, &prize] { OnWheelStopped(prize); });
     RefreshBtn();
 }
 
@@ -118,10 +121,21 @@ float SpinWindow::AngleOf(const SpinInfo& prize) const {
     return sector == viewList.end() ? 0 : sector->angle;
 }
 
-void SpinWindow::Pay(const SpinInfo& prize) {
-    prize.GetReward();
+void SpinWindow::OnWheelStopped(const SpinInfo& prize) {
+    Pay();
     Veltrix::EventManager::Broadcast(FlightOf(prize, Object().Position()));
     RefreshBtn();
+}
+
+/// The player is leaving, and may never see the wheel stop: the prize has to be saved with the spent ticket.
+void SpinWindow::OnGameSave() {
+    if (!mUnpaid) return;
+    Pay();
+    DataMgr::Instance().SaveData();
+}
+
+void SpinWindow::Pay() {
+    if (mUnpaid) std::exchange(mUnpaid, nullptr)->GetReward();
 }
 
 void SpinWindow::OnCloseClick() {

@@ -57,11 +57,14 @@ private:
     void RefreshBtn();
     void OnSpinClick(bool isAD);
     float AngleOf(const SpinInfo& prize) const;
-    void Pay(const SpinInfo& prize);
+    void OnWheelStopped(const SpinInfo& prize);
+    void OnGameSave();
+    void Pay();
     void OnCloseClick();
 
     engine::Handle<MVArt::SpinArtWin> mSpinArtWin;
     std::optional<AdTicketBtn> mBtnSpin;
     engine::Tween tweener;
+    const SpinInfo* mUnpaid = nullptr;
     std::vector<SpinView> viewList;
 };

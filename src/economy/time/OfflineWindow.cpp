@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kAdMulti = 2;
 constexpr int kDiamondMulti = 3;
-constexpr int kFlyingCoins = 20;
 
 }  // namespace
 
@@ -77,6 +76,6 @@ void OfflineWindow::OnDiamondClick() {
 
 void OfflineWindow::Collect(int mul) {
     CoinMgr::Instance().AddCoin(reward * mul);
-    Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, Object().Position(), kFlyingCoins));
+    Veltrix::EventManager::Broadcast(LGCoinFly::Coins(Object().Position()));
     CloseWindow();
 }

@@ -33,7 +33,11 @@ void VaultDetailWindow::InitCtrl() {
 }
 
 void VaultDetailWindow::OnPreOpen() {
-    mVaultInfo ? Refresh() : CloseWindow();
+    if (mVaultInfo) {
+        Refresh();
+    } else {
+        CloseWindow();
+    }
 }
 
 void VaultDetailWindow::InitMsg() {
@@ -60,5 +64,9 @@ void VaultDetailWindow::Refresh() {
 }
 
 void VaultDetailWindow::OnBtnMain() {
-    mVaultInfo->mIsUnlocked() ? mVaultInfo->Upgrade() : mVaultInfo->Unlock();
+    if (mVaultInfo->mIsUnlocked()) {
+        mVaultInfo->Upgrade();
+    } else {
+        mVaultInfo->Unlock();
+    }
 }

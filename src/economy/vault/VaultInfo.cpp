@@ -58,7 +58,8 @@ float VaultInfo::NeutralVal(VaultType type) {
 }
 
 int VaultInfo::mLevel() const {
-    return mIsUnlocked() ? std::clamp(mKeyLevel.Val(), 1, kMaxLevel) : 0;
+    constexpr int kMostPlayable = 100;  // A damaged save may hold anything.
+    return std::clamp(mKeyLevel.Val(), 0, kMostPlayable);
 }
 
 bool VaultInfo::mIsUnlockOrder() const {

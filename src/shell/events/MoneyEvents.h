@@ -45,6 +45,9 @@ struct LGCurrencyOptChange : Veltrix::GameEvent {
 
 /// Asks the currency bar for a burst of flying icons. It is only for the eye, and pays nothing.
 struct LGCoinFly : Veltrix::GameEvent {
+    /// The usual burst for a reward of coins.
+    static LGCoinFly Coins(engine::Vec3 start) { return {CurrencyType::Coin, start, 20}; }
+
     LGCoinFly(CurrencyType currencyType, engine::Vec3 start, int count)
         : LGCoinFly(currencyType, start, 0.75f, count) {}
     LGCoinFly(CurrencyType currencyType, engine::Vec3 start, float radius, int count)

@@ -94,7 +94,8 @@ void Customer::EnterServeState(Producer& station) {
 void Customer::GoToEnd() {
     HideHeadUp();
     StartRoutine(GiveUpSlot());
-    if (Random::Game().Value() <= VaultMgr::EffectOf(VaultType::TipChance)) mProducer->CreateTip();
+    const VaultInfo* perk = VaultMgr::Instance().TipChance.Val();
+    if (perk && Random::Game().Value() <= perk->mEffectShowVal()) mProducer->CreateTip();
     Change2Move(mFactory->mCustomerLeavePos->Position(), CustomerState::End);
 }
 

@@ -88,8 +88,8 @@ void FactoryDataMgr::AdjustUnlockCost() {
 
 void FactoryDataMgr::AdjustWorldKey() {
     const int rawID = mKeyCurFacID.Val();
-    if (rawID >= FirstSkinWorld) mKeyIsUnlockSkin.SetVal(true);
-    if (rawID >= FirstVaultWorld) mKeyIsUnlockVault.SetVal(true);
+    if (rawID >= kFirstSkinWorld) mKeyIsUnlockSkin.SetVal(true);
+    if (rawID >= kFirstVaultWorld) mKeyIsUnlockVault.SetVal(true);
 
     if (rawID == LastFacID() && !mKeyIsFirstUnlockWorldE.Val()) {
         mKeyIsFirstUnlockWorldE.SetVal(true);

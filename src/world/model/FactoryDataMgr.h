@@ -13,8 +13,8 @@ class FactoryDataMgr : public LogicSingleton<FactoryDataMgr>, public IModeIncome
 public:
     static constexpr int MinFactoryID = 1;
     static constexpr int MaxFactoryID = 81;
-    static constexpr int FirstSkinWorld = 2;
-    static constexpr int FirstVaultWorld = 3;
+    static constexpr int kFirstSkinWorld = 2;
+    static constexpr int kFirstVaultWorld = 3;
 
     /// Throws when there are no worlds at all.
     void Init() override;

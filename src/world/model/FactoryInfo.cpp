@@ -1,13 +1,14 @@
 #include "world/model/FactoryInfo.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "economy/buffs/BufferMgr.h"
 #include "economy/rate/RateMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/vault/VaultMgr.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/util/Numbers.h"
 #include "shell/DataMgr.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/launch/GameLaunch.h"
@@ -33,6 +34,11 @@ constexpr int kLevelUpsPerAd = 25;
 
 double StartCoins() {
     return kStartCoins * VaultMgr::EffectOf(VaultType::StartingCoinMulti);
+}
+
+bool IsUnreadableNumber(std::string_view key) {
+    const auto text = Prefs::Current().FindString(key);
+    return text && !Util::ParseDouble(*text);
 }
 
 void Append(Veltrix::IntListCfgKey& ids, int id) {
@@ -92,21 +98,21 @@ void FactoryInfo::AddBlock(ProducerType type) {
     }
 }
 
-/// A station needs an open department with a place left, and moves to that place when its own is taken or not there.
+/// A station needs a department with a place left, and moves to that place when its own is taken or not there.
 bool FactoryInfo::LoadProducer(int producerID) {
     auto station = std::make_unique<ProducerInfo>(*this, producerID);
     const ProducerType type = station->mProducerType();
     const auto isFree = [&](int pos) {
-        return pos >= 0 && pos < ProducerBlockInfo::StationPlaces &&
+        return pos >= 0 && pos < ProducerBlockInfo::kStationPlaces &&
                std::ranges::none_of(mStations, [&](const auto& other) {
                    return other->mProducerType() == type && other->mProducerPos() == pos;
                });
     };
-    for (int pos = 0; pos < ProducerBlockInfo::StationPlaces && !isFree(station->mProducerPos()); ++pos) {
+    for (int pos = 0; pos < ProducerBlockInfo::kStationPlaces && !isFree(station->mProducerPos()); ++pos) {
         station->SetProducerPos(pos);
     }
 
-    if (!HasBlock(type) || !BlockOfType(type).mIsUnlocked() || !isFree(station->mProducerPos())) {
+    if (!HasBlock(type) || !isFree(station->mProducerPos())) {
         station->ClearData();
         return false;
     }
@@ -135,14 +141,14 @@ void FactoryInfo::Init() {
 }
 
 void FactoryInfo::Resume() {
-    if (!mIsUnlock() && mSlots.empty()) {
+    if (mRefFactoryID() == kFirstWorld && !mIsUnlock() && mSlots.empty()) {
         Log::Info("Init Fac Data");
         Init();
         return;
     }
     Open();
-    const double coins = mCoins.mNum();
-    if (!std::isfinite(coins) || coins < CoinReserve()) mCoins.ForceSetMoney(std::max(kStartCoins, CoinReserve()));
+    // Unreadable coins count as none, which would never open a first department.
+    if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(CoinReserve());
 }
 
 /// Adds whatever is missing for earning: staff, patients, and a station in each open department.

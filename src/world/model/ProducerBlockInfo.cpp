@@ -166,7 +166,7 @@ bool ProducerBlockInfo::OnUpMainLV() {
 }
 
 void ProducerBlockInfo::AddStation() {
-    if (mFactory.TakeProducerPos(mType) < StationPlaces) mFactory.OnSuccessUpSummon(mType, false, true);
+    if (mFactory.TakeProducerPos(mType) < kStationPlaces) mFactory.OnSuccessUpSummon(mType, false, true);
 }
 
 void ProducerBlockInfo::ClearData() {

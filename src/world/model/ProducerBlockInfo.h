@@ -17,7 +17,7 @@ struct RefProducer;
 class ProducerBlockInfo : public engine::Tracked {
 public:
     static constexpr int MaxStarLevel = 6;
-    static constexpr int StationPlaces = 2;
+    static constexpr int kStationPlaces = 2;
 
     struct Stars {
         int star;

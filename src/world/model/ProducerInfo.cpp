@@ -1,6 +1,5 @@
 #include "world/model/ProducerInfo.h"
 
-#include "data/EnumText.h"
 #include "economy/buffs/BufferMgr.h"
 #include "shell/events/WorldEvents.h"
 #include "world/model/FactoryInfo.h"
@@ -44,7 +43,7 @@ float ProducerInfo::ProduceSecs() const {
 }
 
 void ProducerInfo::LoadData() {
-    mType = ParseEnumText<ProducerType>(mKeyProducerType.Val()).value_or(ProducerType::A);
+    mType = ParseEnum<ProducerType>(mKeyProducerType.Val(), LetterCase::Ignore).value_or(ProducerType::A);
 }
 
 void ProducerInfo::ResetData(ProducerType type) {

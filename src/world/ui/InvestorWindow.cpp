@@ -14,7 +14,6 @@ namespace K417Hospital {
 namespace {
 
 constexpr double kGiftSecs = 150;
-constexpr int kFlyingCoins = 20;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void InvestorWindow::OnBtnOk() {
 }
 
 void InvestorWindow::SuccessAD() {
-    Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Coin, mArtWin->mBtnOk->Object().Position(), kFlyingCoins));
+    Veltrix::EventManager::Broadcast(LGCoinFly::Coins(mArtWin->mBtnOk->Object().Position()));
     CoinMgr::Instance().AddCoin(mReward);
     GameViewMgr::Instance().mCurFacView->mInvestor->Success();
     CloseWindow();

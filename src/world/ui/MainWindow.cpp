@@ -183,8 +183,8 @@ void MainWindow::SetBtnActive() {
     FactoryDataMgr& worlds = FactoryDataMgr::Instance();
     const FactoryInfo& world = worlds.CurFactoryInfo();
     const int id = world.mRefFactoryID();
-    ShowIf(art.btnEquip, Reach(worlds.mKeyIsUnlockSkin, id >= FactoryDataMgr::FirstSkinWorld));
-    ShowIf(art.btnVault, Reach(worlds.mKeyIsUnlockVault, id >= FactoryDataMgr::FirstVaultWorld));
+    ShowIf(art.btnEquip, Reach(worlds.mKeyIsUnlockSkin, id >= FactoryDataMgr::kFirstSkinWorld));
+    ShowIf(art.btnVault, Reach(worlds.mKeyIsUnlockVault, id >= FactoryDataMgr::kFirstVaultWorld));
     const bool hasBox = ShowIf(art.btnBox, id >= kFirstBoxWorld && !world.IsOpenBox());
     art.mFinger->SetActive(hasBox && id == kFirstBoxWorld && GuideMgr::Instance().IsAt(GuideType::ClickFreeBox));
     ShowIf(art.btnAD, DataMgr::Instance().IsRewardADReady());

@@ -1,5 +1,6 @@
 #include "world/ui/UpgradeValsWindow.h"
 
+#include "economy/buttons/FreeBtn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/events/MoneyEvents.h"
@@ -28,10 +29,12 @@ namespace K417Hospital {
 AchievementListItemVH::AchievementListItemVH(SceneObject& root)
     : ItemView(root),
       mZumUpgradeValsItemArtView(&root.Require<ZumUpgradeValsItemArtView>()),
-      btnUpgrade(*mZumUpgradeValsItemArtView->btnFreeUpgrade) {
-    btnUpgrade.mAdRequested.Add(this, [this] { mAdData = mData; });
-    btnUpgrade.mCommonEvent.Add(this, &AchievementListItemVH::OnUpgrade);
+      btnUpgrade(std::make_unique<FreeBtn>(*mZumUpgradeValsItemArtView->btnFreeUpgrade)) {
+    btnUpgrade->mAdRequested.Add(this, [this] { mAdData = mData; });
+    btnUpgrade->mCommonEvent.Add(this, &AchievementListItemVH::OnUpgrade);
 }
+
+AchievementListItemVH::~AchievementListItemVH() = default;
 
 void AchievementListItemVH::SetData(const UpgradeValsListItemVM& item) {
     mData = item.mData;
@@ -47,13 +50,17 @@ void AchievementListItemVH::Refresh() {
 
     constexpr auto kPlacement = CommonAdType::CommonAD_MissionSkip;
     const bool isCheapest = MainTaskMgr::Instance().IsFirstUnfinishedTask(FactoryMgr::Instance().CurFacID(), row.Index);
-    btnUpgrade.RefreshAD(mData->CanUp(), row.Cost, !isCheapest || AdButton::IsAtDailyCap(kPlacement), kPlacement);
+    btnUpgrade->RefreshAD(mData->CanUp(), row.Cost, !isCheapest || AdButton::IsAtDailyCap(kPlacement), kPlacement);
 }
 
 void AchievementListItemVH::OnUpgrade(bool isAD) {
     MainTaskInfo& task = isAD ? *mAdData : *mData;
     Log::Info("OnAction taskIndex:{}", task.mRefTaskItem().Index);
-    isAD ? task.OnSuccessAction() : task.DoAction();
+    if (isAD) {
+        task.OnSuccessAction();
+    } else {
+        task.DoAction();
+    }
 }
 
 void UpgradeValsWindow::InitCtrl() {

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "economy/buttons/FreeBtn.h"
+#include <memory>
+
 #include "shell/ui/ArtViews.h"
 #include "shell/ui/BaseWindow.h"
 #include "world/model/MainTaskMgr.h"
 
+class FreeBtn;
+
 namespace engine {
 class Image;
-}
+class Label;
+}  // namespace engine
 
 namespace MVArt {
+
+struct FreeBtnArtView;
 
 struct ZumUpgradeValsArtWin : engine::Component {
     engine::Handle<engine::Button> btnClose;
@@ -40,6 +46,7 @@ struct UpgradeValsListItemVM {
 class AchievementListItemVH : public engine::ItemView {
 public:
     explicit AchievementListItemVH(engine::SceneObject& root);
+    ~AchievementListItemVH() override;
 
     void SetData(const UpgradeValsListItemVM& item);
 
@@ -48,7 +55,7 @@ private:
     void OnUpgrade(bool isAD);
 
     engine::Handle<MVArt::ZumUpgradeValsItemArtView> mZumUpgradeValsItemArtView;
-    FreeBtn btnUpgrade;
+    std::unique_ptr<FreeBtn> btnUpgrade;
     engine::Handle<MainTaskInfo> mData;
     engine::Handle<MainTaskInfo> mAdData;  ///< What the ad is being watched for; the row may show another by its end.
 };

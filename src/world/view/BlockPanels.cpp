@@ -1,5 +1,6 @@
 #include "world/view/BlockPanels.h"
 
+#include "economy/buttons/FreeBtn.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -79,9 +80,11 @@ void LockedUI::OnUnlock() {
 }
 
 UnlockedUI::UnlockedUI(MVArt::ZumBlockUnlockArtView& artView)
-    : mZumBlockUnlockArtView(&artView), mBtnUpgrade(*artView.mFreeUpgrade) {
-    mBtnUpgrade.mCommonEvent.Add(this, &UnlockedUI::OnUpgrade);
+    : mZumBlockUnlockArtView(&artView), mBtnUpgrade(std::make_unique<FreeBtn>(*artView.mFreeUpgrade)) {
+    mBtnUpgrade->mCommonEvent.Add(this, &UnlockedUI::OnUpgrade);
 }
+
+UnlockedUI::~UnlockedUI() = default;
 
 void UnlockedUI::SetData(ProducerBlock& block) {
     mProducerBlock = &block;
@@ -114,7 +117,7 @@ void UnlockedUI::RefreshViews() {
 void UnlockedUI::RefreshCanUpMainLV() {
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
     const AdPlacement placement = CommonAdType::CommonAD_UpgradeAttr;
-    mBtnUpgrade.RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), AdButton::IsAtDailyCap(placement), placement);
+    mBtnUpgrade->RefreshAD(info.CanUpMainLV(), info.UpMainLVCost(), AdButton::IsAtDailyCap(placement), placement);
 }
 
 void UnlockedUI::SetStarLevel(int level, int maxLevel) {
@@ -134,7 +137,7 @@ void UnlockedUI::OnUpgrade(bool isAD) {
 
 void UnlockedUI::FlyDiamond() const {
     const UIRootTwoD& ui = UIRootTwoD::Instance();
-    const Vec3 start = ui.World2UIWorld(mBtnUpgrade.Object().Position());
+    const Vec3 start = ui.World2UIWorld(mBtnUpgrade->Object().Position());
     Log::Info("outVec {}, worldPos {}", Vec2(ui.normalCanvas->Object().InverseTransformPoint(start)), start);
     Veltrix::EventManager::Broadcast(LGCoinFly(CurrencyType::Diamond, start, 1));
 }

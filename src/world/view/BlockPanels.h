@@ -1,13 +1,20 @@
 #pragma once
 
-#include "economy/buttons/FreeBtn.h"
+#include <memory>
+
 #include "engine/scene/SceneObject.h"
 
+class FreeBtn;
+
 namespace engine {
+class Button;
 class Image;
-}
+class Label;
+}  // namespace engine
 
 namespace MVArt {
+
+struct FreeBtnArtView;
 
 struct ZumBlockLockArtView : engine::Component {
     engine::Handle<engine::Button> mUnlockedBtn;
@@ -58,6 +65,7 @@ private:
 class UnlockedUI : public engine::Tracked {
 public:
     explicit UnlockedUI(MVArt::ZumBlockUnlockArtView& artView);
+    ~UnlockedUI() override;
 
     void SetData(ProducerBlock& block);
     bool mIsShow() const { return mZumBlockUnlockArtView->Object().ActiveSelf(); }
@@ -75,7 +83,7 @@ private:
 
     engine::Handle<MVArt::ZumBlockUnlockArtView> mZumBlockUnlockArtView;
     engine::Handle<ProducerBlock> mProducerBlock;
-    FreeBtn mBtnUpgrade;
+    std::unique_ptr<FreeBtn> mBtnUpgrade;
 };
 
 }  // namespace K417Hospital

@@ -207,7 +207,7 @@ TEST(Tips, AndTheCameraAreOutOfReachBeneathAnAd) {
 
 TEST(Tips, AreLeftOnlyWithThePerk) {
     for (const bool perk : {false, true}) {
-        WorldGame game(Clinic({{"Vault_TipChance_Unlocked", perk}, {"Vault_TipChance_Level", 10}}));
+        WorldGame game(Clinic({{"Vault_TipChance_Unlocked", perk}, {"Vault_TipChance_Level", perk ? 10 : 0}}));
         game.OpenDepartment(A);
         game.Wait(5min);
         EXPECT_EQ(game.Shows("SeatTip"), perk);

@@ -250,7 +250,8 @@ TEST(DamagedSave, StillStartsAndPlays) {
         {{{"Fac_CurFacID", "three"}}, 1, 1, ""},
         {{{"Fac_CurFacID", 3}, {"mKeyIsFirstUnlockWorldE", 1}, {"mKeyNewUnlockCost", "NaN"}}, 3, 1, ""},
         {{started, {"Fac_1_Coin", "NaN"}, {"Fac_1_ProducerBlock_A_LV", 0}, {"Fac_1_PriceVal", -2.0}}, 1, 1, ""},
-        {{started, {"Fac_1_Coin", "-40"}, {"Fac_1_RobotIDs", "1,1,7"}, {"Fac_1_ProducerIDs", "9"}}, 1, 1, ""},
+        {{started, {"Fac_1_Coin", "plenty"}}, 1, 1, ""},
+        {{started, {"Fac_1_Coin", "-40"}, {"Fac_1_RobotIDs", "1,1,7"}, {"Fac_1_ProducerIDs", "9"}}, 1, 1, "a0"},
         {{started, open, {"Fac_1_ProducerBlock_A_LV", 9999}, {"Fac_1_ProducerBlock_A_SpeedLV", 9999}}, 1, 25, "a0"},
         {{started,
           open,
@@ -283,6 +284,21 @@ TEST(DamagedSave, StillStartsAndPlays) {
         game.Reopen();
         EXPECT_EQ(Worlds().mCurFacID(), damaged.world + 1);
     }
+}
+
+TEST(SparseSave, KeepsWhatItSays) {
+    {
+        Game game({.save = {{"Fac_CurFacID", 3}, {"Fac_3_Coin", "1000"}, {"Fac_3_ProducerBlock_A_LV", 7}}});
+        EXPECT_EQ(Coins(), 1000);
+        EXPECT_EQ(Department(A).mLevel(), 7);
+        EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+    }
+    Game game({.save = {{"Fac_1_Unlocked", 1},
+                        {"Fac_1_Coin", "3"},
+                        {"Fac_1_ProducerIDs", "4"},
+                        {"Fac_1_Producer_4_Unlocked", 1}}});
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_DOUBLE_EQ(World().IncomeBasePerSec(), 0.21);
 }
 
 TEST(DamagedTables, AMissingRowIsSkipped) {

@@ -1,4 +1,5 @@
 #include "economy/buffs/BufferMgr.h"
+#include "economy/buttons/FreeBtn.h"
 #include "economy/fly/FlyMgr.h"
 #include "economy/skins/SkinLogic.h"
 #include "engine/locale/Localization.h"
