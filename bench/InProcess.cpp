@@ -10,6 +10,7 @@
 #include "Scorecard.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
+#include "engine/scene/Roster.h"
 #include "playtest/Autoplayer.h"
 
 using namespace std::chrono_literals;
@@ -82,6 +83,12 @@ void Drawn(benchmark::State& state) {
 }
 BENCHMARK(Drawn)->Iterations(300);
 
+/// As when a station opens, the navigation mesh is baked and the scenery merged again.
+void RemoveAnObstacle() {
+    const auto& models = engine::Roster<engine::Model>::All();
+    (*std::ranges::find_if(models, &engine::Model::mObstacle))->SetEnabled(false);
+}
+
 void Hitches(benchmark::State& state) {
     ShownGame shown;
     BuildFullHospital(shown.game);
@@ -93,6 +100,7 @@ void Hitches(benchmark::State& state) {
             playtest::Autoplayer::PlayFor(shown.game, 0s);
         }
         Record("Longest frame as a window first opens", opening / 1ms, "ms");
+        Record("Longest frame as furniture changes", shown.Hitch(RemoveAnObstacle) / 1ms, "ms");
         Record("Longest frame on moving on", shown.Hitch(MoveOn) / 1ms, "ms");
     }
 }

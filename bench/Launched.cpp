@@ -8,7 +8,6 @@
 #include "FullHospital.h"
 #include "Program.h"
 #include "Scorecard.h"
-#include "shell/launch/GameLaunch.h"
 
 using namespace std::chrono_literals;
 using engine::TempFolder;
@@ -24,14 +23,6 @@ Program StartGame(const TempFolder& save) {
     return Program({BENCH_GAME, "--save-dir", save.Path()});
 }
 
-/// Start-up takes the same frames with a window as without. The one after them is the first to take a tap.
-int FramesUntilPlayable() {
-    const TempFolder save;
-    playtest::Driver game(SavingIn(save));
-    while (!K417Hospital::GameLaunch::Instance().Inited() && game.Statistics().errors == 0) game.Frame();
-    return static_cast<int>(game.Statistics().frames) + 1;
-}
-
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -39,12 +30,12 @@ double Median(std::vector<double> values) {
 
 /// The two take turns, so that whatever else the machine does slows both alike.
 void Launch(benchmark::State& state) {
-    const int frames = FramesUntilPlayable();
+    constexpr int kSplashAndWorld = 2;
     std::vector<double> floor, game;
     for (auto _ : state) {
         const TempFolder save;
         floor.push_back(StartFloor().AwaitFrames(1) / 1ms);
-        game.push_back(StartGame(save).AwaitFrames(frames) / 1ms);
+        game.push_back(StartGame(save).AwaitFrames(kSplashAndWorld) / 1ms);
     }
     Record("Launch to the first playable frame", Median(game), "ms");
     Record("  the floor's first frame", Median(floor), "ms");

@@ -58,14 +58,17 @@ void Upload(GLuint texture, IVec2 corner, const Image& image) {
 }  // namespace
 
 Atlas::Atlas(IVec2 screen, std::function<void()> beforeReset)
-    : mSide(SideFor(screen)), mBeforeReset(std::move(beforeReset)), mTexture(GL_RGBA8, IVec2(mSide)) {}
+    : mLargestSide(SideFor(screen)),
+      mSide(mLargestSide / 2),
+      mBeforeReset(std::move(beforeReset)),
+      mTexture(GL_RGBA8, IVec2(mSide)) {}
 
 Atlas::Region Atlas::Find(const Picture& picture) {
     const Key key = KeyOf(picture);
     if (const auto known = mRegions.find(key); known != mRegions.end()) return known->second;
     const auto [sprite, width] = key;
     const Image image = ImageOf(picture, sprite, static_cast<int>(width));
-    const Region region = std::max(image.size.x, image.size.y) > mSide / 4 ? AddLarge(image) : Add(image);
+    const Region region = std::max(image.size.x, image.size.y) > mLargestSide / 4 ? AddLarge(image) : Add(image);
     return mRegions[key] = region;
 }
 
@@ -75,7 +78,7 @@ Atlas::Key Atlas::KeyOf(const Picture& picture) const {
     if (!shown || !shown->sprite) return {};
     // Sprites are rasterised in their own shape, so the axis that is stretched more decides.
     const Vec2 size = shown->sprite->size;
-    const float widest = static_cast<float>(mSide) * std::min(size.x / size.y, 1.0f);
+    const float widest = static_cast<float>(mLargestSide) * std::min(size.x / size.y, 1.0f);
     const float width = std::max(static_cast<float>(shown->pixels.x), shown->pixels.y * size.x / size.y);
     return {shown->sprite, std::max(std::lround(std::min(width, widest)), 1L)};
 }
@@ -85,6 +88,7 @@ Atlas::Region Atlas::Add(const Image& image) {
     std::optional<IVec2> corner = Allocate(bordered.size);
     if (!corner) {
         Reset();
+        if (std::exchange(mSide, mLargestSide) < mLargestSide) mTexture = gl::Texture(GL_RGBA8, IVec2(mSide));
         corner = Allocate(bordered.size);
     }
     Upload(mTexture, *corner, bordered);
@@ -93,7 +97,7 @@ Atlas::Region Atlas::Add(const Image& image) {
 }
 
 Atlas::Region Atlas::AddLarge(const Image& image) {
-    if (mLargePixels > mSide * mSide) Reset();
+    if (mLargePixels > mLargestSide * mLargestSide) Reset();
     mLargePixels += image.size.x * image.size.y;
     const gl::Texture& texture = mLarge.emplace_back(GL_RGBA8, image.size);
     Upload(texture, {}, image);

@@ -12,7 +12,8 @@
 
 namespace desktop {
 
-/// Rasterised sprites and glyphs, packed into one texture so that they draw together. It starts over when it is full.
+/// Rasterised sprites and glyphs, packed into one texture so that they draw together. When it is full it
+/// starts over, the first time with a larger texture.
 class Atlas {
 public:
     struct Region {
@@ -40,6 +41,7 @@ private:
     std::optional<engine::IVec2> Allocate(engine::IVec2 size);
     void Reset();
 
+    int mLargestSide;
     int mSide;
     std::function<void()> mBeforeReset;
     gl::Texture mTexture;

@@ -54,13 +54,17 @@ private:
         const Clock::time_point start = Clock::now();
         const std::chrono::duration<double> elapsed = mLastStart ? start - *mLastStart : FramePeriod();
         mLastStart = start;
+        bool drawn = false;
         mRuntime.Frame(elapsed.count(), [&] {
+            if (std::exchange(mWasLoading, device.loading) && device.loading) return;
             mTimer.Begin();
             Draw();
             mTimer.End(Clock::now() - start);
+            drawn = true;
         });
         mSpeaker.Feed();
-        mWindow.Swap();
+        if (drawn) mWindow.Swap();
+        if (device.loading) return;
 
         // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
         mDeadline = std::max(mDeadline + FramePeriod(), Clock::now());
@@ -169,6 +173,7 @@ private:
     bool mFocused = true;  ///< Until told otherwise: with no window manager, no notice ever comes.
     bool mMinimised = false;
     bool mExposed = false;
+    bool mWasLoading = false;
     bool mQuit = false;
 };
 

@@ -21,6 +21,9 @@ void ModelBatch::Merge(std::span<const Model* const> models) {
     ++mRevision;
     mModels.assign(models.begin(), models.end());
     mMesh.Clear();
+    std::size_t vertices = 0;
+    for (const Model* model : models) vertices += model->LocalMesh().vertices.size();
+    mMesh.vertices.reserve(vertices);
     mBounds.clear();
     mOffsets.assign(1, {});
     for (const Model* model : models) {

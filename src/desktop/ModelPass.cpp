@@ -12,6 +12,7 @@ namespace desktop {
 
 namespace {
 
+constexpr int kStrips = 5;
 constexpr Vec3 kDefaultSunAngles{54, -62, 0};
 constexpr Vec3 kShoulderLightAngles{35, -25, 0};
 
@@ -86,6 +87,12 @@ ModelBatch::Filter OnLayers(LayerMask layers) {
     return [layers](const Model& model) { return layers.Has(model.Object().Layer()); };
 }
 
+/// Maps the clip space of a viewport to that of an area in it.
+Mat4 Cropping(IVec2 viewport, const gl::Area& area) {
+    const Vec2 size(area.Size());
+    return Compose(Vec3(Vec2(viewport - area.min - area.max) / size, 0), kNoRotation, Vec3(Vec2(viewport) / size, 1));
+}
+
 void SetBlending(Mesh::Submesh submesh) {
     const bool opaque = submesh == Mesh::kOpaque;
     opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
@@ -100,9 +107,10 @@ ModelPass::ModelPass(DrawStats& stats, ShadowEdges edges)
       mShadowed(kVertexShader, kFragmentShader, edges == ShadowEdges::Soft ? "#define TAPS 3" : "#define TAPS 2") {}
 
 void ModelPass::Resize(IVec2 screen) {
-    if (mResolved && mResolved->size == screen) return;
-    mSamples.emplace(screen);
-    mResolved.emplace(GL_RGBA8, screen);
+    if (std::exchange(mScreen, screen) == screen) return;
+    const IVec2 strip(screen.x, (screen.y + kStrips - 1) / kStrips);
+    mSamples.emplace(strip);
+    mResolved.emplace(GL_RGBA8, strip);
 }
 
 ModelPass::Sun ModelPass::SceneSun() {
@@ -112,60 +120,59 @@ ModelPass::Sun ModelPass::SceneSun() {
 }
 
 void ModelPass::DrawWorld(const Camera& camera, WorldModels& models, const std::optional<CastShadow>& shadow,
-                          IVec2 pixels) {
-    const Mat4 viewProjection = camera.Projection() * camera.View();
+                          IVec2 pixels, const Show& show) {
     const Sun sun = SceneSun();
-    const auto draw = [&](LayerMask layers, Mesh::Submesh submesh, const CastShadow* received) {
-        if (!models.AnyOn(layers)) return;
-        Use(viewProjection, sun, received);
-        const ModelBatch::Pass pass{viewProjection, OnLayers(layers), submesh};
-        models.moving.Draw(pass, mStats);
-        models.scenery.Draw(pass, mStats);
-    };
     const std::uint32_t unshadowed = shadow ? shadow->ignoredLayers.bits : LayerMask::All().bits;
-
-    const gl::Area area{{}, pixels};
-    Begin(pixels, area);
-    for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
-        SetBlending(submesh);
-        if (submesh == Mesh::kTranslucent && !shadow)
-            DrawContactBlobs(models, {viewProjection, OnLayers(camera.mLayers)}, sun);
-        draw({camera.mLayers.bits & unshadowed}, submesh, nullptr);
-        if (shadow) draw({camera.mLayers.bits & ~unshadowed}, submesh, &*shadow);
-    }
-    End(area);
+    InStrips(camera.Projection() * camera.View(), pixels, {{}, pixels}, show, [&](const Mat4& viewProjection) {
+        const auto draw = [&](LayerMask layers, Mesh::Submesh submesh, const CastShadow* received) {
+            if (!models.AnyOn(layers)) return;
+            Use(viewProjection, sun, received);
+            const ModelBatch::Pass pass{viewProjection, OnLayers(layers), submesh};
+            models.moving.Draw(pass, mStats);
+            models.scenery.Draw(pass, mStats);
+        };
+        for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
+            SetBlending(submesh);
+            if (submesh == Mesh::kTranslucent && !shadow)
+                DrawContactBlobs(models, {viewProjection, OnLayers(camera.mLayers)}, sun);
+            draw({camera.mLayers.bits & unshadowed}, submesh, nullptr);
+            if (shadow) draw({camera.mLayers.bits & ~unshadowed}, submesh, &*shadow);
+        }
+    });
 }
 
-gl::Area ModelPass::DrawTree(const Camera& camera, const SceneObject& root, const gl::Area& clip) {
+void ModelPass::DrawTree(const Camera& camera, const SceneObject& root, const gl::Area& clip, const Show& show) {
     std::vector<Model*> models = root.GetAllInChildren<Model>();
     std::erase_if(models, [](const Model* model) { return !model->IsActive(); });
     mTree.Merge(std::vector<const Model*>(models.begin(), models.end()));
 
-    const Mat4 viewProjection = camera.Projection() * camera.View();
-    const gl::Area area = gl::Covered(Projected(mTree.Extent(), viewProjection), mResolved->size).Within(clip);
-    if (area.Empty()) return area;
-    Begin(mResolved->size, area);
-    Use(viewProjection, {SceneSun().lighting, camera.Object().Rotation() * FromEuler(kShoulderLightAngles) * kForward},
-        nullptr);
-    for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
-        SetBlending(submesh);
-        mTree.Draw({viewProjection, OnLayers(LayerMask::All()), submesh}, mStats);
+    const Mat4 whole = camera.Projection() * camera.View();
+    const gl::Area area = gl::Covered(Projected(mTree.Extent(), whole), mScreen).Within(clip);
+    const Sun lamp{SceneSun().lighting, camera.Object().Rotation() * FromEuler(kShoulderLightAngles) * kForward};
+    InStrips(whole, mScreen, area, show, [&](const Mat4& viewProjection) {
+        Use(viewProjection, lamp, nullptr);
+        for (const Mesh::Submesh submesh : {Mesh::kOpaque, Mesh::kTranslucent}) {
+            SetBlending(submesh);
+            mTree.Draw({viewProjection, OnLayers(LayerMask::All()), submesh}, mStats);
+        }
+    });
+}
+
+void ModelPass::InStrips(const Mat4& viewProjection, IVec2 viewport, const gl::Area& area, const Show& show,
+                         const std::function<void(const Mat4&)>& draw) {
+    for (gl::Area rest = area; !rest.Empty(); rest.min.y += mResolved->size.y) {
+        const gl::Area strip = rest.Within({rest.min, rest.min + mResolved->size});
+        const gl::Area used{{}, strip.Size()};
+        glBindFramebuffer(GL_FRAMEBUFFER, mSamples->framebuffer);
+        glViewport(0, 0, used.max.x, used.max.y);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        gl::Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        draw(Cropping(viewport, strip) * viewProjection);
+        gl::Blit(mSamples->framebuffer, mResolved->framebuffer, used);
+        show(strip, *mResolved);
     }
-    End(area);
-    return area;
-}
-
-void ModelPass::Begin(IVec2 viewport, const gl::Area& area) {
-    glBindFramebuffer(GL_FRAMEBUFFER, mSamples->framebuffer);
-    glViewport(0, 0, viewport.x, viewport.y);
-    area.Size() == mResolved->size ? glDisable(GL_SCISSOR_TEST) : gl::Scissor(area);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    gl::Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void ModelPass::End(const gl::Area& area) {
-    gl::Blit(mSamples->framebuffer, mResolved->framebuffer, area);
 }
 
 void ModelPass::Use(const Mat4& viewProjection, const Sun& sun, const CastShadow* shadow) {

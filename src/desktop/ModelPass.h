@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "desktop/ShadowPass.h"
@@ -14,20 +15,23 @@ namespace desktop {
 /// `Quick` reads less than half as many texels, for a rasteriser that has to keep up in software.
 enum class ShadowEdges { Soft, Quick };
 
-/// Draws lit models with smooth edges into a texture of its own, which is clear where there are none.
+/// Draws lit models with smooth edges. It works in strips, since samples for the whole screen would take more memory
+/// than all the rest of the game.
 class ModelPass {
 public:
+    /// Receives a strip of the view while it lies at the bottom left of a texture, which is clear where no model is.
+    using Show = std::function<void(const gl::Area& strip, const gl::Target& drawn)>;
+
     ModelPass(DrawStats& stats, ShadowEdges edges);
 
-    /// The texture is as large as the screen, and valid until the next call.
-    GLuint Texture() const { return mResolved->texture; }
     void Resize(engine::IVec2 screen);
 
-    /// Fills the texture's lower left `pixels` with the camera's whole view.
+    /// Draws the camera's whole view at a size of `pixels`, which is no larger than the screen.
     void DrawWorld(const engine::Camera& camera, WorldModels& models, const std::optional<CastShadow>& shadow,
-                   engine::IVec2 pixels);
-    /// Draws the models on and below `root`, lit from over the camera's shoulder. Returns the area that holds them.
-    gl::Area DrawTree(const engine::Camera& camera, const engine::SceneObject& root, const gl::Area& clip);
+                   engine::IVec2 pixels, const Show& show);
+    /// Draws the models on and below `root`, lit from over the camera's shoulder.
+    void DrawTree(const engine::Camera& camera, const engine::SceneObject& root, const gl::Area& clip,
+                  const Show& show);
 
 private:
     struct Sun {
@@ -36,13 +40,15 @@ private:
     };
 
     static Sun SceneSun();
-    void Begin(engine::IVec2 viewport, const gl::Area& area);
-    void End(const gl::Area& area);
+    /// `draw` is given the view-projection of each strip.
+    void InStrips(const engine::Mat4& viewProjection, engine::IVec2 viewport, const gl::Area& area, const Show& show,
+                  const std::function<void(const engine::Mat4&)>& draw);
     void Use(const engine::Mat4& viewProjection, const Sun& sun, const CastShadow* shadow);
     void DrawContactBlobs(const WorldModels& models, const ModelBatch::Pass& pass, const Sun& sun);
 
     DrawStats& mStats;
     gl::Program mPlain, mShadowed;
+    engine::IVec2 mScreen{};
     std::optional<gl::MultisampledTarget> mSamples;
     std::optional<gl::Target> mResolved;
     ModelBatch mTree;

@@ -64,8 +64,7 @@ void Renderer::RenderCamera(const Camera& camera, const std::optional<CastShadow
     if (mModels.AnyOn(camera.mLayers)) {
         const Vec2 scale = camera.mDynamicResolution ? Device::Current().renderScale : Vec2(1);
         const IVec2 pixels = glm::clamp(IVec2(glm::round(Vec2(mFrame.size) * scale)), IVec2(1), mFrame.size);
-        mModelPass.DrawWorld(camera, mModels, shadow, pixels);
-        ShowModels({{}, pixels}, mFrame.Whole());
+        mModelPass.DrawWorld(camera, mModels, shadow, pixels, Stretching(pixels));
     }
     PaintOverlays();
 }
@@ -78,13 +77,15 @@ void Renderer::PaintOverlays() {
     mQuads.Flush();
 }
 
-void Renderer::ShowModels(const gl::Area& source, const gl::Area& area) {
-    const Vec2 size(mFrame.size);
-    // Stretched, the outermost pixels would blend with what lies beside the source.
-    const float inset = source == area ? 0 : 0.5f;
-    mQuads.AddTexture({mModelPass.Texture(), {(Vec2(source.min) + inset) / size, (Vec2(source.max) - inset) / size}},
-                      area);
-    mQuads.Flush();
+ModelPass::Show Renderer::Stretching(IVec2 pixels) {
+    return [this, pixels](const gl::Area& strip, const gl::Target& drawn) {
+        // Stretched, the outermost pixels would blend with what lies beside the strip.
+        const Vec2 inset(pixels == mFrame.size ? 0 : 0.5f);
+        const Vec2 size(drawn.size);
+        mQuads.AddTexture({drawn.texture, {inset / size, (Vec2(strip.Size()) - inset) / size}},
+                          {strip.min * mFrame.size / pixels, strip.max * mFrame.size / pixels});
+        mQuads.Flush();
+    };
 }
 
 void Renderer::Draw(const Quad& quad) {
@@ -92,8 +93,7 @@ void Renderer::Draw(const Quad& quad) {
 }
 
 void Renderer::DrawModels(const SceneObject& root) {
-    const gl::Area area = mModelPass.DrawTree(*mCamera, root, mQuads.Clip());
-    if (!area.Empty()) ShowModels(area, area);
+    mModelPass.DrawTree(*mCamera, root, mQuads.Clip(), Stretching(mFrame.size));
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {

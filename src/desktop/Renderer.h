@@ -15,8 +15,8 @@ public:
 private:
     void RenderCamera(const engine::Camera& camera, const std::optional<CastShadow>& shadow);
     void PaintOverlays();
-    /// Lays the model pass's `source` over an area of the picture.
-    void ShowModels(const gl::Area& source, const gl::Area& area);
+    /// Lays the model pass's strips, cut from a view of that size, over the picture.
+    ModelPass::Show Stretching(engine::IVec2 pixels);
 
     void Draw(const engine::Quad& quad) override;
     void DrawModels(const engine::SceneObject& root) override;

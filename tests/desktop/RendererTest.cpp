@@ -77,7 +77,7 @@ children:
     EXPECT_EQ(ColorAt(-2, 2), "0000FF");
 }
 
-TEST_F(Drawing, SceneryIsOneCallWithoutWhatCannotBeSeenAndFollowsChanges) {
+TEST_F(Drawing, SceneryIsOneCallAStripWithoutWhatCannotBeSeenAndFollowsChanges) {
     SceneObject& scenery = sandbox.Build(R"(
 Scenery: {}
 children:
@@ -86,8 +86,9 @@ children:
     camera->Object().SetEuler({80, 0, 0});
     camera->Object().SetPosition(camera->Object().Forward() * -20.0f);
     EXPECT_EQ(ColorAt(-2, 0), "FFFFFF");
-    EXPECT_EQ(screenshot.Stats().drawCalls, 2);  // The second call, of two triangles, lays the models over the picture.
-    EXPECT_LE(screenshot.Stats().triangles, 3 * 6 + 2);
+    // The boxes lie in two of the five strips, and a call of two triangles lays each strip over the picture.
+    EXPECT_EQ(screenshot.Stats().drawCalls, 2 + 5);
+    EXPECT_LE(screenshot.Stats().triangles, 3 * 6 + 5 * 2);
 
     scenery.Child(0).SetActive(false);
     EXPECT_EQ(ColorAt(-2, 0), "0000FF");

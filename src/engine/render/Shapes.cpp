@@ -142,6 +142,8 @@ void AddList(Mesh& mesh, const Node& list) {
 Shapes Shapes::FromNode(const Node& list) {
     auto mesh = std::make_shared<Mesh>();
     AddList(*mesh, list);
+    mesh->vertices.shrink_to_fit();
+    for (auto& triangles : mesh->submeshes) triangles.shrink_to_fit();
     return {std::move(mesh)};
 }
 

@@ -175,6 +175,7 @@ void Launch<T>::Start() {
 
 template <class T>
 Routine Launch<T>::RunClient() {
+    Device::Current().loading = true;
     try {
         OnPreInit();
         RegisterResUsed();
@@ -185,8 +186,9 @@ Routine Launch<T>::RunClient() {
     } catch (const std::exception& failure) {
         Log::Error("The game cannot start: {}", failure.what());
         LoadingWindow::Instance().ShowFailure(failure.what());
-        co_return;
     }
+    Device::Current().loading = false;
+    if (!inited) co_return;
     CheckVersion();
     TellOfDamagedSave();
 }
