@@ -33,7 +33,7 @@ struct Device {
     bool keepAwake = false;
     bool shadows = true;
     bool loading = false;  ///< The picture stands still, so frames may follow each other at once and undrawn.
-    Vec2 renderScale{1};  ///< The share of the screen's pixels that cameras with dynamic resolution draw.
+    Vec2 renderScale{1};   ///< The share of the screen's pixels that cameras with dynamic resolution draw.
     Signal<Haptic> haptics;
 };
 
