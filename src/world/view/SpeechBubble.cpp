@@ -13,23 +13,23 @@ void SpeechBubble::Describe(Fields<SpeechBubble>& fields) {
     fields.Required("tail", &SpeechBubble::mTail);
     fields.Required("keepClear", &SpeechBubble::mKeepClear);
     fields.Required("reach", &SpeechBubble::mReach);
+    fields.Required("tailReach", &SpeechBubble::mTailReach);
 }
 
 void SpeechBubble::Update() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Vec2 screen(Device::Current().screen);
-    const float pixelsPerInterfaceUnit = screen.x / Canvas::kScreenWidth;
-    const float pixelsPerUnit = screen.y / (2 * camera->mOrthographicSize) * Object().LocalScale().y;
-    const Vec2 target(camera->WorldToScreen(Object().Position()));
-    const auto toLocal = [&](Vec2 point) { return (point * pixelsPerInterfaceUnit - target) / pixelsPerUnit; };
+    const float pixelsPerUnit = screen.x / Canvas::kScreenWidth;
+    Object().SetLocalScale(Vec3(2 * camera->mOrthographicSize / screen.y * pixelsPerUnit));
 
-    const Rect room = mKeepClear.Inside({Vec2(0), screen / pixelsPerInterfaceUnit});
+    const Vec2 target = Vec2(camera->WorldToScreen(Object().Position())) / pixelsPerUnit;
+    const Rect room = mKeepClear.Inside({-target, screen / pixelsPerUnit - target});
     const Rect body = mBody->LocalRect();
-    const Vec2 wanted = glm::min(glm::max(Vec2(0), toLocal(room.min) - body.min), toLocal(room.max) - body.max);
+    const Vec2 wanted = glm::min(glm::max(Vec2(0), room.min - body.min), room.max - body.max);
     const Vec2 slide = glm::clamp(wanted, -mReach, mReach);
     mBody->SetAnchoredPosition(slide);
-    mTail->SetAnchoredPosition({-slide.x, 0});
+    mTail->SetAnchoredPosition({glm::clamp(-slide.x, -mTailReach, mTailReach), 0});
 }
 
 }  // namespace K417Hospital

@@ -4,8 +4,8 @@
 
 namespace K417Hospital {
 
-/// A panel that stands in the world and points at its own position. It slides so as to stay on screen and clear of
-/// the HUD, but no further than its tail can follow.
+/// A panel that stands in the world and points at its own position. Its units are the interface's at every screen
+/// shape. It slides so as to stay on screen and clear of the HUD, while its tail keeps pointing.
 class SpeechBubble : public engine::Component {
 public:
     static void Describe(engine::Fields<SpeechBubble>& fields);
@@ -16,8 +16,9 @@ private:
 
     engine::Handle<engine::RectTransform> mBody;
     engine::Handle<engine::RectTransform> mTail;  ///< A child of the body.
-    engine::Edges mKeepClear;                     ///< Of the screen, in interface units.
-    engine::Vec2 mReach{0};                       ///< The longest slide, in the panel's own units.
+    engine::Edges mKeepClear;                     ///< Of the screen.
+    engine::Vec2 mReach{0};                       ///< The longest slide: beyond it the panel leaves with its place.
+    float mTailReach = 0; ///< From the middle of the body.
 };
 
 }  // namespace K417Hospital
