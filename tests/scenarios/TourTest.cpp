@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "modules/tips/TipMgr.h"
 #include "playtest/Script.h"
+#include "shell/events/WorldEvents.h"
 #include "support/Game.h"
 #include "support/Paths.h"
 
@@ -63,25 +65,43 @@ private:
     std::set<std::string> mFaults;
 };
 
-class Tour : public testing::TestWithParam<int> {};
+class Tour : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { Run(fmt::format("language {}", Localization::Languages()[GetParam()])); }
 
-TEST_P(Tour, EveryTextCanBeReadAndEveryButtonTapped) {
-    Game game({.modules = {Missions, Research, Achievements, Tips}, .fps = 10});
-    const auto run = [&](const std::string& command) {
+    void TearDown() override {
+        for (const std::string& fault : mInspector.Faults()) ADD_FAILURE() << fault;
+    }
+
+    void Run(const std::string& command) {
         std::istringstream input(command);
         std::ostringstream output;
-        playtest::RunScript(game, input, output);
-    };
-    run(fmt::format("language {}", Localization::Languages()[GetParam()]));
+        playtest::RunScript(mGame, input, output);
+    }
 
-    Inspector inspector;
+    Game mGame{{.modules = {Missions, Research, Achievements, Tips}, .fps = 10}};
+    Inspector mInspector;
+};
+
+TEST_P(Tour, EveryTextCanBeReadAndEveryButtonTapped) {
     std::ifstream script(ShippedContent() / "../tools/playtest/tour.txt");
     ASSERT_TRUE(script);
     for (std::string line; std::getline(script, line) && !line.starts_with("# Hours of play");) {
         SCOPED_TRACE(line);
-        ASSERT_NO_THROW(line.starts_with("shot") ? inspector.LookAtEveryShape() : run(line));
+        ASSERT_NO_THROW(line.starts_with("shot") ? mInspector.LookAtEveryShape() : Run(line));
     }
-    for (const std::string& fault : inspector.Faults()) ADD_FAILURE() << fault;
+}
+
+TEST_P(Tour, SoItIsInTheWindowsThatNoScriptCanReach) {
+    for (int patient = 0; patient < 60; ++patient) Veltrix::EventManager::Broadcast(LGEventAddProduct(1, 1, 0));
+    mGame.Open("AchievementV2Window");
+    mGame.Wait(0.5s);
+    mGame.Tap("AchievementItemArtView.btnComplete");
+    TipMgr::Instance().RandomNews();
+    for (const char* window : {"TipNewsWindow", "HintWindow", "FlashTxtWindow", "LoadingWindow"}) mGame.Open(window);
+    mGame.Wait(0.5s);
+    EXPECT_TRUE(mGame.IsOpen("AchievementCompleteWindow"));
+    mInspector.LookAtEveryShape();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::Range(0, static_cast<int>(Localization::Languages().size())));

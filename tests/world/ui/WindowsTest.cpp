@@ -132,6 +132,16 @@ TEST(DepartmentPanel, SlidesClearOfTheHudWhileItsTailKeepsPointing) {
     EXPECT_NEAR(rectOf("Bubble/Tail").Center().x, engine::Camera::Main()->WorldToScreen(panel.Position()).x, 1);
 }
 
+TEST(DepartmentPanel, OpensAtATapOnTheArrowBehindTheRoom) {
+    Game game;
+    Department(ProducerType::A).OnUnlock();
+    SetCoins(100);
+    game.Wait(1s);
+    const engine::SceneObject& arrow = *playtest::FindTarget("ProducerBlock.mUpgradeHint")->Find("Marker");
+    game.Tap(engine::ScreenRectOf(arrow).value().Center());
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtName"), "Pharmacy");
+}
+
 TEST(UpgradeList, SellsItsRowsUntilNoneIsLeft) {
     Game game({.files = {Upgrades(kThreeUpgrades)}});
     SetCoins(250);
