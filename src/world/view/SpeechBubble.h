@@ -18,7 +18,7 @@ private:
     engine::Handle<engine::RectTransform> mTail;  ///< A child of the body.
     engine::Edges mKeepClear;                     ///< Of the screen.
     engine::Vec2 mReach{0};                       ///< The longest slide: beyond it the panel leaves with its place.
-    float mTailReach = 0; ///< From the middle of the body.
+    float mTailReach = 0;                         ///< From the middle of the body.
 };
 
 }  // namespace K417Hospital
