@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kBadOptions = 2;
 
+std::string Complaint(const std::exception& failure) {
+    return fmt::format("bedside: {}\n", failure.what());
+}
+
 std::filesystem::path DefaultSaveFolder() {
     const auto folderIn = [](const char* variable) {
         const char* value = std::getenv(variable);
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
         app::RunOptions options;
         options.utcOffset = engine::SystemUtcOffset();
         CLI::App commandLine("Bedside, a small idle hospital game.", "bedside");
+        commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return Complaint(error); });
         commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")
             ->type_name("DIR");
         commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")
@@ -43,7 +48,7 @@ int main(int argc, char** argv) {
         });
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "bedside: {}\n", failure.what());
+        std::fputs(Complaint(failure).c_str(), stderr);
         return EXIT_FAILURE;
     }
 }

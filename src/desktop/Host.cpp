@@ -121,15 +121,7 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED: mExposed = true; break;
             default: return;
         }
-        const bool playing = mFocused && !mMinimised;
-        if (!playing && mRuntime.HasFocus()) LetGo();
-        mRuntime.SetFocus(playing);
-    }
-
-    /// The release of a button that is down now would go to another window.
-    void LetGo() {
-        for (const PointerButton button : mHeld) Input::Current().QueueButton(false, button);
-        mHeld.clear();
+        mRuntime.SetFocus(mFocused && !mMinimised);
     }
 
     void OnInput(const SDL_Event& event) {
@@ -152,12 +144,7 @@ private:
             event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
         const Vec2 position = mWindow.ToPicture(event.x, event.y);
         const bool down = event.state == SDL_PRESSED;
-        if (down) {
-            if (!Rect{{}, Device::Current().screen}.Contains(position)) return;
-            mHeld.push_back(button);
-        } else if (std::erase(mHeld, button) == 0) {
-            return;
-        }
+        if (down && !Rect{{}, Device::Current().screen}.Contains(position)) return;
         Input::Current().QueueMove(position);
         Input::Current().QueueButton(down, button);
     }
@@ -169,7 +156,6 @@ private:
     Speaker mSpeaker;
     std::optional<Clock::time_point> mLastStart;
     Clock::time_point mDeadline = Clock::now();
-    std::vector<PointerButton> mHeld;
     bool mFocused = true;  ///< Until told otherwise: with no window manager, no notice ever comes.
     bool mMinimised = false;
     bool mExposed = false;

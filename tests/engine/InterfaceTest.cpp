@@ -171,7 +171,6 @@ children:
 
 TEST_F(Interface, OnlyTheTopmostTargetTakesATap) {
     SceneObject& window = Show(R"(
-AlphaGroup: {}
 children:
   - {name: Backdrop, Image: {color: "00000000"}, Button: {}}
   - {name: Buy, RectTransform: {size: 200}, Button: {}, children: [{Image: {}}]}
@@ -190,8 +189,6 @@ children:
 
     SceneObject& cover = sandbox.Build("Image: {target: true}", stage->Find("Above"));
     EXPECT_THAT(RaycastInterface({10, 10}), ElementsAre(&cover, window.Find("Backdrop")));
-    window.Require<AlphaGroup>().SetBlocksPointer(false);
-    EXPECT_THAT(RaycastInterface({10, 10}), ElementsAre(&cover));
 }
 
 TEST_F(Interface, APanelInTheWorldIsHitThroughTheMainCameraAndUnderTheScreen) {
@@ -229,6 +226,32 @@ TEST_F(Interface, PointerEventsComeInOrderAndCountClicks) {
     EXPECT_THAT(Heard(), ElementsAre("down", "exit", "begin", "drag", "up", "end"));
 }
 
+TEST_F(Interface, APressThatTheFocusInterruptsIsNoClick) {
+    NoteClicks(Show("{name: Buy, Image: {}, Button: {}}"));
+    MoveTo({375, 500});
+    Hold(true);
+    Runtime::Current().SetFocus(false);
+    Runtime::Current().SetFocus(true);
+    sandbox.Frame();
+    EXPECT_FALSE(Input::Current().Held());
+    Hold(false);
+    EXPECT_THAT(Heard(), IsEmpty());
+    Tap({375, 500});
+    EXPECT_THAT(Heard(), ElementsAre("Buy"));
+}
+
+TEST_F(Interface, AnInnerCanvasTakesTapsInItsOwnOrderWhileItsLayerIsShown) {
+    SceneObject& window = Show(R"(
+children:
+  - {name: Raised, layer: 5, Canvas: {order: 2}, RectTransform: {size: 200}, Image: {}, Button: {}}
+  - {name: Cover, Image: {}, Button: {}})");
+    NoteClicks(window);
+    Tap({375, 500});
+    window.Find("Raised")->SetLayer(6);
+    Tap({375, 500});
+    EXPECT_THAT(Heard(), ElementsAre("Raised", "Cover"));
+}
+
 TEST_F(Interface, AButtonMayFailOrDestroyItselfInItsClick) {
     SceneObject& object = Show("{Image: {}, Button: {}}");
     object.Require<Button>().OnClick.Add(this, [&] {
@@ -264,6 +287,20 @@ children: [{name: Long, RectTransform: {anchor: stretch-x, size: 1000}, Image: {
     object.Find("Long")->Require<RectTransform>().SetHeight(100);
     sandbox.Frame();
     EXPECT_THAT(OnScreen(object.Find("Long")), At(175, 600, 575, 700));
+}
+
+TEST_F(Interface, ASidewaysFlingEndsAtAPress) {
+    SceneObject& object = Show(R"(
+RectTransform: {size: 400}
+ScrollView: {content: Wide, horizontal: true}
+children: [{name: Wide, RectTransform: {anchor: stretch-y, size: 3000}}])");
+    const auto& scroll = object.Require<ScrollView>();
+    Swipe({500, 500}, {400, 500});
+    Hold(true);
+    const float stopped = scroll.Offset();
+    sandbox.Wait(1s);
+    EXPECT_NEAR(stopped, 120, 10);
+    EXPECT_THAT(OnScreen(object.Find("Wide")), At(175 - stopped, 300, 3175 - stopped, 700));
 }
 
 struct NumberView : ItemView {

@@ -15,13 +15,13 @@ Diary TakeDiary() {
     return std::exchange(RunLocal<Diary>(), {});
 }
 
-/// Notes every call it gets, and runs `onUpdate`.
+/// Notes every call it gets, and runs `onUpdate` and `onDestroy`.
 struct Witness : Component {
     Handle<Witness> mFriend;
     std::vector<Handle<SceneObject>> mPlaces;
     Color mColor;
     int mNumber = 0;
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate, onDestroy;
 
     static void Describe(Fields<Witness>& fields) {
         fields.Optional("friend", &Witness::mFriend);
@@ -35,7 +35,10 @@ struct Witness : Component {
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
     void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
     void Update() override {
         if (onUpdate) onUpdate();
@@ -93,6 +96,14 @@ TEST_F(SceneTest, AFrameGoesOnAfterAComponentFailsOrDestroysItself) {
     Frame();
     EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Leaving destroy", "Leaving still here", "Last update"}));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken"));
+}
+
+TEST_F(SceneTest, AChildThatItsDyingParentHandsOnLivesOn) {
+    SceneObject& parent = Build("{name: A, Witness: {number: 1}, children: [{name: B, Witness: {number: 2}}]}");
+    parent.Require<Witness>().onDestroy = [&] { parent.Child(0).SetParent(nullptr); };
+    TakeDiary();
+    parent.DestroyNow();
+    EXPECT_THAT(TakeDiary(), ElementsAre("A disable", "B disable", "A destroy", "B enable"));
 }
 
 TEST_F(SceneTest, FocusNoticesAlternateAndLongFramesAreCapped) {

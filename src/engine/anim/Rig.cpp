@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
+#include "engine/scene/Lookup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
@@ -11,24 +11,9 @@
 namespace engine {
 namespace {
 
-/// The shallowest object of that name below `root`, and the first among equals.
-SceneObject* FindBelow(SceneObject& root, std::string_view name) {
-    std::vector<SceneObject*> queue{&root};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (const auto& child : queue[i]->Children()) {
-            if (child->Name() == name) return child.get();
-            queue.push_back(child.get());
-        }
-    }
-    return nullptr;
-}
-
 SceneObject& FindPart(SceneObject& root, const Node& path) {
-    SceneObject* part = &root;
-    for (const std::string_view name : Split(path.Text(), "/")) {
-        if (name != ".") part = FindBelow(*part, name);
-        if (!part) path.Fail("there is no " + path.Text() + " below " + root.Path());
-    }
+    SceneObject* part = FindBelow(root, path);
+    if (!part) path.Fail("there is no " + path.Text() + " below " + root.Path());
     return *part;
 }
 

@@ -53,7 +53,9 @@ void Runtime::Present(const std::function<void()>& draw) {
 }
 
 void Runtime::SetFocus(bool focused) {
-    if (std::exchange(mFocused, focused) != focused) Local<Scene>().NotifyFocus(focused);
+    if (std::exchange(mFocused, focused) == focused) return;
+    if (!focused) Local<Input>().QueueInterrupt();
+    Local<Scene>().NotifyFocus(focused);
 }
 
 void Runtime::Quit() {

@@ -30,11 +30,15 @@ void Input::QueueKey(KeyCode key) {
     mQueue.push_back({.kind = Event::Kind::Key, .key = key});
 }
 
+void Input::QueueInterrupt() {
+    mQueue.push_back({.kind = Event::Kind::Interrupt});
+}
+
 void Input::BeginFrame() {
     for (ButtonState& button : mButtons) button = {.held = button.held};
     mWheel = 0;
     mKeys.clear();
-    mWithheld = false;
+    mInterrupted = mWithheld = false;
 
     while (!mQueue.empty()) {
         const Event event = mQueue.front();
@@ -46,6 +50,10 @@ void Input::BeginFrame() {
             case Event::Kind::Key: mKeys.push_back(event.key); break;
             case Event::Kind::Down: button = {.pressed = !button.held, .held = true}; return;
             case Event::Kind::Up: button = {.released = button.held}; return;
+            case Event::Kind::Interrupt:
+                mInterrupted = std::ranges::any_of(mButtons, &ButtonState::held);
+                for (ButtonState& each : mButtons) each = {.released = each.held};
+                if (mInterrupted) return;
         }
     }
 }

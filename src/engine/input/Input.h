@@ -23,6 +23,8 @@ public:
     /// From the frame in which it went down to the one before it came up.
     bool Held(PointerButton button = PointerButton::Primary) const { return StateOf(button).held; }
     bool Released(PointerButton button = PointerButton::Primary) const { return StateOf(button).released; }
+    /// This frame's release stands in for one that went to another window, and so it must not count as a click.
+    bool Interrupted() const { return mInterrupted; }
     /// Notches turned this frame; away from the player is positive.
     float Wheel() const { return mWithheld ? 0 : mWheel; }
     bool KeyPressed(KeyCode key) const;
@@ -44,7 +46,7 @@ private:
         bool pressed = false, held = false, released = false;
     };
     struct Event {
-        enum class Kind { Move, Down, Up, Wheel, Key } kind;
+        enum class Kind { Move, Down, Up, Wheel, Key, Interrupt } kind;
         Vec2 amount{};
         PointerButton button{};
         KeyCode key{};
@@ -53,6 +55,7 @@ private:
     ButtonState StateOf(PointerButton button) const {
         return mWithheld ? ButtonState{} : mButtons[static_cast<int>(button)];
     }
+    void QueueInterrupt();
     void BeginFrame();
     void EndInterfaceTurn();
 
@@ -61,6 +64,7 @@ private:
     ButtonState mButtons[2];
     float mWheel = 0;
     std::vector<KeyCode> mKeys;
+    bool mInterrupted = false;
     int mShields = 0;
     bool mShieldedPress = false;
     bool mWithheld = false;

@@ -81,7 +81,10 @@ void SceneObject::Destroy() {
 void SceneObject::DestroyNow() {
     if (std::exchange(mRetired, true)) return;
     RefreshActive();
-    for (Component* component : GetAllInChildren<Component>(Inactive::Include)) component->Retire();
+    for (Component* component : GetAllInChildren<Component>(Inactive::Include)) {
+        // An earlier `OnDestroy` may have moved it to safety.
+        if (&component->Object() == this || component->Object().IsUnder(*this)) component->Retire();
+    }
 
     SceneObject* parent = mParent;
     Scene::Current().mGraveyard.push_back(Detach());

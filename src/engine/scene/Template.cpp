@@ -5,7 +5,7 @@
 
 #include "engine/assets/Params.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Strings.h"
+#include "engine/scene/Lookup.h"
 
 namespace engine {
 namespace {
@@ -43,33 +43,6 @@ Node LayOver(const Node& base, const Node& over) {
         }
     }
     return over.WithEntries(std::move(entries));
-}
-
-/// The shallowest object of that name below `top`, or null.
-SceneObject* Shallowest(const SceneObject& top, std::string_view name, const Node& use) {
-    for (std::vector<const SceneObject*> level{&top}; !level.empty();) {
-        std::vector<const SceneObject*> next;
-        SceneObject* found = nullptr;
-        for (const SceneObject* parent : level) {
-            for (const auto& child : parent->Children()) {
-                next.push_back(child.get());
-                if (child->Name() != name) continue;
-                if (found) use.Fail(fmt::format("{} could be {} or {}", name, found->Path(), child->Path()));
-                found = child.get();
-            }
-        }
-        if (found) return found;
-        level = std::move(next);
-    }
-    return nullptr;
-}
-
-SceneObject* FindBelow(SceneObject& top, const Node& path) {
-    SceneObject* object = &top;
-    for (const std::string_view name : Split(path.Text(), "/")) {
-        if (object && name != ".") object = Shallowest(*object, name, path);
-    }
-    return object;
 }
 
 /// Resolves the references of the components on one object.
@@ -177,8 +150,7 @@ private:
         const ComponentClass* componentClass = registry ? registry->Find(name) : nullptr;
         if (!componentClass) key.Fail(name + " is neither a component class nor a key of an object");
         Component& component = object.Attach(*componentClass);
-        if (const Node* enabled = value.Find("enabled")) component.SetEnabled(Read<bool>(*enabled));
-        mUnread.emplace_back(&component, Without(value.IsNull() ? key.WithEntries({}) : value, "enabled"));
+        mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
 
     std::vector<std::string> mIncluding;

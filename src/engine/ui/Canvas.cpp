@@ -42,12 +42,15 @@ RectTransform& Canvas::Transform() const {
 }
 
 Camera* Canvas::Viewer() const {
-    if (mCamera) return mCamera.Get();
-    if (const Canvas* outer = Outer()) return outer->Viewer();
+    const auto sees = [this](const Camera* camera) { return camera && camera->mLayers.Has(Object().Layer()); };
+    if (const Canvas* outer = Outer(); mCamera || outer) {
+        Camera* given = mCamera ? mCamera.Get() : outer->Viewer();
+        return sees(given) ? given : nullptr;
+    }
 
     Camera* viewer = nullptr;
     for (Camera* camera : Roster<Camera>::All()) {
-        if (camera->mLayers.Has(Object().Layer()) && (!viewer || camera->mMain)) viewer = camera;
+        if (sees(camera) && (!viewer || camera->mMain)) viewer = camera;
     }
     return viewer;
 }

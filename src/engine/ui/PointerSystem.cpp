@@ -82,7 +82,7 @@ void PointerSystem::Tick() {
     if (input.Pressed()) Press(hit.Get());
     if (moved) Drag();
     if (input.Wheel() != 0) Turn(hit.Get());
-    if (input.Released()) Release(hit.Get());
+    if (input.Released()) Release(input.Interrupted() ? nullptr : hit.Get());
 }
 
 void PointerSystem::Hover(SceneObject* hit) {

@@ -24,14 +24,12 @@ public:
     explicit ItemView(SceneObject& root) : mRoot(&root) {}
 
     SceneObject& Root() const { return *mRoot; }
-    /// The item it shows; -1 while it is spare.
-    int ItemIndex() const { return mItemIndex; }
 
 private:
     friend class RecycleList;
 
     Handle<SceneObject> mRoot;
-    int mItemIndex = -1;
+    int mItemIndex = -1;  ///< -1 while it is spare.
 };
 
 /// A scrolling list or grid that fills its object's rectangle and has views only for the items in sight.
@@ -102,7 +100,8 @@ public:
 
 private:
     std::unique_ptr<ItemView> CreateView(SceneObject& root) override { return std::make_unique<View>(root); }
-    void UpdateView(ItemView& view, int index) override { static_cast<View&>(view).SetData(mItems.at(index)); }
+    /// Shows a copy, since a view may answer by giving the list new items.
+    void UpdateView(ItemView& view, int index) override { static_cast<View&>(view).SetData(Model(mItems.at(index))); }
 
     std::vector<Model> mItems;
 };
