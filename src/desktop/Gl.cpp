@@ -24,7 +24,8 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void AddShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+/// The shader lives for as long as it is attached.
+GLuint AddShader(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", prelude, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -32,6 +33,7 @@ void AddShader(GLuint program, GLenum stage, std::string_view prelude, std::stri
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
@@ -95,9 +97,10 @@ MultisampledTarget::MultisampledTarget(IVec2 pixels) {
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
     : mName(glCreateProgram()) {
-    AddShader(mName, GL_VERTEX_SHADER, prelude, vertex);
-    AddShader(mName, GL_FRAGMENT_SHADER, prelude, fragment);
+    const std::array shaders{AddShader(mName, GL_VERTEX_SHADER, prelude, vertex),
+                             AddShader(mName, GL_FRAGMENT_SHADER, prelude, fragment)};
     glLinkProgram(mName);
+    for (const GLuint shader : shaders) glDetachShader(mName, shader);
     GLint linked = GL_FALSE;
     glGetProgramiv(mName, GL_LINK_STATUS, &linked);
     if (linked) return;

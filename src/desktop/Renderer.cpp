@@ -33,6 +33,7 @@ std::vector<const Overlay*> OverlaysInOrder(const Camera& camera) {
 Renderer::Renderer(ShadowEdges edges) : mModelPass(mStats, edges) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glReleaseShaderCompiler();  // Every program is linked by now, and its tables take megabytes.
 }
 
 DrawStats Renderer::Render(const Frame& frame) {
