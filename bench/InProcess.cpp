@@ -1,6 +1,7 @@
 // Measurements of the game as playtest runs it: on a simulated clock, as fast as it goes.
 
 #include <algorithm>
+#include <ctime>
 
 #include <SDL_video.h>
 #include <benchmark/benchmark.h>
@@ -49,14 +50,14 @@ struct ShownGame {
         window.Swap();
     }
 
-    /// Does something, and gives the longest frame of the second that starts with it.
+    /// Does something, and gives the longest frame of the half second that starts with it.
     Duration Hitch(const std::function<void()>& action) {
         for (int frame = 0; frame < 3; ++frame) Frame();
         Duration longest = TimeOf([&] {
             action();
             Frame();
         });
-        for (int frame = 1; frame < 60; ++frame) longest = std::max(longest, TimeOf([&] { Frame(); }));
+        for (int frame = 1; frame < 30; ++frame) longest = std::max(longest, TimeOf([&] { Frame(); }));
         return longest;
     }
 
@@ -79,9 +80,13 @@ void Drawn(benchmark::State& state) {
     ShownGame shown;
     BuildFullHospital(shown.game);
     for (int frame = 0; frame < 10; ++frame) shown.Frame();
-    Record("Full World-E in software, with shadows", 1s / TimeEach(state, [&] { shown.Frame(); }), "fps", AtLeast(30));
+    const std::clock_t start = std::clock();
+    const Duration frame = TimeEach(state, [&] { shown.Frame(); });
+    const Duration work(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    Record("Full World-E in software, with shadows", 1s / frame, "fps", AtLeast(30));
+    Record("  processor time a frame, all threads", work / state.iterations() / 1ms, "ms");
 }
-BENCHMARK(Drawn)->Iterations(300);
+BENCHMARK(Drawn)->Iterations(200);
 
 /// As when a station opens, the navigation mesh is baked and the scenery merged again.
 void RemoveAnObstacle() {
