@@ -17,6 +17,12 @@ if(BEDSIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # For the game and the tests, which are mostly templates. A check at every pointer doubles their build time, and
+        # the address sanitizer finds a bad pointer when it is used.
+        set(BEDSIDE_LIGHTER_CHECKS -Og -fno-sanitize=null,nonnull-attribute,alignment,pointer-overflow,object-size,vptr
+            --param=asan-instrumentation-with-call-threshold=0)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

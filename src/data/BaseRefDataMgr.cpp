@@ -1,5 +1,7 @@
 #include "data/BaseRefDataMgr.h"
 
+#include "engine/core/Runtime.h"
+
 using namespace engine;
 
 namespace BaseRefDataMgr {
@@ -8,6 +10,14 @@ std::optional<ResourceFile> Load_RefData(std::string_view path) {
     auto file = Resources::Read(path, D2TableMgr::kExtension);
     if (!file) Log::Error("Failed Load_RefData from {}", path);
     return file;
+}
+
+void LoadFile(std::string_view path, const std::function<void(const D2TableMgr::Table&)>& load) {
+    const auto file = Load_RefData(path);
+    const int earlierErrors = Runtime::Current().ErrorCount();
+    load(D2TableMgr::LoadTable(file));
+    if (Runtime::Current().ErrorCount() > earlierErrors)
+        Log::Warning("The errors above lie in {}{}", path, D2TableMgr::kExtension);
 }
 
 }  // namespace BaseRefDataMgr

@@ -14,6 +14,10 @@ namespace BaseRefDataMgr {
 /// The table's file; a missing one is logged.
 std::optional<engine::ResourceFile> Load_RefData(std::string_view path);
 
+/// Hands a file's table to `load`. The errors of rows and cells name only a record class, so a last line names the
+/// file.
+void LoadFile(std::string_view path, const std::function<void(const D2TableMgr::Table&)>& load);
+
 template <class T>
 std::optional<T> ParseValue(std::string_view text) {
     return RefRow::ParseValue<T>(text);
@@ -24,14 +28,14 @@ template <class Key, class Record>
 void LoadGeneric(engine::OrderedMap<Key, Record>& map) {
     const std::string label = D2TableMgr::LabelOf<Record>();
     engine::Log::Info("LoadTable:<{}> start ...", label);
-    D2TableMgr::LoadByTable(map, D2TableMgr::LoadTable(Load_RefData(label)));
+    LoadFile(label, [&](const D2TableMgr::Table& table) { D2TableMgr::LoadByTable(map, table); });
 }
 
 /// Loads a table, by default from "refdata/icon" for `RefIcon`, and ends within its first step:
 ///     co_await BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap());
 template <class Key, class Record>
 engine::Routine Co_LoadGeneric(engine::OrderedMap<Key, Record>& map, std::string path) {
-    D2TableMgr::LoadByTable(map, D2TableMgr::LoadTable(Load_RefData(path)));
+    LoadFile(path, [&](const D2TableMgr::Table& table) { D2TableMgr::LoadByTable(map, table); });
     co_return;
 }
 

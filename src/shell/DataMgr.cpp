@@ -29,6 +29,12 @@ Asset<Sprite> IconOf(RefIconType type) {
     return icon ? icon->ProjectIcon() : nullptr;
 }
 
+/// Only a damaged save holds a count that is negative, or so large that counting on could overflow.
+void MendCounter(IntCfgKey& counter) {
+    constexpr int kLargest = 1'000'000'000;
+    if (counter.Val() < 0 || counter.Val() > kLargest) counter.SetVal(0);
+}
+
 int Increment(IntCfgKey& counter) {
     counter.SetVal(counter.Val() + 1);
     return counter.Val();
@@ -94,6 +100,9 @@ void DataMgr::Describe(Fields<DataMgr>& fields) {
 void DataMgr::Init(const std::string& resDir) {
     BaseDataMgr::Init(resDir);
     mCounters.emplace();
+    MendCounter(mCounters->mMaxItemID);
+    MendCounter(mCounters->mKeyAdRewardCount);
+    MendCounter(mCounters->mKeyAdInterCount);
 
     EventManager::AddListener<LGEventFactoryUnlock>(this, &DataMgr::SaveData);
     EventManager::AddListener<LGEventFactoryUpLevel>(this, &DataMgr::SaveData);

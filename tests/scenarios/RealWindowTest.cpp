@@ -1,16 +1,11 @@
-#include <csignal>
 #include <cstring>
-#include <fstream>
-#include <thread>
 
 #include <X11/XWDFile.h>
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/prefs/SaveFolder.h"
+#include "scenarios/Process.h"
+#include "support/Files.h"
 #include "support/Fixture.h"
 #include "support/Paths.h"
 
@@ -18,61 +13,6 @@ using namespace engine;
 using std::filesystem::path;
 
 namespace {
-
-std::string ReadFile(const path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
-
-/// The limit only keeps a broken game from hanging the tests.
-bool Eventually(const std::function<bool()>& holds) {
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        if (holds()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
-}
-
-/// A child process on an X display, or on none. It does not outlive the test.
-class Process {
-public:
-    Process(std::vector<std::string> command, const std::string& display) : mId(fork()) {
-        if (mId < 0) throw std::runtime_error("cannot start " + command[0]);
-        if (mId > 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        setenv("DISPLAY", display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-        dup2(creat((mFolder.Path() / "out").c_str(), 0600), STDOUT_FILENO);
-        dup2(creat((mFolder.Path() / "errors").c_str(), 0600), STDERR_FILENO);
-        std::vector<char*> arguments;
-        for (std::string& word : command) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        execvp(arguments[0], arguments.data());
-        _exit(127);
-    }
-    ~Process() {
-        if (mId > 0) Terminate();
-    }
-
-    /// The exit status, or -1 when a signal killed it.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(mId, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int Terminate() {
-        kill(mId, SIGTERM);
-        return Wait();
-    }
-    std::string Output() const { return ReadFile(mFolder.Path() / "out"); }
-    std::string Errors() const { return ReadFile(mFolder.Path() / "errors"); }
-
-private:
-    TempFolder mFolder;
-    pid_t mId;
-};
 
 /// The leftmost column of a virtual screen that shows pure magenta.
 std::optional<int> MarkerColumn(const path& screenFolder) {
@@ -98,7 +38,7 @@ TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
 include: Shipped
 children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
 
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", screen.Path()}, "");
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", screen.Path()});
     ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
     const std::string display = fmt::format(":{}", std::stoi(server.Output()));
     Process game({BuiltProgram("bedside"), "--content", content.Path(), "--save-dir", save.Path()}, display);
@@ -118,7 +58,7 @@ children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}
 
 TEST(RealWindow, WithNoDisplayTheGameSaysSoAndLeavesTheSaveAlone) {
     const TempFolder save;
-    Process game({BuiltProgram("bedside"), "--save-dir", save.Path()}, "");
+    Process game({BuiltProgram("bedside"), "--save-dir", save.Path()});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_EQ(game.Errors(), "bedside: there is no display to open a window on\n");
     EXPECT_TRUE(std::filesystem::is_empty(save.Path()));

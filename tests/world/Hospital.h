@@ -34,6 +34,19 @@ inline int CountSlots(RobotType type) {
         std::ranges::count(World().mRobots(), type, [](const auto& slot) { return slot.second->mRobotType(); }));
 }
 
+/// Opens every station of a new world, and takes on everyone whom its upgrades offer.
+inline void FillUp() {
+    for (const auto& [type, department] : World().mProducerBlocks()) {
+        department->OnUnlock();
+        World().mProducers().back()->Unlock();
+        World().OnSuccessUpSummon(type, true, false);
+    }
+    for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(World().mRefFactoryID())) {
+        const TaskType type = task->mRefTaskItem().TaskType;
+        if (type == TaskType::AddCashier || type == TaskType::AddCustomer) task->OnSuccessAction();
+    }
+}
+
 inline void CompleteWorld() {
     for (const auto& [type, department] : World().mProducerBlocks()) {
         if (!department->mIsUnlocked()) department->OnUnlock();
@@ -45,6 +58,14 @@ inline void MoveOn() {
     CompleteWorld();
     SetCoins(1e20);
     Worlds().UnlockNextAndEnter();
+}
+
+/// From the first world, as a player gets there.
+inline void MoveOnTo(Game& game, int world) {
+    while (Worlds().mCurFacID() != world) {
+        MoveOn();
+        game.Frame();
+    }
 }
 
 /// An upgrade table in place of the shipped one. A row is "Index FacID TaskType Title Desc Val Cost".

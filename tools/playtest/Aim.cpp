@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "world/view/WorldLayer.h"
@@ -33,12 +34,16 @@ std::vector<Vec2> Spread(ToScreen toScreen) {
     return points;
 }
 
+bool IsPicked(int layer) {
+    return std::ranges::count(kPickedLayers, layer) > 0;
+}
+
 /// An object's own collider comes before those of the things that stand in it.
 const BoxCollider* PickedCollider(const SceneObject& object) {
     const BoxCollider* best = nullptr;
     for (const BoxCollider* collider : object.GetAllInChildren<BoxCollider>()) {
         const int layer = collider->Object().Layer();
-        if (std::ranges::count(kPickedLayers, layer) == 0) continue;
+        if (!IsPicked(layer)) continue;
         if (layer == object.Layer()) return collider;
         if (!best) best = collider;
     }
@@ -111,6 +116,23 @@ std::string Aim::Obstacle() const {
 
 bool IsBareGround(Vec2 point) {
     return !Reached(point);
+}
+
+std::vector<Vec2> TapSpots() {
+    const Rect screen{Vec2(0), Vec2(Device::Current().screen)};
+    std::vector<Vec2> spots;
+    for (const Component* component : Scene::Current().Root().GetAllInChildren<Component>()) {
+        const SceneObject& object = component->Object();
+        if (dynamic_cast<const PressHandler*>(component)) {
+            const auto rect = ScreenRectOf(object);
+            if (rect && PressTargetAt(rect->Center()) == &object) spots.push_back(rect->Center());
+        } else if (const auto* collider = dynamic_cast<const BoxCollider*>(component); collider && Camera::Main()) {
+            const Vec2 middle(Camera::Main()->WorldToScreen(object.TransformPoint(collider->mCenter)));
+            if (IsPicked(object.Layer()) && Reached(middle) == &object) spots.push_back(middle);
+        }
+    }
+    std::erase_if(spots, [&](Vec2 spot) { return !screen.Contains(spot); });
+    return spots;
 }
 
 Aim AimAt(const SceneObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -22,5 +23,7 @@ struct Aim {
 Aim AimAt(const engine::SceneObject& object);
 /// Whether a tap there would reach nothing at all.
 bool IsBareGround(engine::Vec2 point);
+/// The middle of every button and pickable thing that a tap would reach at the moment, in scene order.
+std::vector<engine::Vec2> TapSpots();
 
 }  // namespace playtest

@@ -101,8 +101,8 @@ std::optional<Vec2> BareGroundNear(Vec2 wanted, Vec2 screen) {
 
 Autoplayer::Autoplayer(Driver& driver) : mDriver(driver), mStart(Time::Now()) {
     constexpr int kStartUpFrames = 100;
-    for (int frame = 0; frame < kStartUpFrames && !FactoryDataMgr::HasInstance(); ++frame) driver.Frame();
-    if (!FactoryDataMgr::HasInstance()) throw Failure("the game has not started");
+    for (int frame = 0; frame < kStartUpFrames && !driver.IsPlayable(); ++frame) driver.Frame();
+    if (!driver.IsPlayable()) throw Failure("the game has not started");
     Veltrix::EventManager::AddListener<LGCoinChange>(this, &Autoplayer::OnCoinChange);
     ClosePopups();
 }

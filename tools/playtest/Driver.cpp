@@ -12,6 +12,7 @@
 #include "playtest/Aim.h"
 #include "playtest/Tips.h"
 #include "shell/ui/WindowMgr.h"
+#include "world/model/FactoryDataMgr.h"
 
 namespace playtest {
 
@@ -55,21 +56,40 @@ void Driver::Tap(const SceneObject* object, std::string_view name) {
 }
 
 void Driver::Tap(Vec2 screen) {
+    Press(screen);
+    Release();
+}
+
+void Driver::Press(Vec2 screen) {
     Input::Current().QueueMove(screen);
-    SetFinger(true);
-    SetFinger(false);
+    Input::Current().QueueButton(true);
+    Frame();
+}
+
+void Driver::Release() {
+    Input::Current().QueueButton(false);
+    Frame();
+}
+
+void Driver::Scroll(Vec2 screen, float notches) {
+    Input::Current().QueueMove(screen);
+    Input::Current().QueueWheel(notches);
+    Frame();
+}
+
+void Driver::Resize(IVec2 screen) {
+    Device::Current().screen = screen;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     constexpr Duration kDragTime{0.3};
-    Input::Current().QueueMove(from);
-    SetFinger(true);
+    Press(from);
     const std::int64_t frames = FramesIn(kDragTime);
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         Input::Current().QueueMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Frame();
     }
-    SetFinger(false);
+    Release();
 }
 
 void Driver::Away(Duration time) {
@@ -93,6 +113,14 @@ void Driver::Open(std::string_view windowClass) {
 void Driver::Shot(const std::filesystem::path& file) {
     if (!mScreenshot) mScreenshot = std::make_unique<desktop::Screenshot>();
     mLastShot = mScreenshot->Save(file);
+}
+
+bool Driver::IsPlayable() const {
+    return K417Hospital::FactoryDataMgr::HasInstance();
+}
+
+bool Driver::HasModule(app::Module module) const {
+    return std::ranges::count(mOptions.run.modules, module) > 0;
 }
 
 Appearance Driver::Show(std::string_view target) const {
@@ -138,11 +166,6 @@ void Driver::Quit() {
     mEarlierRuns = Statistics();
     mScreenshot.reset();
     mRuntime.reset();
-}
-
-void Driver::SetFinger(bool down) {
-    Input::Current().QueueButton(down);
-    Frame();
 }
 
 std::int64_t Driver::FramesIn(Duration time) const {

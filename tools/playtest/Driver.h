@@ -58,12 +58,19 @@ public:
     void Tap(std::string_view target);
     void Tap(const engine::SceneObject& object);
     void Tap(engine::Vec2 screen);
+    void Press(engine::Vec2 screen);
+    void Release();
+    void Scroll(engine::Vec2 screen, float notches);
+    void Resize(engine::IVec2 screen);
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Away(Duration time);
     void Restart(Duration time = {});
     void Open(std::string_view windowClass);
     void Shot(const std::filesystem::path& file);
 
+    /// Start-up has got as far as the world.
+    bool IsPlayable() const;
+    bool HasModule(app::Module module) const;
     Appearance Show(std::string_view target) const;
     std::optional<engine::PrefValue> Pref(std::string_view key) const;
     std::vector<std::string> Windows() const;
@@ -72,7 +79,6 @@ public:
 private:
     void Start();
     void Quit();
-    void SetFinger(bool down);
     std::int64_t FramesIn(Duration time) const;
     void Tap(const engine::SceneObject* object, std::string_view name);
 

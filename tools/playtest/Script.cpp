@@ -10,6 +10,7 @@
 #include "engine/locale/Localization.h"
 #include "framework/util/Numbers.h"
 #include "playtest/Autoplayer.h"
+#include "playtest/Monkey.h"
 #include "shell/DataMgr.h"
 
 namespace playtest {
@@ -30,6 +31,12 @@ Duration Span(std::string_view word) {
     const double seconds = Number(word);
     if (seconds < 0) throw Failure("time cannot run backwards");
     return Duration(seconds);
+}
+
+std::uint64_t Seed(std::string_view word) {
+    const auto seed = Util::ParseLong(word);
+    if (!seed) throw Failure(fmt::format("\"{}\" is not a whole number", word));
+    return static_cast<std::uint64_t>(*seed);
 }
 
 Vec2 Point(Words words) {
@@ -78,6 +85,7 @@ private:
     void Open(Words words) { mDriver.Open(words[0]); }
     void Away(Words words) { mDriver.Away(Duration(Number(words[0]))); }
     void Restart(Words words) { mDriver.Restart(Duration(Number(words[0]))); }
+    void PlayMonkey(Words words) { Monkey::PlayFor(mDriver, Span(words[0]), Seed(words[1])); }
     void Shot(Words words) { mDriver.Shot(words[0]); }
 
     void Language(Words words) {
@@ -132,13 +140,21 @@ private:
     }
 
     static constexpr Command kCommands[] = {
-        {"wait", "SECS", &Commands::Wait},         {"tap", "TARGET", &Commands::TapTarget},
-        {"tap", "X Y", &Commands::TapPoint},       {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
-        {"show", "TARGET", &Commands::Show},       {"pref", "KEY", &Commands::Pref},
-        {"windows", "", &Commands::Windows},       {"open", "CLASS", &Commands::Open},
-        {"away", "SECS", &Commands::Away},         {"restart", "SECS", &Commands::Restart},
-        {"language", "NAME", &Commands::Language}, {"shot", "FILE.png", &Commands::Shot},
-        {"stats", "", &Commands::Statistics},      {"autoplay", "SECS|next|built", &Commands::Autoplay},
+        {"wait", "SECS", &Commands::Wait},
+        {"tap", "TARGET", &Commands::TapTarget},
+        {"tap", "X Y", &Commands::TapPoint},
+        {"drag", "X1 Y1 X2 Y2", &Commands::Drag},
+        {"show", "TARGET", &Commands::Show},
+        {"pref", "KEY", &Commands::Pref},
+        {"windows", "", &Commands::Windows},
+        {"open", "CLASS", &Commands::Open},
+        {"away", "SECS", &Commands::Away},
+        {"restart", "SECS", &Commands::Restart},
+        {"language", "NAME", &Commands::Language},
+        {"shot", "FILE.png", &Commands::Shot},
+        {"stats", "", &Commands::Statistics},
+        {"autoplay", "SECS|next|built", &Commands::Autoplay},
+        {"monkey", "SECS SEED", &Commands::PlayMonkey},
     };
 
     Driver& mDriver;

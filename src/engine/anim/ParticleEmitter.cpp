@@ -68,14 +68,17 @@ bool ParticleEmitter::IsPlaying() const {
 void ParticleEmitter::Paint(Painter& painter, const Camera& camera) const {
     if (!IsPlaying() || LongestLife() <= 0) return;
     const double elapsed = Time::Now() - *mStartTime;
-    const double period = mDuration > 0 ? mDuration : LongestLife();
+    const int count = mCount.value;
+    // The floor keeps a loop of next to no duration from having millions of rounds in the air.
+    constexpr float kMostRoundsAlive = 100;
+    const double period = mDuration > 0 ? std::max(mDuration, LongestLife() / kMostRoundsAlive) : LongestLife();
     const auto firstRound = static_cast<std::int64_t>(std::max(0.0, elapsed - mDuration - LongestLife()) / period);
     const auto lastRound = mLoop ? static_cast<std::int64_t>(elapsed / period) : 0;
 
     for (std::int64_t round = firstRound; round <= lastRound; ++round) {
-        for (int i = 0; i < mCount; ++i) {
-            const double birth = static_cast<double>(round) * period + static_cast<double>(mDuration) * i / mCount;
-            const auto particle = Particle(round * mCount + i, static_cast<float>(elapsed - birth));
+        for (int i = 0; i < count; ++i) {
+            const double birth = static_cast<double>(round) * period + static_cast<double>(mDuration) * i / count;
+            const auto particle = Particle(round * count + i, static_cast<float>(elapsed - birth));
             if (particle) Draw(painter, camera, *particle);
         }
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/anim/SpriteEffect.h"
+#include "engine/assets/Bounded.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ private:
     float LongestLife() const;
     std::optional<Speck> Particle(std::int64_t number, float age) const;
 
-    int mCount = 12;
+    Bounded<int, 0, 1000> mCount{12};
     float mDuration = 0;  ///< Seconds over which `mCount` particles are born; 0 is a burst.
     float mDelay = 0;
     bool mLoop = false;

@@ -78,8 +78,12 @@ void ReadValue(std::int64_t& value, const Node& node) {
     ReadNumber(value, node, "a whole number");
 }
 
+/// Lengths, times and angles. Within these bounds their products and quotients stay finite.
 void ReadValue(float& value, const Node& node) {
-    ReadNumber(value, node, "a number");
+    constexpr double kLargest = 1e6;
+    const auto exact = Read<double>(node);
+    if (std::abs(exact) > kLargest) node.Fail(fmt::format("{} is more than a million", node.Text()));
+    value = std::abs(exact) < 1 / kLargest ? 0 : static_cast<float>(exact);
 }
 
 void ReadValue(double& value, const Node& node) {

@@ -17,6 +17,20 @@ struct Node::Data {
     std::string text;
     std::vector<Node> items;
     std::vector<Entry> entries;
+    std::size_t weight = 1;  ///< How many nodes it stands for.
+
+    /// Aliases and params share nodes, so a few lines can stand for more than could ever be walked through.
+    void Weigh() {
+        constexpr std::size_t kHeaviest = 1'000'000;
+        const auto add = [this](const Node& part) { weight += part.mData ? part.mData->weight : 1; };
+        for (const Node& item : items) add(item);
+        for (const Entry& entry : entries) add(entry.second);
+        if (weight > kHeaviest) Fail("this stands for more than a million values");
+    }
+
+    [[noreturn]] void Fail(std::string_view reason) const {
+        throw ContentError(file ? fmt::format("{}:{}: {}", *file, line, reason) : std::string(reason));
+    }
 };
 
 /// Turns the parser's events into nodes.
@@ -82,6 +96,7 @@ private:
     void Close() {
         Open closed = std::move(mOpen.back());
         mOpen.pop_back();
+        closed.data->Weigh();
         Finish(std::move(closed.data), closed.anchor);
     }
 
@@ -159,8 +174,8 @@ const Node* Node::Find(std::string_view key) const {
 }
 
 void Node::Fail(std::string_view reason) const {
-    if (!mData || !mData->file) throw ContentError(std::string(reason));
-    throw ContentError(fmt::format("{}:{}: {}", *mData->file, mData->line, reason));
+    if (!mData) throw ContentError(std::string(reason));
+    mData->Fail(reason);
 }
 
 Node::Kind Node::Type() const {
@@ -172,6 +187,7 @@ Node Node::Derive(Data data) const {
         data.file = mData->file;
         data.line = mData->line;
     }
+    data.Weigh();
     Node node;
     node.mData = std::make_shared<const Data>(std::move(data));
     return node;

@@ -58,7 +58,7 @@ std::vector<NavSurface::Placed> NavSurface::Survey() {
 FloorPlan NavSurface::Plan() const {
     const Vec3 center = Object().TransformPoint(mCenter);
     const Vec2 middle{center.x, center.z};
-    FloorPlan plan{{middle - mSize * 0.5f, middle + mSize * 0.5f}, center.y};
+    FloorPlan plan{{middle - mSize.value * 0.5f, middle + mSize.value * 0.5f}, center.y};
 
     for (const NavObstacle* obstacle : Object().GetAllInChildren<NavObstacle>()) {
         if (!Blocks(*obstacle)) continue;

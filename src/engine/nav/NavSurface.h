@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/Bounded.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Component.h"
 
@@ -33,7 +34,7 @@ private:
     FloorPlan Plan() const;
 
     Vec3 mCenter{0};
-    Vec2 mSize{0};  ///< Along the world's x and z.
+    Bounded<Vec2, 0, 100> mSize;  ///< Along the world's x and z.
 
     std::vector<Placed> mSurveyed;
     FloorPlan mPlan;

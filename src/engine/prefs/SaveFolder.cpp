@@ -62,11 +62,11 @@ SaveFolder::SaveFolder(fs::path folder) : mFolder(std::move(folder)) {
     } catch (const std::runtime_error& error) {
         throw unusable(error.what());
     }
-    RefreshSpare();
+    TryToStore(kSpare);
 }
 
 SaveFolder::~SaveFolder() {
-    RefreshSpare();
+    TryToStore(kSpare);
 }
 
 void SaveFolder::Commit(const PrefMap& values) {
@@ -91,7 +91,10 @@ void SaveFolder::Open() {
     }
     const auto spare = ReadOrSetAside(mFolder / kSpare);
     if (played) mRecovery = spare ? SaveRecovery::FromSpare : SaveRecovery::StartedAfresh;
-    Commit(spare.value_or(PrefMap()));
+    if (!spare) return Commit({});
+
+    mStored = *spare;
+    TryToStore(kSave);
 }
 
 void SaveFolder::Replace(const char* name, const PrefMap& values) const {
@@ -102,11 +105,11 @@ void SaveFolder::Replace(const char* name, const PrefMap& values) const {
     fsync(mLockedFolder->Number());
 }
 
-void SaveFolder::RefreshSpare() const {
+void SaveFolder::TryToStore(const char* name) const {
     try {
-        Replace(kSpare, mStored);
+        Replace(name, mStored);
     } catch (const std::exception& failure) {
-        Log::Warning("The spare copy of the save could not be refreshed: {}", failure.what());
+        Log::Warning("{} could not be refreshed: {}", name, failure.what());
     }
 }
 

@@ -28,7 +28,8 @@ private:
     void Lock();
     void Open();
     void Replace(const char* name, const PrefMap& values) const;
-    void RefreshSpare() const;
+    /// For a second copy of what the folder holds already, so a failure loses nothing.
+    void TryToStore(const char* name) const;
 
     std::filesystem::path mFolder;
     std::unique_ptr<Descriptor> mLockedFolder;

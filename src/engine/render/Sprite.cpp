@@ -30,8 +30,11 @@ std::vector<float> Numbers(const ResourceFile& file, std::string_view attribute)
 Asset<Sprite> Sprite::Load(const ResourceFile& file) {
     const auto width = Numbers(file, "width");
     const auto height = Numbers(file, "height");
-    if (width.size() != 1 || height.size() != 1 || width[0] <= 0 || height[0] <= 0) {
-        throw ContentError(file.fileName + ": the <svg> element needs a width and a height");
+    const auto isSide = [](const std::vector<float>& side) {
+        return side.size() == 1 && side[0] >= 1 && side[0] <= 4096;
+    };
+    if (!isSide(width) || !isSide(height)) {
+        throw ContentError(file.fileName + ": the <svg> element needs a width and a height, each from 1 to 4096");
     }
     auto slice = Numbers(file, "data-slice");
     if (slice.empty()) slice.resize(4);

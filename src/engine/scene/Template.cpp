@@ -124,6 +124,8 @@ private:
     }
 
     void AddChildren(SceneObject& parent, const Node& node) {
+        constexpr std::size_t kMostObjects = 50'000;
+        if (mKeys.size() > kMostObjects) node.Fail("the template has too many objects");
         const Node* copies = node.Find("each");
         if (!copies) return Define(parent.Adopt(NewObject()), node);
 

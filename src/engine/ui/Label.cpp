@@ -14,6 +14,9 @@ void PaintLetters(const Brush& brush, const TextLayout& layout, Vec2 topLeft, fl
     if (layout.letters.empty() || color.a <= 0) return;
     constexpr int kSteps = GlyphKey::kStepsPerPixel;
     const float density = brush.Density();
+    // Letters as large as a screen are a slip in a template, and their pictures would fill the memory.
+    constexpr float kMostPixels = 2048;
+    if (!((std::abs(layout.size) + std::abs(outline)) * density <= kMostPixels)) return;
     const auto steps = [&](float length) { return static_cast<int>(std::lround(length * density * kSteps)); };
     const Vec2 first(0, layout.letters.front().pen.y);
     const Vec2 origin = brush.Snap(topLeft + first);

@@ -27,8 +27,8 @@ void RecycleList::ScrollTo(int index) {
 void RecycleList::Start() {
     const auto* item = mParams.item ? mParams.item->Root().Get<RectTransform>() : nullptr;
     mRowHeight = item ? item->Footprint().y : 0;
-    if (mRowHeight <= 0 || mParams.columns < 1) {
-        throw std::runtime_error(Object().Path() + " needs a column, and an item template with a height");
+    if (mRowHeight <= 0 || RowPitch() < 1 || mParams.columns < 1 || mParams.columns > 100) {
+        throw std::runtime_error(Object().Path() + " needs 1 to 100 columns, and an item template with a height");
     }
     mScroll = &Object().GetOrAdd<ScrollView>();
     mScroll->ViewChanged.Add(this, &RecycleList::ShowItemsInSight);

@@ -21,6 +21,7 @@ void FactoryDataMgr::Init() {
     WorldKey::KeepWithin(mKeyCurFacID, MinFactoryID, MaxFactoryID);
     // A damaged save must not put the loop's price on an ordinary step.
     if (mKeyIsFirstUnlockWorldE.Val() && mCurFacID() != LastFacID()) LeaveLastWorld();
+    if (!(mNewUnlockCost() >= 0 && mNewUnlockCost() <= kLastLoopCost)) mKeyNewUnlockCost.SetVal(kLastLoopCost);
     CurFactoryInfo().Resume();
 }
 

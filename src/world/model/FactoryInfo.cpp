@@ -151,7 +151,7 @@ void FactoryInfo::Resume() {
     if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(CoinReserve());
 }
 
-/// Adds whatever is missing for earning: staff, patients, and a station in each open department.
+/// Adds whatever is missing for earning: staff, patients, the departments before an open one, and a station in each.
 void FactoryInfo::Open() {
     mKeyUnlocked.SetVal(true);
     if (!HasOpenRobot(RobotType::Cashier)) OnSuccessGenRobot(RobotType::Cashier, true);
@@ -159,6 +159,8 @@ void FactoryInfo::Open() {
         for (int i = 0; i < kStartPatients; ++i) OnSuccessGenRobot(RobotType::Customer, true);
     }
     for (const auto& [type, block] : mBlocks) {
+        const auto hidesOpenOne = [&](const auto& other) { return other.first > type && other.second->mIsUnlocked(); };
+        if (!block->mIsUnlocked() && std::ranges::any_of(mBlocks, hidesOpenOne)) block->OnUnlock();
         if (block->mIsUnlocked() && TakeProducerPos(type) == 0) OnSuccessUpSummon(type, false, false);
     }
 }

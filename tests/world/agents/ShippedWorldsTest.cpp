@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/engine/CameraMgr.h"
 #include "shell/ui/CoinWindow.h"
+#include "world/Hospital.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Clinic.h"
 #include "world/agents/Investor.h"
@@ -19,20 +20,6 @@ using namespace engine;
 using namespace K417Hospital;
 
 namespace {
-
-/// Opens every station, and takes on everyone whom the world's upgrades offer.
-void FillUp(WorldGame& game) {
-    FactoryInfo& world = game.Model();
-    for (const auto& [type, block] : world.mProducerBlocks()) {
-        game.OpenDepartment(type);
-        world.OnSuccessUpSummon(type, true, false);
-    }
-    for (const auto& [index, task] : RefTask::cacheMap()) {
-        if (task.FacID != world.mRefFactoryID()) continue;
-        if (task.TaskType == TaskType::AddCashier) game.Add(RobotType::Cashier, task.Val);
-        if (task.TaskType == TaskType::AddCustomer) game.Add(RobotType::Customer, task.Val);
-    }
-}
 
 /// A department takes the tap even when it lies behind the investor, or behind the gift above them.
 bool IsInFrontOfADepartment(const Investor& investor) {
@@ -54,7 +41,7 @@ TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
     for (const auto& [stations, cameraBorn] : worlds) {
         SCOPED_TRACE(game.Model().mRefFactory().Name);
         EXPECT_EQ(Veltrix::CameraMgr::Instance().CameraBornPos, cameraBorn);
-        FillUp(game);
+        hospital::FillUp();
         const Factory& view = game.View();
         const int idleSpots =
             view.mCashierWaitPoint->ChildCount() + (view.mChairPoint ? view.mChairPoint->ChildCount() : 0);

@@ -1,0 +1,97 @@
+#include <sstream>
+
+#include "playtest/Script.h"
+#include "scenarios/Trial.h"
+#include "world/Hospital.h"
+
+using namespace engine;
+
+namespace {
+
+/// Any ten seeds in a row take in the five worlds, with the modules off and on.
+struct MonkeyPlay : Trial {
+    const int world = GetParam() % 5 + 1;
+    const bool withModules = GetParam() % 2 == 1;
+};
+
+TEST_P(MonkeyPlay, BreaksNothing) {
+    constexpr const char* kAds[] = {"fill", "fill", "fill", "no-fill", "fail-to-show"};
+    constexpr int kRates[] = {20, 30, 60};
+    Game game({
+        .save = {{"Global_NoAd", std::int64_t{Below(4) == 0}}},
+        .overrides = {fmt::format("LocalServices.ads={}", OneOf(kAds))},
+        .modules = withModules ? AllModules() : std::vector<app::Module>(),
+        .fps = OneOf(kRates),
+    });
+    hospital::MoveOnTo(game, world);
+    if (Below(3) > 0) hospital::FillUp();
+    if (Below(4) == 0) hospital::CompleteWorld();
+
+    for (int bout = 0; bout < (IsLong() ? 10 : 2) && !HasFailure(); ++bout) {
+        // Between a pittance and twice the price of the next world, so that purchases both succeed and fail.
+        CoinMgr::Instance().AddCoin(std::pow(2 * hospital::Worlds().UnlockCostOfNext(), random.Value()));
+        CoinMgr::Instance().AddDiamond(Below(150));
+        if (Below(4) == 0) game.Reopen(std::chrono::minutes(Below(3000)));
+        const auto length = IsLong() ? 60s : 25s;
+        ExpectSolventUnderMonkey(game, length, NewSeed());
+        Tally("hours of monkey play", length / 1.0h);
+    }
+    ExpectPatientsPay(game);
+    Tally("monkey games");
+    Tally("frames of monkey games", static_cast<double>(game.Statistics().frames));
+}
+
+TRIAL_SEEDS(MonkeyPlay, 10, 60);
+
+struct Replay : MonkeyPlay {
+    /// `between` is a command that follows each stretch of play.
+    PrefMap SaveAfterScript(const PrefMap& start, std::string_view between) const {
+        Game game({.save = start, .modules = withModules ? AllModules() : std::vector<app::Module>(), .fps = 30});
+        std::stringstream script, printed;
+        for (int stretch = 0; stretch < (IsLong() ? 12 : 4); ++stretch) {
+            script << fmt::format("monkey 8 {}\n{}\nwait 3\n{}\n", GetParam() * 100 + stretch, between, between);
+            if (stretch == 1) script << "restart 600\n";
+        }
+        playtest::RunScript(game, script, printed);
+        return Saved(game);
+    }
+};
+
+TEST_P(Replay, AScriptGivesTheSameSaveAgainAndWhenPicturesAreTaken) {
+    PrefMap start = BusyWorld(world);
+    start[fmt::format("Fac_{}_Coin", world)] = "1E+12";
+    start["Global_Diamond"] = "300";
+    const TempFolder pictures;
+
+    const PrefMap first = SaveAfterScript(start, "");
+    EXPECT_NE(first, start);
+    EXPECT_EQ(SaveAfterScript(start, ""), first);
+    EXPECT_EQ(SaveAfterScript(start, "shot " + (pictures.Path() / "shot.png").string()), first);
+    Tally("scripts replayed, drawn and undrawn");
+}
+
+TRIAL_SEEDS(Replay, 2, 5);
+
+/// Over twenty minutes, since chance decides where each patient goes.
+double Earnings(const PrefMap& save, int fps) {
+    Game game({.save = save, .fps = fps});
+    const double before = hospital::Coins();
+    game.Wait(20min);
+    return hospital::Coins() - before;
+}
+
+struct FrameRate : MonkeyPlay {};
+
+TEST_P(FrameRate, MakesLittleDifferenceToEarnings) {
+    const PrefMap save = BusyWorld(world);
+    const double earned[] = {Earnings(save, 30), Earnings(save, 60), Earnings(save, 120)};
+    const auto [least, most] = std::ranges::minmax(earned);
+    EXPECT_GT(least, 0);
+    EXPECT_LE(most, least * 1.1) << testing::PrintToString(earned);
+    Tally(fmt::format("percent between the earnings at 30, 60 and 120 fps in world {}", world),
+          (most / least - 1) * 100);
+}
+
+TRIAL_SEEDS(FrameRate, 1, 5);
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "playtest/Monkey.h"
+#include "scenarios/Trial.h"
+#include "support/Files.h"
+#include "support/Paths.h"
+
+using namespace engine;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ShippedFiles(std::string_view ending) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent())) {
+        if (entry.path().extension() == ending) files.push_back(entry.path().lexically_relative(ShippedContent()));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Why the file does not load as what its ending says, or nothing when it does.
+std::optional<std::string> LoadingError(const fs::path& content, const fs::path& file) {
+    TestLog log;
+    const Runtime runtime({.contentFolder = content, .components = app::Components(), .log = log.Sink()});
+    const std::string path = fs::path(file).replace_extension();
+    try {
+        if (file.extension() == ".yaml") Resources::Load<Template>(path);
+        if (file.extension() == ".clip") Resources::Load<AnimationClip>(path);
+        if (file.extension() == ".svg") Resources::Load<Sprite>(path);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+/// The slips of an editor, and worse.
+struct MutatedContent : Trial {
+    MutatedContent() { content.CopyShipped(); }
+
+    std::string WithOddNumber(std::string text) {
+        constexpr const char* kNumbers[] = {"0",     "-1",         "0.00001",     "1e-40",
+                                            "99999", "2147483647", "-2147483648", "3e38"};
+        const std::size_t start = text.find_first_of("0123456789", Below(text.size()));
+        if (start == std::string::npos) return text;
+        return text.replace(start, text.find_first_not_of("0123456789.", start) - start, OneOf(kNumbers));
+    }
+
+    std::string Mutated(std::string text) {
+        constexpr const char* kWords[] = {"", "nan", "[]", "{}", "~", "$none", "=1/0", "*a", "{0", "\t", "\xFF", ".."};
+        const std::size_t at = Below(text.size());
+        const std::size_t lineStart = text.rfind('\n', at) + 1;
+        const std::size_t lineLength = text.find('\n', lineStart) + 1 - lineStart;
+        switch (Below(10)) {
+            case 0: return text.substr(0, at);
+            case 1: return text.erase(lineStart, lineLength);
+            case 2: return text.insert(lineStart, text.substr(lineStart, lineLength));
+            case 3: return text.replace(at, 1, 1, static_cast<char>(Below(256)));
+            case 4:
+            case 5: return text.replace(at, text.find_first_of(" ,]}\t\n", at) - at, OneOf(kWords));
+            default: return WithOddNumber(text);
+        }
+    }
+
+    void Mutate(const std::string& file) { content.Write(file, Mutated(ReadFile(ShippedContent() / file))); }
+    void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
+
+    /// The game may complain, and may not even start. It must come back.
+    void PlayAndDraw(const PrefMap& save) {
+        GameSurroundings surroundings;
+        playtest::Options options = surroundings.Prepare({.save = save, .modules = AllModules(), .fps = 10});
+        options.run.contentFolder = content.Path();
+        options.run.screen = {180, 320};
+        options.run.log = [](LogLevel, std::string_view) {};
+        try {
+            playtest::Driver driver(options);
+            for (int bout = 0; bout < 3; ++bout) {
+                playtest::Monkey::PlayFor(driver, 15s, NewSeed());
+                driver.Shot(surroundings.saveFolder.Path() / "shot.png");
+            }
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(".yaml:"));
+        } catch (const playtest::Failure& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("did not open"));
+        }
+        Tally("games on mutated content");
+    }
+
+    TestContent content;
+};
+
+/// The error may lie in a file that is included with the mutated values, so any file of the content will do.
+TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
+    const PrefMap save = BusyWorld(GetParam() % 5 + 1);
+    std::vector<std::pair<std::string, std::string>> survivors;
+    for (const auto& [ending, share] : {std::pair{".yaml", 6}, {".clip", 1}, {".svg", 1}}) {
+        const auto files = ShippedFiles(ending);
+        for (int round = 0; round < share * (IsLong() ? 20 : 8); ++round) {
+            const std::string& file = OneOf(files);
+            Mutate(file);
+            if (const auto error = LoadingError(content.Path(), file)) {
+                EXPECT_TRUE(fs::is_regular_file(content.Path() / Split(*error, ":")[0])) << file << ": " << *error;
+            } else {
+                survivors.emplace_back(file, ReadFile(content.Path() / file));
+            }
+            Restore(file);
+            Tally("mutated templates, clips and sprites");
+        }
+    }
+    for (const auto& [file, text] : survivors) content.Write(file, text);
+    PlayAndDraw(save);
+}
+
+TEST_P(MutatedContent, TablesStillPlay) {
+    const PrefMap save = BusyWorld(GetParam() % 5 + 1);
+    for (const std::string& file : ShippedFiles(".tsv")) {
+        Mutate(file);
+        for (int more = Below(6); more > 0; --more) content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
+        Tally("mutated tables");
+    }
+    PlayAndDraw(save);
+}
+
+TRIAL_SEEDS(MutatedContent, 2, 30);
+
+TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
+    GameSetup setup{.modules = AllModules()};
+    for (const std::string& file : ShippedFiles(".tsv")) {
+        setup.files.emplace_back(file, ReadFile(ShippedContent() / file) + "\nhalf a row\n");
+    }
+    Game game(setup);
+    EXPECT_EQ(game.log.TakeErrors().size(), setup.files.size());
+    for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
+}
+
+/// Ten lines that stand for ten thousand million items.
+std::string Doubling(std::string_view first, std::string_view opening, std::string_view closing) {
+    std::string list = fmt::format("[&a0 {}", first);
+    for (int level = 1; level <= 10; ++level) {
+        const std::vector<std::string> ten(10, fmt::format("*a{}", level - 1));
+        list += fmt::format(",\n &a{} {}{}{}", level, opening, fmt::join(ten, ", "), closing);
+    }
+    return list + "]";
+}
+
+TEST(FaultyContent, WhatIsTooBigIsRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Repeat.yaml", "Model: {shapes: [{box: 1, repeat: [100000, 100000, 100000]}]}"},
+        {"Detail.yaml", "Model: {shapes: [{ellipsoid: 1, detail: 2000000000}]}"},
+        {"Size.yaml", "Model: {shapes: [{box: 3e38}]}"},
+        {"Particles.yaml", "ParticleEmitter: {count: 2000000000}"},
+        {"Floor.yaml", "NavSurface: {size: [99999, 99999]}"},
+        {"Deep.yaml", "children: " + std::string(100'000, '[')},
+        {"Aliases.yaml", "children: " + Doubling("{name: Leaf}", "{children: [", "]}")},
+        {"Itself.yaml", "children: [{include: Itself}]"},
+        {"Wide.svg", R"(<svg width="3e38" height="1"/>)"},
+        {"Instant.clip", "{length: 0, loop: true, tracks: {.: {x: [0, 1]}}}"},
+    };
+    TestContent content;
+    for (const auto& [file, text] : cases) {
+        content.Write(file, text);
+        EXPECT_THAT(LoadingError(content.Path(), file).value_or("it loaded"), testing::StartsWith(file + ":"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+#include <csignal>
+#include <set>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "data/CfgKey.h"
+#include "economy/skins/SkinLogic.h"
+#include "scenarios/Process.h"
+#include "scenarios/Trial.h"
+#include "support/Files.h"
+#include "support/Paths.h"
+#include "world/Hospital.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSave = "prefs.sqlite";
+
+/// A script that flushes a changed save at every step, and then prints a line.
+struct Kill : Trial {
+    static constexpr int kSteps = 120;
+
+    static std::string Script() {
+        std::string script = "wait 0.5\n";
+        for (int step = 0; step < kSteps; ++step) script += "wait 0.3\naway 1\nwindows\n";
+        return script;
+    }
+
+    /// What the disk holds in the course of the script, each state with the number of steps after which it is stale.
+    static std::map<PrefMap, int> Flushes(const PrefMap& start) {
+        std::map<PrefMap, int> flushes{{start, 1}};
+        Game game({.save = start, .fps = 10});
+        for (int step = 1; step <= kSteps; ++step) {
+            for (int frame = 0; frame < 3; ++frame) {
+                flushes[OnDisk(game.saveFolder.Path())] = step;
+                game.Frame();
+            }
+            flushes[OnDisk(game.saveFolder.Path())] = step;
+            game.Away(1s);
+        }
+        flushes[OnDisk(game.saveFolder.Path())] = kSteps + 1;
+        flushes[Saved(game)] = kSteps + 1;
+        return flushes;
+    }
+};
+
+TEST_P(Kill, LeavesTheLatestCompletedFlush) {
+    const PrefMap start = BusyWorld(1);
+    const auto flushes = Flushes(start);
+    const TempFolder scripts;
+    WriteFile(scripts.Path() / "script", Script());
+
+    PrefMap found;
+    for (int round = 0; round < (IsLong() ? 20 : 6); ++round) {
+        const TempFolder save;
+        SaveFolder(save.Path()).Commit(start);
+        Process game({BuiltProgram("playtest"), "--fps", "10", "--save-dir", save.Path(), scripts.Path() / "script"});
+        const auto stepsDone = [&] { return std::ranges::count(game.Output(), '\n'); };
+        const int steps = Below(kSteps / 2);
+        ASSERT_TRUE(Eventually([&] { return stepsDone() >= steps; }, 1ms)) << game.Errors();
+        // Every other kill is aimed at the middle of a flush.
+        for (int look = 0; round % 2 && look < 20'000 && !fs::exists(save.Path() / "prefs.draft.sqlite");) ++look;
+        std::this_thread::sleep_for(std::chrono::microseconds(Below(round % 2 ? 500 : 20'000)));
+        Tally("kills", game.Kill() == -1);
+        Tally("kills in the middle of a flush", fs::exists(save.Path() / "prefs.draft.sqlite"));
+
+        SaveFolder reopened(save.Path());
+        found = reopened.Load();
+        EXPECT_EQ(reopened.Recovery(), SaveRecovery::NotNeeded);
+        ASSERT_TRUE(flushes.contains(found)) << testing::PrintToString(found);
+        EXPECT_GT(flushes.at(found), stepsDone());
+    }
+    Game game({.save = found, .fps = 10});
+    ExpectPatientsPay(game);
+}
+
+TRIAL_SEEDS(Kill, 1, 10);
+
+struct DamagedSave : Trial {
+    std::string Damaged(std::string bytes) {
+        if (Below(4) == 0) return bytes.substr(0, Below(bytes.size()));
+        // The header is small, and every byte of it counts.
+        const std::size_t reach = Below(3) == 0 ? 120 : bytes.size();
+        for (int flips = 1 << Below(7); flips > 0; --flips) bytes[Below(reach)] = static_cast<char>(Below(256));
+        return bytes;
+    }
+};
+
+/// A changed byte inside a value leaves a sound file with an odd value, and the game has to play on that.
+TEST_P(DamagedSave, IsSetAsideForTheSpareOrStillPlays) {
+    const PrefMap sound = BusyWorld(2);
+    std::vector<PrefMap> altered;
+    for (int round = 0; round < (IsLong() ? 500 : 100); ++round) {
+        SCOPED_TRACE(round);
+        const TempFolder folder;
+        SaveFolder(folder.Path()).Commit(sound);
+        const std::string damaged = Damaged(ReadFile(folder.Path() / kSave));
+        WriteFile(folder.Path() / kSave, damaged);
+
+        TestLog log;
+        const Runtime runtime({.log = log.Sink()});
+        SaveFolder save(folder.Path());
+        Tally("damaged saves");
+        if (save.Recovery() == SaveRecovery::NotNeeded) {
+            if (save.Load() != sound) altered.push_back(save.Load());
+            continue;
+        }
+        EXPECT_EQ(save.Load(), sound);
+        EXPECT_TRUE(ReadFile(folder.Path() / "prefs.sqlite.damaged-1") == damaged);
+    }
+
+    Tally("damaged saves that opened with other values", static_cast<double>(altered.size()));
+    altered.resize(std::min<std::size_t>(altered.size(), IsLong() ? 5 : 2));
+    for (const PrefMap& save : altered) {
+        Game game({.save = save, .fps = 10});
+        ExpectPatientsPay(game);
+    }
+}
+
+TRIAL_SEEDS(DamagedSave, 1, 4);
+
+/// While it lives, no file of this process grows beyond one page.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path&) : mHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &mLimit);
+        const rlimit onePage{4096, mLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &onePage);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mLimit);
+        std::signal(SIGXFSZ, mHandler);
+    }
+
+private:
+    sighandler_t mHandler;
+    rlimit mLimit{};
+};
+
+/// While it lives, nothing in the folder can be written, not even by root.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(fs::path folder) : mFolder(std::move(folder)) { SetWritable(false); }
+    ~ReadOnlyDisk() { SetWritable(true); }
+
+private:
+    void SetWritable(bool writable) const {
+        const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+        fs::permissions(mFolder, fs::perms::owner_write, change);
+        for (const auto& file : fs::directory_iterator(mFolder)) fs::permissions(file, fs::perms::owner_write, change);
+
+        __user_cap_header_struct self{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &self, rights);
+        rights[0].effective = rights[0].permitted & ~(writable ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        syscall(SYS_capset, &self, rights);
+    }
+
+    fs::path mFolder;
+};
+
+template <class Disk>
+void ExpectNothingLostOn() {
+    Game game({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = game.saveFolder.Path();
+    const PrefMap before = Saved(game);
+    {
+        const Disk disk(folder);
+        game.Reopen();
+        ExpectPatientsPay(game);
+        game.Away(0s);
+        EXPECT_THAT(game.log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("could not be saved"))));
+        EXPECT_EQ(OnDisk(folder), before);
+    }
+    const double coins = hospital::Coins();
+    game.Reopen();
+    EXPECT_GT(coins, 5);
+    EXPECT_NEAR(hospital::Coins(), coins, 1e-6);
+}
+
+TEST(Disk, AFullOneLosesNothing) {
+    ExpectNothingLostOn<FullDisk>();
+}
+
+TEST(Disk, AReadOnlyOneLosesNothing) {
+    ExpectNothingLostOn<ReadOnlyDisk>();
+}
+
+TEST(Disk, AFullOneDoesNotKeepThePlayerFromTheSpare) {
+    const PrefMap sound{{"Global_Diamond", "7"}};
+    const TempFolder folder;
+    SaveFolder(folder.Path()).Commit(sound);
+    WriteFile(folder.Path() / kSave, "");
+
+    const FullDisk disk(folder.Path());
+    for (int start = 0; start < 2; ++start) {
+        SaveFolder save(folder.Path());
+        EXPECT_EQ(save.Load(), sound);
+        EXPECT_EQ(save.Recovery(), SaveRecovery::FromSpare);
+    }
+}
+
+TEST(SecondGame, SaysSoAndTouchesNothing) {
+    const Game first;
+    const auto files = [&] {
+        std::map<fs::path, fs::file_time_type> written;
+        for (const auto& file : fs::directory_iterator(first.saveFolder.Path())) written[file] = file.last_write_time();
+        return written;
+    };
+    const auto before = files();
+    Process second({BuiltProgram("playtest"), "--save-dir", first.saveFolder.Path(), "/dev/null"});
+    EXPECT_EQ(second.Wait(), 2);
+    EXPECT_THAT(second.Errors(), HasSubstr("another game is already running"));
+    EXPECT_EQ(files(), before);
+}
+
+/// Numbers other than `int` and `float` are saved as texts, and so are lists and names.
+struct Nonsense {
+    std::int64_t integer;
+    double real;
+    std::string text;
+};
+
+const Nonsense kNonsense[] = {
+    {INT32_MAX, 3e38, "1.7E+308"},
+    {INT32_MIN, -3e38, "-9223372036854775808"},
+    {-1, -1, "NaN"},
+    {INT32_MAX - 1, 1e-44, "9223372036854775807"},
+    {INT64_MAX, HUGE_VAL, "Infinity"},
+    {0, 0, "-5"},
+    {1, 1e300, "0,1,1,-7,99999,2147483647,,x"},
+    {77, 0.5, "../../Scene\xFF{0}{"},
+    {6, 1, "2030-01-15__2147483647"},
+    {2, -HUGE_VAL, ""},
+};
+
+struct OddSave : Trial {
+    OddSave() {
+        Game game({.modules = AllModules(), .fps = 10});
+        hospital::MoveOnTo(game, 3);
+        hospital::FillUp();
+        for (SkinInfo* item : SkinLogic::Instance().RandomBox(4, 1, 1, 1, 1)) item->Wear();
+        CoinMgr::Instance().AddDiamond(500);
+        ExpectSolventUnderMonkey(game, 20s, NewSeed());
+        const std::vector<std::string> unwritten = Veltrix::CfgPublicData::mCfgKeys();
+        sound = Saved(game);
+        keys.insert(unwritten.begin(), unwritten.end());
+        for (const auto& [key, value] : sound) keys.insert(key);
+    }
+
+    /// Mostly of the kind that the key holds, or it would merely read as absent.
+    PrefValue OddValue(const std::string& key, const Nonsense& nonsense) {
+        const PrefValue kinds[] = {nonsense.integer, nonsense.real, nonsense.text};
+        const auto known = sound.find(key);
+        return known != sound.end() && Below(10) > 0 ? kinds[known->second.index()] : OneOf(kinds);
+    }
+
+    void ExpectPlays(const PrefMap& save) {
+        Game game({.save = save, .modules = AllModules(), .fps = 10});
+        ExpectSolventUnderMonkey(game, IsLong() ? 60s : 20s, NewSeed());
+        ExpectPatientsPay(game);
+        Tally("saves with odd values");
+    }
+
+    PrefMap sound;
+    std::set<std::string> keys;
+};
+
+TEST_P(OddSave, StillStartsAndPlays) {
+    PrefMap throughout = sound, hereAndThere = sound;
+    for (const std::string& key : keys) {
+        throughout[key] = OddValue(key, kNonsense[GetParam() % std::size(kNonsense)]);
+        if (Below(5) == 0) hereAndThere[key] = OddValue(key, OneOf(kNonsense));
+        if (Below(20) == 0) hereAndThere.erase(key);
+    }
+    ExpectPlays(throughout);
+    ExpectPlays(hereAndThere);
+}
+
+TRIAL_SEEDS(OddSave, 5, 40);
+
+TEST(ItemCounter, NeverHandsOutAnIdThatIsInUse) {
+    for (const int counter : {0, -1, INT32_MAX}) {
+        SCOPED_TRACE(counter);
+        Game game({.save = {{"Global_MaxItemID", counter},
+                            {"Global_SkinItemIDs", "1,2,4,5"},
+                            {"Skin_4_SkinID", 1},
+                            {"Skin_5_SkinID", 1}}});
+        std::set<int> ids{1, 2, 4, 5};
+        for (const SkinInfo* item : SkinLogic::Instance().RandomBox(6, 1, 0, 0, 0)) {
+            EXPECT_GT(item->mItemID, 0);
+            EXPECT_TRUE(ids.insert(item->mItemID).second) << item->mItemID;
+        }
+    }
+}
+
+}  // namespace
