@@ -43,6 +43,12 @@ struct Till : Tracked {
     bool rung = false;
 };
 
+/// Patients who came in before any was open wait for the pharmacy's.
+bool AreStationsOpen() {
+    const auto& stations = hospital::World().mProducers();
+    return !stations.empty() && std::ranges::all_of(stations, &K417Hospital::ProducerInfo::mIsUnlocked);
+}
+
 std::string Listing(const PrefMap& save) {
     std::string lines;
     for (const auto& [key, value] : save) {
@@ -93,10 +99,7 @@ void ExpectSolventUnderMonkey(Game& game, playtest::Duration time, std::uint64_t
 
 void ExpectPatientsPay(Game& game) {
     ASSERT_TRUE(game.IsPlayable());
-    const auto isOpen = [](const auto& station) { return station->mIsUnlocked(); };
-    for (int tries = 0; tries < 30 && std::ranges::none_of(hospital::World().mProducers(), isOpen); ++tries) {
-        playtest::Autoplayer::PlayFor(game, 1s);
-    }
+    for (int tries = 0; tries < 30 && !AreStationsOpen(); ++tries) playtest::Autoplayer::PlayFor(game, 1s);
     game.Wait(6s);  // Until the last absence and the last ad have paid.
 
     const Till till;

@@ -47,5 +47,5 @@ engine::PrefMap BusyWorld(int world);
 /// Lets a monkey play, and expects every balance to be a number, and not below zero, all the while.
 void ExpectSolventUnderMonkey(Game& game, playtest::Duration time, std::uint64_t seed);
 
-/// Opens a station if need be, and then expects coins to come in while nobody touches the game.
+/// Opens the stations if need be, and then expects coins to come in while nobody touches the game.
 void ExpectPatientsPay(Game& game);
