@@ -144,7 +144,7 @@ private:
             event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
         const Vec2 position = mWindow.ToPicture(event.x, event.y);
         const bool down = event.state == SDL_PRESSED;
-        if (down && !Rect{{}, Device::Current().screen}.Contains(position)) return;
+        if (down && !Device::Current().ScreenRect().Contains(position)) return;
         Input::Current().QueueMove(position);
         Input::Current().QueueButton(down, button);
     }

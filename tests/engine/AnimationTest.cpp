@@ -161,7 +161,7 @@ TEST_F(Animators, HoldATriggerUntilReboundOrSwitchedOff) {
     sandbox.Wait(2s);
     animator.SetBool("unknown", true);
     EXPECT_THAT(Body(), IsNear({2, 0, 0}));
-    animator.Rebind();
+    animator.Reset();
     EXPECT_EQ(Body(), Vec3(0));
 
     animator.SetBool("sit", true);
@@ -229,7 +229,7 @@ TEST_F(Effects, ALoopKeepsItsStreamOverItsCanvas) {
     EXPECT_EQ(Centers(emitter).size(), 3u);
     sandbox.Wait(60s);
     EXPECT_EQ(Centers(emitter).size(), 10u);
-    emitter.Stop();
+    emitter.Object().SetActive(false);
     EXPECT_TRUE(Centers(emitter).empty());
 }
 

@@ -31,7 +31,6 @@ TEST(Signal, AListenerIsKnownByItsObjectAndMethodAndEndsWithItsOwner) {
     signal.Remove(&kept, &Counter::Count);
     signal.Invoke(2);
     EXPECT_EQ(kept.calls, 1);
-    EXPECT_TRUE(signal.Empty());
 }
 
 TEST(Signal, ChangesDuringACallCountFromTheNextOne) {

@@ -147,7 +147,8 @@ TEST_F(AnimatedList, KeepsOrderLengthAndScrollPosition) {
 
     for (const auto& [index, progress] : {std::pair(2, 0.75f), {0, 0.f}, {9, 1.f}}) {
         list.LocateTo(index);
-        EXPECT_FLOAT_EQ(game.widget.Require<ScrollView>().Progress(), progress);
+        auto& scroll = game.widget.Require<ScrollView>();
+        EXPECT_FLOAT_EQ(scroll.Offset() / scroll.MaxOffset(), progress);
     }
     list.Sort([](const SceneObject& a, const SceneObject& b) { return a.Name() < b.Name(); });
     EXPECT_EQ(Order(), "abcd");

@@ -63,7 +63,7 @@ const SceneObject* Reached(Vec2 point) {
 
 template <class Accepts>
 Aim FirstClear(const std::vector<Vec2>& points, Accepts accepts) {
-    const Rect screen{Vec2(0), Vec2(Device::Current().screen)};
+    const Rect screen = Device::Current().ScreenRect();
     Aim aim{Aim::Result::OffScreen, points.front()};
     for (const Vec2 point : points) {
         if (!screen.Contains(point)) continue;

@@ -148,6 +148,11 @@ Asset<AnimationClip> AnimationClip::Parse(const Node& node) {
     return clip;
 }
 
+InlineClip InlineClip::FromNode(const Node& node) {
+    if (node.IsNull()) node.Fail("expected a path or a map");
+    return {node.IsMap() ? AnimationClip::Parse(node) : Read<Asset<AnimationClip>>(node)};
+}
+
 float AnimationClip::MomentAt(double time) const {
     // The end of the first round counts as the end, so that a loop's last frame can be sampled.
     if (!loop || time == length) return static_cast<float>(std::clamp<double>(time, 0, length));

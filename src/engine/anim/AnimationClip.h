@@ -59,13 +59,9 @@ struct AnimationClip {
     std::vector<Track> tracks;
 };
 
-/// A field that takes the path of an asset, or the asset itself written in place.
-template <class T>
-struct InlineAsset : Asset<T> {
-    static InlineAsset FromNode(const Node& node) {
-        if (node.IsNull()) node.Fail("expected a path or a map");
-        return {node.IsMap() ? T::Parse(node) : Read<Asset<T>>(node)};
-    }
+/// A field that takes the path of a clip, or the clip itself written in place.
+struct InlineClip : Asset<AnimationClip> {
+    static InlineClip FromNode(const Node& node);
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ using Cause = AnimatorController::State::Cause;
 constexpr int kDefaultState = 0;
 
 struct ControllerFields {
-    InlineAsset<AnimationClip> defaultClip;
-    OrderedMap<std::string, InlineAsset<AnimationClip>> bools;
-    OrderedMap<std::string, InlineAsset<AnimationClip>> triggers;
+    InlineClip defaultClip;
+    OrderedMap<std::string, InlineClip> bools;
+    OrderedMap<std::string, InlineClip> triggers;
     std::optional<float> fade;
 
     static void Describe(Fields<ControllerFields>& fields) {
@@ -26,17 +26,13 @@ struct ControllerFields {
 
 }  // namespace
 
-Asset<AnimatorController> AnimatorController::Load(const ResourceFile& file) {
-    return Parse(file.Yaml());
-}
-
-Asset<AnimatorController> AnimatorController::Parse(const Node& node) {
+AnimatorController AnimatorController::FromNode(const Node& node) {
     const auto fields = Read<ControllerFields>(node);
-    auto controller = std::make_shared<AnimatorController>();
-    controller->fade = fields.fade.value_or(controller->fade);
-    controller->states.push_back({"default", "default", Cause::Default, fields.defaultClip});
-    for (const auto& [name, clip] : fields.bools) controller->states.push_back({name, name, Cause::Bool, clip});
-    for (const auto& [name, clip] : fields.triggers) controller->states.push_back({name, name, Cause::Trigger, clip});
+    AnimatorController controller;
+    controller.fade = fields.fade.value_or(controller.fade);
+    controller.states.push_back({"default", "default", Cause::Default, fields.defaultClip});
+    for (const auto& [name, clip] : fields.bools) controller.states.push_back({name, name, Cause::Bool, clip});
+    for (const auto& [name, clip] : fields.triggers) controller.states.push_back({name, name, Cause::Trigger, clip});
     return controller;
 }
 
@@ -65,7 +61,7 @@ void Animator::SetTrigger(AnimatorParam name) {
     if (triggered) OpenChange().triggered = triggered;
 }
 
-void Animator::Rebind() {
+void Animator::Reset() {
     mTrueBools.clear();
     mChange.reset();
     Restart();
@@ -82,7 +78,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     Poser::OnDisable();
-    Rebind();
+    Reset();
 }
 
 std::vector<const AnimationClip*> Animator::Clips() const {

@@ -36,9 +36,7 @@ struct AnimatorController {
         Asset<AnimationClip> clip;
     };
 
-    static constexpr std::string_view kExtension = ".animator";
-    static Asset<AnimatorController> Load(const ResourceFile& file);
-    static Asset<AnimatorController> Parse(const Node& node);
+    static AnimatorController FromNode(const Node& node);
 
     std::vector<State> states;  ///< The default state, then the others as written.
     float fade = 0.12f;         ///< Seconds over which one state blends into the next.
@@ -55,7 +53,7 @@ public:
     bool GetBool(AnimatorParam name) const;
     void SetTrigger(AnimatorParam name);
     /// Clears the bools and triggers and starts the default state from its beginning, without a fade.
-    void Rebind();
+    void Reset();
 
     /// The bool or trigger whose state is chosen, or "default".
     std::string_view StateName() const;
@@ -89,7 +87,7 @@ private:
     std::optional<int> FirstState(Test test) const;
     const std::vector<AnimatorController::State>& States() const;
 
-    InlineAsset<AnimatorController> mController;
+    std::optional<AnimatorController> mController;
 
     std::vector<AnimatorParam> mTrueBools;
     int mBoolState = 0;

@@ -44,10 +44,6 @@ bool ClipPlayer::IsPlaying() const {
     return mRunning && (Current().loop || Time() < Current().length);
 }
 
-std::string_view ClipPlayer::CurrentClip() const {
-    return mCurrent == kNoClip ? std::string_view() : mClips.begin()[mCurrent].first;
-}
-
 void ClipPlayer::SetClipSpeed(std::string_view name, float speed) {
     const int index = IndexOf(name);
     if (index == kNoClip) return;

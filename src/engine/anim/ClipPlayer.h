@@ -24,8 +24,6 @@ public:
     void Stop();
     /// False once a clip that does not loop has reached its end.
     bool IsPlaying() const;
-    /// The clip played last; empty before the first.
-    std::string_view CurrentClip() const;
 
     /// Multiplies `Speed` while that clip plays. Nothing happens when there is no such clip.
     void SetClipSpeed(std::string_view name, float speed);
@@ -46,7 +44,7 @@ private:
     int IndexOf(std::string_view name) const;
     const AnimationClip& Current() const;
 
-    OrderedMap<std::string, InlineAsset<AnimationClip>> mClips;
+    OrderedMap<std::string, InlineClip> mClips;
     bool mPlayOnEnable = true;
 
     OrderedMap<int, float> mClipSpeeds;  ///< By index; 1 for the others.

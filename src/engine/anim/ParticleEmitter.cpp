@@ -14,13 +14,11 @@ struct Showings {
     std::uint64_t count = 0;
 };
 
-/// An even pick among the directions within `spread` degrees of `axis`.
-Vec3 Stray(Vec3 axis, float spread, bool flat, Random& random) {
-    if (flat) return AngleAxis(random.Range(-spread, spread), kForward) * axis;
+/// An even pick among the directions within `spread` degrees of straight up.
+Vec3 Stray(float spread, Random& random) {
     const float along = random.Range(std::cos(spread * kDegToRad), 1.f);
-    const Vec3 side = Normalized(Cross(axis, std::abs(axis.x) < 0.9f ? kRight : kUp));
-    const Vec3 across = AngleAxis(random.Range(0.f, 360.f), axis) * side;
-    return axis * along + across * std::sqrt(std::max(0.f, 1 - along * along));
+    const Vec3 across = AngleAxis(random.Range(0.f, 360.f), kUp) * kRight;
+    return kUp * along + across * std::sqrt(std::max(0.f, 1 - along * along));
 }
 
 /// How far something has come that started at `velocity` and is pulled by `pull` against `drag`.
@@ -36,7 +34,6 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     fields.Include<SpriteEffect>();
     fields.Optional("count", &ParticleEmitter::mCount);
     fields.Optional("duration", &ParticleEmitter::mDuration);
-    fields.Optional("delay", &ParticleEmitter::mDelay);
     fields.Optional("loop", &ParticleEmitter::mLoop);
     fields.Optional("playOnEnable", &ParticleEmitter::mPlayOnEnable);
     fields.Optional("lifetime", &ParticleEmitter::mLifetime);
@@ -44,9 +41,7 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     fields.Optional("size", &ParticleEmitter::mSize);
     fields.Optional("spin", &ParticleEmitter::mSpin);
     fields.Optional("area", &ParticleEmitter::mArea);
-    fields.Optional("direction", &ParticleEmitter::mDirection);
     fields.Optional("spread", &ParticleEmitter::mSpread);
-    fields.Optional("flat", &ParticleEmitter::mFlat);
     fields.Optional("gravity", &ParticleEmitter::mGravity);
     fields.Optional("drag", &ParticleEmitter::mDrag);
     fields.Optional("endScale", &ParticleEmitter::mEndScale);
@@ -55,10 +50,6 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
 
 void ParticleEmitter::Play() {
     for (ParticleEmitter* emitter : Object().GetAllInChildren<ParticleEmitter>()) emitter->Begin();
-}
-
-void ParticleEmitter::Stop() {
-    for (ParticleEmitter* emitter : Object().GetAllInChildren<ParticleEmitter>()) emitter->mStartTime.reset();
 }
 
 bool ParticleEmitter::IsPlaying() const {
@@ -95,7 +86,7 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Begin() {
-    mStartTime = Time::Now() + mDelay;
+    mStartTime = Time::Now();
     mSeed = ++RunLocal<Showings>().count << 32;
 }
 
@@ -113,7 +104,7 @@ std::optional<SpriteEffect::Speck> ParticleEmitter::Particle(std::int64_t number
     if (age < 0 || age >= lifetime) return std::nullopt;
     const float spent = age / lifetime;
     const Vec3 origin = mArea * (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f);
-    const Vec3 direction = Stray(Normalized(mDirection), mSpread, mFlat, random);
+    const Vec3 direction = Stray(mSpread, random);
     const Vec3 flown = Flight(direction * pick(mSpeed), -kUp * mGravity, mDrag, age);
     const float tilt = mSpin == Vec2(0) ? 0 : random.Range(0.f, 360.f);
     return Speck{

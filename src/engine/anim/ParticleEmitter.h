@@ -18,8 +18,6 @@ public:
 
     /// Starts this emitter and the active ones below it afresh.
     void Play();
-    /// Ends them, and their particles vanish.
-    void Stop();
     /// Until its own last particle has died.
     bool IsPlaying() const;
 
@@ -35,18 +33,15 @@ private:
 
     Bounded<int, 0, 1000> mCount{12};
     float mDuration = 0;  ///< Seconds over which `mCount` particles are born; 0 is a burst.
-    float mDelay = 0;
     bool mLoop = false;
     bool mPlayOnEnable = false;
     // Each particle draws its own value between the two ends of these ranges.
     Vec2 mLifetime{1};
     Vec2 mSpeed{1};
     Vec2 mSize{0.1f};
-    Vec2 mSpin{0};  ///< Degrees a second.
-    Vec3 mArea{0};  ///< The box in which particles are born.
-    Vec3 mDirection = kUp;
-    float mSpread = 180;  ///< Degrees by which a particle may stray from `mDirection`.
-    bool mFlat = false;   ///< Strays only within the x-y plane, as suits a window.
+    Vec2 mSpin{0};        ///< Degrees a second.
+    Vec3 mArea{0};        ///< The box in which particles are born.
+    float mSpread = 180;  ///< Degrees by which a particle may stray from straight up.
     float mGravity = 0;
     float mDrag = 0;      ///< The speed falls by the factor e in 1 / `mDrag` seconds.
     float mEndScale = 1;  ///< Of the size, at death.

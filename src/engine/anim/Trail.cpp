@@ -21,10 +21,6 @@ void Trail::Describe(Fields<Trail>& fields) {
     fields.Optional("spacing", &Trail::mSpacing);
 }
 
-void Trail::Clear() {
-    mMarks.clear();
-}
-
 void Trail::Paint(Painter& painter, const Camera& camera) const {
     for (const Mark& mark : mMarks) {
         const float left = 1 - static_cast<float>(Time::Now() - mark.time) / mLifetime;
@@ -41,7 +37,7 @@ void Trail::OnEnable() {
 void Trail::OnDisable() {
     SpriteEffect::OnDisable();
     Roster<Trail>::Leave(*this);
-    Clear();
+    mMarks.clear();
 }
 
 void Trail::Record() {

@@ -15,7 +15,6 @@ public:
 
     Trail() : SpriteEffect(-1) {}
 
-    void Clear();
     void Paint(Painter& painter, const Camera& camera) const override;
 
 private:

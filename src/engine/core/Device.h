@@ -21,6 +21,8 @@ struct FrameTiming {
 struct Device {
     static Device& Current();
 
+    Rect ScreenRect() const { return {{0, 0}, screen}; }
+
     // Written by the host.
     IVec2 screen{540, 960};     ///< Pixels of the game's portrait picture.
     IVec2 display{1920, 1080};  ///< The resolution of the display that shows it.

@@ -39,10 +39,6 @@ float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-Color Lerp(const Color& from, const Color& to, float t) {
-    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
     const float distance = Distance(from, to);
     return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
@@ -111,10 +107,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 
 Quat Inverse(Quat rotation) {
     return glm::inverse(rotation);
-}
-
-Quat Slerp(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, t));
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -48,6 +49,8 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Clockwise from the bottom left.
+    std::array<Vec2, 4> Corners() const { return {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}; }
     bool operator==(const Rect&) const = default;
 };
 
@@ -89,7 +92,6 @@ inline Vec3 Cross(Vec3 a, Vec3 b) {
 }
 
 float Clamp01(float value);
-Color Lerp(const Color& from, const Color& to, float t);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 
@@ -112,7 +114,6 @@ Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Inverse(Quat rotation);
-Quat Slerp(Quat from, Quat to, float t);
 
 /// The matrix that scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

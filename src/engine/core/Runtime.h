@@ -62,7 +62,6 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    static bool Exists() { return sCurrent != nullptr; }
     static Runtime& Current() {
         if (!sCurrent) ThrowNoRuntime();
         return *sCurrent;

@@ -19,10 +19,6 @@ void Subscriptions::Clear() {
     mConnections.clear();
 }
 
-bool SignalBase::Empty() const {
-    return !mListeners || std::ranges::none_of(*mListeners, Listens);
-}
-
 std::shared_ptr<ListenerBase> SignalBase::Find(const Tracked& owner, const ListenerBase::MethodId& method) const {
     if (!mListeners) return nullptr;
     for (const auto& listener : *mListeners) {

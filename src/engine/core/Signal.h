@@ -51,7 +51,6 @@ public:
         if (const auto listener = Find(*owner, IdOf(method))) listener->removed = true;
     }
     void Clear() { mListeners.reset(); }
-    bool Empty() const;
 
 protected:
     using List = std::vector<std::shared_ptr<ListenerBase>>;

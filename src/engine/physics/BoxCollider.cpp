@@ -10,10 +10,6 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Optional("size", &BoxCollider::mSize);
 }
 
-Vec3 BoxCollider::WorldCenter() const {
-    return Object().TransformPoint(mCenter);
-}
-
 void BoxCollider::OnEnable() {
     Roster<BoxCollider>::Join(*this);
 }

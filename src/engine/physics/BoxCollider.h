@@ -9,8 +9,6 @@ class BoxCollider : public Component {
 public:
     static void Describe(Fields<BoxCollider>& fields);
 
-    Vec3 WorldCenter() const;
-
     Vec3 mCenter{0};
     Vec3 mSize{1};
 

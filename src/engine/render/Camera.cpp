@@ -24,16 +24,13 @@ Camera* Camera::Main() {
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Optional("main", &Camera::mMain);
-    fields.Optional("orthographic", &Camera::mOrthographic);
     fields.Optional("size", &Camera::mOrthographicSize);
-    fields.Optional("fieldOfView", &Camera::mFieldOfView);
     fields.Optional("near", &Camera::mNear);
     fields.Optional("far", &Camera::mFar);
     fields.Optional("order", &Camera::mOrder);
     fields.Optional("layers", &Camera::mLayers);
     fields.Optional("clear", &Camera::mClear);
     fields.Optional("background", &Camera::mBackground);
-    fields.Optional("dynamicResolution", &Camera::mDynamicResolution);
 }
 
 Mat4 Camera::View() const {

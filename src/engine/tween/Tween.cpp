@@ -7,8 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Spline.h"
 #include "engine/ui/AlphaGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -24,8 +22,8 @@ struct ShakeRandom : Random {};
 /// The offsets between which a shake swings, from rest to rest.
 std::vector<Vec3> Swings(float seconds, const ShakeStyle& style) {
     Random& random = RunLocal<ShakeRandom>();
-    const int count = std::max(2, static_cast<int>(static_cast<float>(style.vibrato) * seconds));
-    const auto stray = [&] { return random.Range(-style.randomness, style.randomness); };
+    const int count = std::max(2, static_cast<int>(static_cast<float>(style.swingsPerSecond) * seconds));
+    const auto stray = [&] { return random.Range(-style.stray, style.stray); };
 
     std::vector<Vec3> swings(count + 1, Vec3(0));
     float angle = random.Range(0.f, 360.f);
@@ -44,10 +42,9 @@ struct Tween::State {
 
     void Advance(const FrameClock& clock) {
         elapsed += unscaled ? clock.unscaledDelta : clock.delta;
-        if (elapsed < delay) return;
         if (!step) step = begin();
 
-        const double roundsDone = seconds > 0 ? (elapsed - delay) / seconds : std::max(rounds, 1);
+        const double roundsDone = seconds > 0 ? elapsed / seconds : std::max(rounds, 1);
         if (rounds == kForever || roundsDone < rounds) {
             const double round = std::floor(roundsDone);
             step(Progress(round, static_cast<float>(roundsDone - round)));
@@ -60,9 +57,7 @@ struct Tween::State {
     }
 
     float Progress(double round, float t) const {
-        if (mode == LoopMode::Incremental) return static_cast<float>(round) + Eased(ease, t);
-        const bool backwards = mode == LoopMode::Yoyo && std::fmod(round, 2) != 0;
-        return Eased(ease, backwards ? 1 - t : t);
+        return Eased(ease, t) + (mode == LoopMode::Incremental ? static_cast<float>(round) : 0);
     }
 
     Lifeline target;
@@ -70,7 +65,6 @@ struct Tween::State {
     std::function<Step()> begin;
     Step step;
     Ease ease = Ease::OutQuad;
-    float delay = 0;
     int rounds = 1;
     LoopMode mode = LoopMode::Restart;
     bool unscaled = false;
@@ -128,16 +122,8 @@ Tween Tween::MoveLocal(SceneObject& target, Vec3 to, float seconds) {
     return Blend(target, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, seconds);
 }
 
-Tween Tween::MoveAnchored(RectTransform& target, Vec2 to, float seconds) {
-    return Blend(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
-
 Tween Tween::Scale(SceneObject& target, Vec3 to, float seconds) {
     return Blend(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, seconds);
-}
-
-Tween Tween::RotateLocal(SceneObject& target, Vec3 toDegrees, float seconds) {
-    return Blend(target, &SceneObject::LocalEuler, &SceneObject::SetLocalEuler, toDegrees, seconds);
 }
 
 Tween Tween::RotateBy(SceneObject& target, Vec3 degrees, float seconds) {
@@ -150,10 +136,6 @@ Tween Tween::RotateBy(SceneObject& target, Vec3 degrees, float seconds) {
 
 Tween Tween::Fade(AlphaGroup& target, float to, float seconds) {
     return Blend(target, &AlphaGroup::Alpha, &AlphaGroup::SetAlpha, to, seconds);
-}
-
-Tween Tween::Fade(Graphic& target, float to, float seconds) {
-    return Blend(target, &Graphic::Alpha, &Graphic::SetAlpha, to, seconds);
 }
 
 Tween Tween::Shake(SceneObject& target, float seconds, ShakeStyle style) {
@@ -186,11 +168,6 @@ void Tween::KillAll(const Tracked& target) {
 
 Tween Tween::SetEase(Ease ease) const {
     if (const auto state = mState.lock()) state->ease = ease;
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    if (const auto state = mState.lock()) state->delay = seconds;
     return *this;
 }
 

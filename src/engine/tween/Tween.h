@@ -11,20 +11,17 @@
 namespace engine {
 
 class AlphaGroup;
-class Graphic;
-class RectTransform;
 class SceneObject;
 
 enum class LoopMode {
     Restart,
-    Yoyo,         ///< Every other round runs backwards.
     Incremental,  ///< Each round goes on from where the last one ended.
 };
 
 struct ShakeStyle {
     float strength = 1;
-    int vibrato = 10;       ///< Swings a second.
-    float randomness = 90;  ///< Degrees by which a swing may miss the opposite side.
+    int swingsPerSecond = 10;
+    float stray = 90;  ///< Degrees by which a swing may miss the opposite side.
 };
 
 /// Names a change that runs over time. Dropping it stops nothing, and an empty or ended one ignores every call.
@@ -41,14 +38,10 @@ public:
 
     static Tween Move(SceneObject& target, Vec3 to, float seconds);
     static Tween MoveLocal(SceneObject& target, Vec3 to, float seconds);
-    static Tween MoveAnchored(RectTransform& target, Vec2 to, float seconds);
     static Tween Scale(SceneObject& target, Vec3 to, float seconds);
-    /// To local Euler angles, each as written: from 0 to 360 is a full turn.
-    static Tween RotateLocal(SceneObject& target, Vec3 toDegrees, float seconds);
     /// Adds the whole of the angles, about the target's own axes.
     static Tween RotateBy(SceneObject& target, Vec3 degrees, float seconds);
     static Tween Fade(AlphaGroup& target, float to, float seconds);
-    static Tween Fade(Graphic& target, float to, float seconds);
     /// Swings around the local position, ever less, and ends on it.
     static Tween Shake(SceneObject& target, float seconds, ShakeStyle style);
     /// From where the target stands through world points, on a Catmull-Rom curve. The ease applies to the distance.
@@ -60,7 +53,6 @@ public:
     static void KillAll(const Tracked& target);
 
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     /// `rounds` counts the first one too, or is `kForever`.
     Tween SetLoops(int rounds, LoopMode mode = LoopMode::Restart) const;
     /// Runs on real time, whatever the time scale.

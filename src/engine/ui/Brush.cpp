@@ -14,10 +14,6 @@ constexpr float kMostDensity = 16;
 /// Axes are measured over this many units, since a single one is too short for a float far from the origin.
 constexpr float kYardstick = 256;
 
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
-    return {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
-}
-
 }  // namespace
 
 Brush::Brush(Painter& painter, const SceneObject& object, const WidgetStyle& style, float canvasDensity)
@@ -48,7 +44,7 @@ Rect Brush::SnapKeepingSize(const Rect& rect) const {
 }
 
 bool Brush::CanSee(const Rect& rect) const {
-    const Rect view = mStyle.clip.value_or(Rect{{0, 0}, Device::Current().screen});
+    const Rect view = mStyle.clip.value_or(Device::Current().ScreenRect());
     const Vec2 reach = (glm::abs(mRight) * rect.Size().x + glm::abs(mUp) * rect.Size().y + view.Size()) * 0.5f;
     const Vec2 apart = glm::abs(ToScreen(rect.Center()) - view.Center());
     return apart.x <= reach.x && apart.y <= reach.y;
@@ -65,7 +61,7 @@ Color Brush::Tint(const Graphic& graphic) const {
 }
 
 void Brush::Draw(const Rect& rect, Color color, Picture picture, const Rect& uv) const {
-    if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) Draw(CornersOf(rect), color, picture, CornersOf(uv));
+    if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) Draw(rect.Corners(), color, picture, uv.Corners());
 }
 
 void Brush::Draw(const std::array<Vec2, 4>& corners, Color color, Picture picture,

@@ -15,7 +15,6 @@ struct WidgetStyle {
     float brightness = 1;
     Mat4 warp{1};              ///< In world space, and only for the eye.
     std::optional<Rect> clip;  ///< Screen pixels.
-    bool catchesPointer = true;
     bool grey = false;
     const Graphic* greyFace = nullptr;  ///< The one graphic that takes `faceColor` in place of its own.
     Color faceColor;

@@ -18,8 +18,6 @@ public:
     void SetInteractable(bool interactable) { mInteractable = interactable; }
     /// Held, with the pointer still on it.
     bool IsPressed() const { return mHeld && mHovered; }
-    /// Null until the object has been active, unless the template names it.
-    Graphic* Face() const { return mFace.Get(); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kScreenDistance = 10;  ///< From the camera, in world units.
+
 template <class Action>
 void ForEachActiveWidget(const SceneObject& object, const Action& action) {
     for (const auto& component : object.Components()) {
@@ -30,11 +32,13 @@ bool Alike(float a, float b) {
 
 }  // namespace
 
+float Canvas::PixelsPerUnit() {
+    return static_cast<float>(Device::Current().screen.x) / kScreenWidth;
+}
+
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Optional("camera", &Canvas::mCamera);
     fields.Optional("order", &Canvas::mOrder);
-    fields.Optional("distance", &Canvas::mDistance);
-    fields.Optional("insets", &Canvas::mInsets);
 }
 
 RectTransform& Canvas::Transform() const {
@@ -76,7 +80,7 @@ void Canvas::CollectHits(Vec2 screen, std::vector<SceneObject*>& hits) const {
     const Camera* camera = Viewer();
     if (!camera) return;
     Visit(Object(), InheritedStyle(*camera), [&](const Widget& widget, const WidgetStyle& style) {
-        if (!widget.CatchesPointer() || !style.catchesPointer || (style.clip && !style.clip->Contains(screen))) return;
+        if (!widget.CatchesPointer() || (style.clip && !style.clip->Contains(screen))) return;
         const auto point = widget.Transform().ScreenToLocal(screen, *camera);
         if (point && widget.Transform().LocalRect().Contains(*point)) hits.push_back(&widget.Object());
     });
@@ -108,7 +112,7 @@ void Canvas::FitToScreen() {
     const SceneObject* parent = Object().Parent();
     Object().SetLocalScale(unit / (parent ? parent->WorldScale() : Vec3(1)));
     Object().SetRotation(eye.Rotation());
-    Object().SetPosition(eye.Position() + eye.Rotation() * Vec3(area.Center() * unit, mDistance));
+    Object().SetPosition(eye.Position() + eye.Rotation() * Vec3(area.Center() * unit, kScreenDistance));
 }
 
 const Canvas* Canvas::Outer() const {
@@ -119,7 +123,7 @@ const Canvas* Canvas::Outer() const {
 /// A canvas in the world may itself be growing or shrinking; it keeps its density until it has come to rest.
 float Canvas::Density(const Camera& camera) const {
     if (const Canvas* outer = Outer(); outer && !mCamera) return outer->Density(camera);
-    const float ofScreen = static_cast<float>(Device::Current().screen.x) / kScreenWidth;
+    const float ofScreen = PixelsPerUnit();
     if (mCamera) return ofScreen;
     if (mRaster.frame == Time::FrameCount()) return mRaster.density;
 

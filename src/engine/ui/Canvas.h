@@ -18,14 +18,15 @@ class Canvas : public Overlay {
 public:
     static constexpr float kScreenWidth = 750;
 
+    /// The screen pixels to an interface unit.
+    static float PixelsPerUnit();
     static void Describe(Fields<Canvas>& fields);
 
     RectTransform& Transform() const;
-    /// The camera that shows this, or null. In the world that is one that sees its layer, the main one by preference.
+    /// The camera that shows this, or null. It has to see the layer; in the world the main one is preferred.
     Camera* Viewer() const;
 
     int SortOrder() const override { return mOrder; }
-    void SetSortOrder(int order) { mOrder = order; }
     /// Keeps a screen canvas clear of the screen's edges, in interface units: room for a banner.
     void SetInsets(Edges insets);
 
@@ -49,7 +50,6 @@ private:
 
     Handle<Camera> mCamera;
     int mOrder = 0;
-    float mDistance = 10;  ///< From the camera, in world units.
     Edges mInsets;
 
     /// Pixels to a unit, as of the latest picture.

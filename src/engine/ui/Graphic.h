@@ -14,8 +14,7 @@ public:
     float Alpha() const { return mColor.a; }
     void SetAlpha(float alpha) { mColor.a = alpha; }
 
-    /// Whether its rectangle catches the pointer, however transparent it is.
-    bool IsTarget() const { return mTarget; }
+    /// A target's rectangle catches the pointer, however transparent it is.
     void SetTarget(bool target) { mTarget = target; }
 
 private:

@@ -13,34 +13,9 @@ IVec2 PixelsFor(Vec2 size, const Brush& brush) {
     return glm::clamp(glm::round(size * brush.Density()), 1.f, kMostPixels);
 }
 
-Vec2 PointOf(const Rect& rect, Vec2 share) {
-    return rect.min + rect.Size() * share;
-}
-
-Rect PartOf(const Rect& rect, const Rect& share) {
-    return {PointOf(rect, share.min), PointOf(rect, share.max)};
-}
-
-Rect FilledShare(FillMode mode, float amount) {
-    Rect share = kWhole;
-    share.max[mode == FillMode::Vertical ? kAxisY : kAxisX] = amount;
-    return share;
-}
-
-/// Where a clock hand leaves the unit square.
-Vec2 Rim(float turns) {
-    const Vec2 hand(std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi));
-    return 0.5f + hand * (0.5f / std::max(std::abs(hand.x), std::abs(hand.y)));
-}
-
-void PaintSector(const Brush& brush, const Rect& rect, float turns, Color color, Picture picture) {
-    for (float start = 0; start < turns; start += 0.25f) {
-        const std::array uv{Vec2(0.5f), Rim(start), Rim(std::min(start + 0.125f, turns)),
-                            Rim(std::min(start + 0.25f, turns))};
-        std::array<Vec2, 4> corners;
-        std::ranges::transform(uv, corners.begin(), [&](Vec2 share) { return PointOf(rect, share); });
-        brush.Draw(corners, color, picture, uv);
-    }
+Rect LeftPart(Rect rect, float share) {
+    rect.max.x = Lerp(rect.min.x, rect.max.x, share);
+    return rect;
 }
 
 /// The scale, up to `wanted`, at which the sprite's borders fit into a size.
@@ -84,7 +59,6 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Include<Graphic>();
     fields.Optional("sprite", &Image::mSprite);
     fields.Optional("fill", &Image::mFill);
-    fields.Optional("fillMode", &Image::mFillMode);
     fields.Optional("sliceScale", &Image::mSliceScale);
     fields.Optional("keepAspect", &Image::mKeepAspect);
 }
@@ -99,18 +73,15 @@ void Image::Paint(const Brush& brush) const {
     if (color.a <= 0 || !brush.CanSee(rect)) return;
     if (mSprite && mKeepAspect) rect = FitInside(rect, mSprite->size);
 
-    const Rect share = FilledShare(mFillMode, FillAmount());
-    const bool radial = mFillMode == FillMode::Radial;
-    if (mSprite && mSprite->slice != Vec4(0) && !radial) {
+    if (mSprite && mSprite->slice != Vec4(0)) {
         const float scale = BorderScale(*mSprite, rect.Size(), mSliceScale);
-        return PaintSliced(brush, brush.Snap(PartOf(rect, share)), color, *mSprite, scale);
+        return PaintSliced(brush, brush.Snap(LeftPart(rect, FillAmount())), color, *mSprite, scale);
     }
 
     Picture picture;
     if (mSprite) picture = SpritePicture{mSprite.get(), PixelsFor(rect.Size(), brush)};
     rect = mSprite ? brush.SnapKeepingSize(rect) : brush.Snap(rect);
-    radial ? PaintSector(brush, rect, FillAmount(), color, picture)
-           : brush.Draw(PartOf(rect, share), color, picture, share);
+    brush.Draw(LeftPart(rect, FillAmount()), color, picture, LeftPart(kWhole, FillAmount()));
 }
 
 }  // namespace engine

@@ -5,9 +5,6 @@
 
 namespace engine {
 
-/// How an image fills up: from the left, from the bottom, or clockwise from the top.
-NAMED_ENUM(FillMode, Horizontal, Vertical, Radial);
-
 /// A tinted sprite, or a plain colour when it has none. A sprite with a slice border is nine-sliced, and keeps its
 /// round ends while it fills.
 class Image : public Graphic {
@@ -17,7 +14,7 @@ public:
     const Asset<Sprite>& GetSprite() const { return mSprite; }
     void SetSprite(Asset<Sprite> sprite) { mSprite = std::move(sprite); }
 
-    /// The part that is shown, from 0 to 1.
+    /// The part that is shown, counted from the left: 0 to 1.
     float FillAmount() const { return mFill.value_or(1); }
     void SetFillAmount(float amount);
     /// Whether it was ever given a fill amount.
@@ -28,7 +25,6 @@ private:
 
     Asset<Sprite> mSprite;
     std::optional<float> mFill;
-    FillMode mFillMode = FillMode::Horizontal;
     float mSliceScale = 1;
     bool mKeepAspect = false;
 };

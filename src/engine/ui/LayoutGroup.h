@@ -17,13 +17,10 @@ public:
     static void Describe(Fields<LayoutGroup>& fields);
 
     LayoutKind Kind() const { return mKind; }
-    void SetKind(LayoutKind kind) { Change(mKind, kind); }
     float Spacing() const { return mSpacing; }
     void SetSpacing(float spacing) { Change(mSpacing, spacing); }
     const Edges& Padding() const { return mPadding; }
     void SetPadding(Edges padding) { Change(mPadding, padding); }
-    void SetAlignment(Alignment align) { Change(mAlign, align); }
-    void SetFit(Fit fit) { Change(mFit, fit); }
 
 private:
     using Members = std::span<RectTransform* const>;

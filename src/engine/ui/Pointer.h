@@ -23,7 +23,8 @@ struct PointerEvent {
 class PressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
-    /// Also when something else takes the press over as a drag or a turn of the wheel; no click follows then.
+    /// Also when something else takes the press over as a drag or a turn of the wheel, or the focus goes; no click
+    /// follows then.
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After pointer up, when the press ends on the object where it began.
     virtual void OnPointerClick(const PointerEvent&) {}

@@ -52,7 +52,7 @@ auto PaintRank(const Canvas* canvas) {
 }  // namespace
 
 std::vector<SceneObject*> RaycastInterface(Vec2 screen) {
-    if (!Rect{{0, 0}, Device::Current().screen}.Contains(screen)) return {};
+    if (!Device::Current().ScreenRect().Contains(screen)) return {};
     FlushLayout();
     std::vector<Canvas*> canvases = Roster<Canvas>::All();
     std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->Viewer(); });
@@ -113,8 +113,7 @@ void PointerSystem::Press(SceneObject* hit) {
 void PointerSystem::Drag() {
     if (!mDragged) return;
     if (!mDragging) {
-        const float pixelsPerUnit = static_cast<float>(Device::Current().screen.x) / Canvas::kScreenWidth;
-        if (Distance(mEvent.position, mEvent.pressPosition) < kDragThreshold * pixelsPerUnit) return;
+        if (Distance(mEvent.position, mEvent.pressPosition) < kDragThreshold * Canvas::PixelsPerUnit()) return;
         mDragging = true;
         if (mPressed != mDragged) EndPress();
         Send(mDragged, &DragHandler::OnBeginDrag, mEvent);

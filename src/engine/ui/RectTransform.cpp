@@ -53,7 +53,8 @@ void RectTransform::SetLength(Axis axis, float length) {
     size[axis] = length;
     mAnchor = anchor;
     mSize = size;
-    Reshape();
+    Place();
+    if (const SceneObject* parent = Object().Parent()) NotifyWidgets(*parent, &Widget::OnChildResized);
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -68,11 +69,6 @@ Anchor RectTransform::Anchors() const {
     return mAnchor.value_or(mSize ? Anchor{} : kFillParent);
 }
 
-void RectTransform::SetAnchors(Anchor anchor) {
-    mAnchor = anchor;
-    Reshape();
-}
-
 bool RectTransform::Stretches(Axis axis) const {
     const Anchor anchor = Anchors();
     return anchor.min[axis] != anchor.max[axis];
@@ -81,16 +77,6 @@ bool RectTransform::Stretches(Axis axis) const {
 Vec2 RectTransform::Pivot() const {
     const Anchor anchor = Anchors();
     return mPivot ? mPivot->point : (anchor.min + anchor.max) * 0.5f;
-}
-
-void RectTransform::SetPivot(Vec2 pivot) {
-    mPivot = Alignment{pivot};
-    Reshape();
-}
-
-void RectTransform::SetMargin(Edges margin) {
-    mMargin = margin;
-    Reshape();
 }
 
 void RectTransform::SetSlot(const Rect& slot) {
@@ -113,20 +99,14 @@ std::optional<Rect> RectTransform::ScreenRect() const {
     return camera ? std::optional(ScreenRect(*camera)) : std::nullopt;
 }
 
-std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen) const {
-    const Camera* camera = Viewer();
-    return camera ? ScreenToWorld(screen, *camera) : std::nullopt;
-}
-
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) const {
     const Camera* camera = Viewer();
     return camera ? ScreenToLocal(screen, *camera) : std::nullopt;
 }
 
 Rect RectTransform::ScreenRect(const Camera& camera) const {
-    const Rect rect = LocalRect();
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+    for (const Vec2 corner : LocalRect().Corners()) {
         const Vec2 pixel = camera.WorldToScreen(Object().TransformPoint({corner, 0}));
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
@@ -186,12 +166,6 @@ void RectTransform::Place() {
     mPlaced = rect;
     PlaceBelow(Object());
     NotifyWidgets(Object(), &Widget::OnResized);
-}
-
-/// After a change of its own, which may also change what it asks of a layout.
-void RectTransform::Reshape() {
-    Place();
-    if (const SceneObject* parent = Object().Parent()) NotifyWidgets(*parent, &Widget::OnChildResized);
 }
 
 std::optional<Rect> ScreenRectOf(const SceneObject& object) {

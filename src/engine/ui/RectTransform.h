@@ -33,15 +33,7 @@ public:
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
 
-    Anchor Anchors() const;
-    void SetAnchors(Anchor anchor);
     bool Stretches(Axis axis) const;
-    /// Unless it is set, the point of the rectangle that matches the anchor.
-    Vec2 Pivot() const;
-    void SetPivot(Vec2 pivot);
-    /// Kept free inside the parent, before the anchors apply.
-    const Edges& Margin() const { return mMargin; }
-    void SetMargin(Edges margin);
 
     /// For whatever arranges the parent's children: anchors this in a part of the parent, until it changes parents.
     void SetSlot(const Rect& slot);
@@ -51,10 +43,9 @@ public:
 
     /// The camera that shows the canvas this is on, or null.
     Camera* Viewer() const;
-    /// The bounds in screen pixels. These three yield nothing when no camera shows this.
+    /// The bounds in screen pixels. These two yield nothing when no camera shows this.
     std::optional<Rect> ScreenRect() const;
     /// The point of the rectangle's plane under a screen position; it may lie outside the rectangle.
-    std::optional<Vec3> ScreenToWorld(Vec2 screen) const;
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
 
     Rect ScreenRect(const Camera& camera) const;
@@ -66,15 +57,17 @@ private:
     void OnParentChanged() override { Place(); }
 
     static void PlaceBelow(const SceneObject& object);
+    Anchor Anchors() const;
+    /// Unless the template gives one, the point of the rectangle that matches the anchor.
+    Vec2 Pivot() const;
     Rect AnchorRect() const;
     Vec2 SizeIn(const Rect& anchorRect) const;
     void Place();
-    void Reshape();
 
     std::optional<Anchor> mAnchor;
     std::optional<Alignment> mPivot;
     std::optional<Vec2> mSize;
-    Edges mMargin;
+    Edges mMargin;  ///< Kept free inside the parent, before the anchors apply.
     bool mIgnoreLayout = false;
 
     Vec2 mAnchorPoint{0};  ///< The share of the object's position that is due to the anchor.

@@ -59,11 +59,6 @@ void ScrollView::ScrollTo(float offset) {
     MoveTo(offset);
 }
 
-float ScrollView::Progress() {
-    const float most = MaxOffset();
-    return most > 0 ? mOffset / most : 0;
-}
-
 void ScrollView::OnEnable() {
     Clip::OnEnable();
     mVelocity = 0;

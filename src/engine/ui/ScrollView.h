@@ -28,8 +28,7 @@ public:
     float MaxOffset();
     /// Stays within the content, and ends a fling.
     void ScrollTo(float offset);
-    /// The offset as a share of the most it can be: 0 at the top or left end, 1 at the other.
-    float Progress();
+    /// 0 is the top or left end, and 1 the other.
     void SetProgress(float progress) { ScrollTo(progress * MaxOffset()); }
 
     /// The view has moved over the content, or changed its size.

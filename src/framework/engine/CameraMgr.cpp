@@ -107,7 +107,7 @@ void CameraMgr::ChangePos(Vec3 pos, bool isLocal) {
 }
 
 void CameraMgr::Shake(float secs, float strength) {
-    Tween::Shake(*mCameraFollow, secs, {.strength = strength, .vibrato = 10, .randomness = 90});
+    Tween::Shake(*mCameraFollow, secs, {.strength = strength, .swingsPerSecond = 10, .stray = 90});
 }
 
 void CameraMgr::SetBackGround(const Asset<Sprite>& picture) {

@@ -24,7 +24,7 @@ void MsgTipWindow::OnPreOpen() {
 }
 
 void MsgTipWindow::OnOpen() {
-    if (mMsgTipArtWin->m_anim) mMsgTipArtWin->m_anim->Rebind();
+    if (mMsgTipArtWin->m_anim) mMsgTipArtWin->m_anim->Reset();
     coDelay.Stop();
 }
 
