@@ -41,7 +41,10 @@ children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", screen.Path()});
     ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
     const std::string display = fmt::format(":{}", std::stoi(server.Output()));
-    Process game({BuiltProgram("bedside"), "--content", content.Path(), "--save-dir", save.Path()}, display);
+    // SDL leaks in D-Bus, and so does the GL driver, which is unloaded too early for a suppression to name it.
+    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--content", content.Path(),
+                  "--save-dir", save.Path()},
+                 display);
 
     std::optional<int> before;
     ASSERT_TRUE(Eventually([&] { return (before = MarkerColumn(screen.Path())).has_value(); })) << game.Errors();
