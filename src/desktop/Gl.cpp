@@ -129,8 +129,10 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
     GLuint location = 0;
     for (const auto& [components, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
+        const auto* start = reinterpret_cast<const void*>(offset);
         glVertexAttribPointer(location++, components, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(vertexSize),
-                              reinterpret_cast<const void*>(offset));
+                              start);
     }
 }
 

@@ -29,7 +29,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Model>();
     registry.Add<Projector>();
     registry.Add<Scenery>();
-    registry.Add<RectTransform>();
+    registry.Add<LayoutRect>();
     registry.Add<Canvas>();
     registry.Add<Image>();
     registry.Add<Label>();

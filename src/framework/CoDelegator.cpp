@@ -6,7 +6,7 @@ using namespace engine;
 
 RoutineHandle CoDelegator::RunRoutine(Routine routine, std::string name) {
     CoDelegator& host = Instance();
-    const RoutineHandle handle = host.StartRoutine(std::move(routine));
+    RoutineHandle handle = host.StartRoutine(std::move(routine));
     host.mNamed.Add(std::move(name), handle);
     return handle;
 }

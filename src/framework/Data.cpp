@@ -7,12 +7,12 @@
 
 namespace Veltrix {
 
-GenericData::Subscriber GenericData::SubscribeImmediate(Action action, bool invokeActionOnSubscribe) {
-    return Add(mImmediate, std::move(action), invokeActionOnSubscribe);
+GenericData::Subscriber GenericData::SubscribeImmediate(const Action& action, bool invokeActionOnSubscribe) {
+    return Add(mImmediate, action, invokeActionOnSubscribe);
 }
 
-GenericData::Subscriber GenericData::Subscribe(Action action, bool invokeActionOnSubscribe) {
-    return Add(mDeferred, std::move(action), invokeActionOnSubscribe);
+GenericData::Subscriber GenericData::Subscribe(const Action& action, bool invokeActionOnSubscribe) {
+    return Add(mDeferred, action, invokeActionOnSubscribe);
 }
 
 void GenericData::Unsubscribe(Subscriber subscriber) {
@@ -25,14 +25,14 @@ void GenericData::SetValueSilent(const std::any& value, Subscriber silentSubscri
     if (GetValueType() == value.type() && Store(value)) Trigger(value, silentSubscriber);
 }
 
-void GenericData::AddOperator(std::shared_ptr<DataOperator> dataOperator) {
+void GenericData::AddOperator(const std::shared_ptr<DataOperator>& dataOperator) {
     const std::type_index type = GetValueType();
     SubscribeImmediate([dataOperator, type](const std::any& value) { dataOperator->OnValueUpdate(value, type); }, true);
     dataOperator->valueOperation = [data = engine::Handle(this)](const std::any& value) { data->SetValue(value); };
     dataOperator->Init(type);
 }
 
-GenericData::Subscriber GenericData::Add(List& list, Action action, bool invokeNow) {
+GenericData::Subscriber GenericData::Add(List& list, const Action& action, bool invokeNow) {
     const Subscriber id{++mLastSubscriber};
     list.push_back({id, action});
     if (invokeNow) action(GetValue());
@@ -54,8 +54,9 @@ GenericData::List GenericData::Without(List list, Subscriber subscriber) {
     return list;
 }
 
-void GenericData::Deliver(List list, const std::any& value) {
-    for (const Subscription& subscription : list) subscription.action(value);
+void GenericData::Deliver(const List& list, const std::any& value) {
+    // A copy, since a subscriber may change the list.
+    for (const Subscription& subscription : List(list)) subscription.action(value);
 }
 
 }  // namespace Veltrix

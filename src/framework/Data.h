@@ -34,8 +34,8 @@ public:
     /// Names one subscription.
     enum class Subscriber { None };
 
-    Subscriber SubscribeImmediate(Action action, bool invokeActionOnSubscribe = false);
-    Subscriber Subscribe(Action action, bool invokeActionOnSubscribe = false);
+    Subscriber SubscribeImmediate(const Action& action, bool invokeActionOnSubscribe = false);
+    Subscriber Subscribe(const Action& action, bool invokeActionOnSubscribe = false);
     void Unsubscribe(Subscriber subscriber);
 
     virtual std::any GetValue() const = 0;
@@ -51,7 +51,7 @@ public:
     void TriggerUpdate() { Trigger(GetValue(), Subscriber::None); }
     /// Tells the subscribers of `value`, which has to be of the right type, without storing it.
     void Trigger(const std::any& value, Subscriber silentSubscriber);
-    void AddOperator(std::shared_ptr<DataOperator> dataOperator);
+    void AddOperator(const std::shared_ptr<DataOperator>& dataOperator);
 
 protected:
     /// Stores a value of the right type, and says whether it differs from the old one.
@@ -64,10 +64,10 @@ private:
     };
     using List = std::vector<Subscription>;
 
-    Subscriber Add(List& list, Action action, bool invokeNow);
+    Subscriber Add(List& list, const Action& action, bool invokeNow);
     static List Without(List list, Subscriber subscriber);
     /// Takes a copy of the list, so that a subscriber may change it.
-    static void Deliver(List list, const std::any& value);
+    static void Deliver(const List& list, const std::any& value);
 
     List mImmediate;
     List mDeferred;

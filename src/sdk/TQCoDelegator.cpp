@@ -4,7 +4,7 @@ namespace Tequora::Bundles::Internal {
 
 engine::RoutineHandle TQCoDelegator::RunRoutine(engine::Routine routine, std::string name) {
     TQCoDelegator& host = Instance();
-    const engine::RoutineHandle handle = host.StartRoutine(std::move(routine));
+    engine::RoutineHandle handle = host.StartRoutine(std::move(routine));
     host.mNamed.Add(std::move(name), handle);
     return handle;
 }

@@ -97,6 +97,8 @@ void DataMgr::Describe(Fields<DataMgr>& fields) {
     fields.Optional("Touch_MaxAcc", &DataMgr::Touch_MaxAcc);
 }
 
+DataMgr::Counters::Counters() = default;
+
 void DataMgr::Init(const std::string& resDir) {
     BaseDataMgr::Init(resDir);
     mCounters.emplace();

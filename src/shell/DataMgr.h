@@ -112,6 +112,8 @@ public:
 
 private:
     struct Counters {
+        Counters();
+
         Veltrix::IntCfgKey mMaxItemID{"Global_MaxItemID", 0};
         Veltrix::IntCfgKey mKeyAdRewardCount{"Global_AdRewardCount", 0};
         Veltrix::IntCfgKey mKeyAdInterCount{"Global_AdInterCount", 0};

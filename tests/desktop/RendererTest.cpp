@@ -156,7 +156,7 @@ TEST_F(Drawing, SpritesStandUprightAndANewRunSeesItsOwn) {
             fmt::format(R"(<svg width="10" height="10"><rect width="10" height="5" fill="#{}"/></svg>)", color));
         sandbox.Restart();
         AddCamera();
-        AddCanvas("[{RectTransform: {size: 600}, Image: {sprite: Flag}}]");
+        AddCanvas("[{LayoutRect: {size: 600}, Image: {sprite: Flag}}]");
         EXPECT_EQ(ColorAt(0, 2), color);
         EXPECT_EQ(ColorAt(0, -2), "0000FF");
     }
@@ -164,10 +164,10 @@ TEST_F(Drawing, SpritesStandUprightAndANewRunSeesItsOwn) {
 
 TEST_F(Drawing, AModelInAWindowIsClippedAndPaintedInItsTurn) {
     AddCanvas(R"([
-        {RectTransform: {size: 750}, Image: {color: '000000'}},
-        {RectTransform: {size: 300}, Clip: {}, children: [
-            {RectTransform: {size: 100}, ModelView: {}, children: [{Model: {shapes: [{box: [600, 600, 9], color: FF0000, glow: true}]}}]}]},
-        {RectTransform: {size: 75}, Image: {color: 00FF00}}])");
+        {LayoutRect: {size: 750}, Image: {color: '000000'}},
+        {LayoutRect: {size: 300}, Clip: {}, children: [
+            {LayoutRect: {size: 100}, ModelView: {}, children: [{Model: {shapes: [{box: [600, 600, 9], color: FF0000, glow: true}]}}]}]},
+        {LayoutRect: {size: 75}, Image: {color: 00FF00}}])");
     EXPECT_EQ(ColorAt(0, 0), "00FF00");
     EXPECT_EQ(ColorAt(1.5f, 0), "FF0000");
     EXPECT_EQ(ColorAt(3, 0), "000000");
@@ -177,9 +177,9 @@ TEST_F(Drawing, SpritesOutlastAFullAtlas) {
     sandbox.content.Write("Block.svg",
                           R"(<svg width="10" height="10"><rect width="10" height="10" fill="#fff"/></svg>)");
     std::string sizes;
-    for (int size = 3800; size > 3400; size -= 10) sizes += fmt::format("{{RectTransform: {{size: {}}}}},", size);
+    for (int size = 3800; size > 3400; size -= 10) sizes += fmt::format("{{LayoutRect: {{size: {}}}}},", size);
     AddCanvas(fmt::format(R"([{{position: [1900, 0, 0], Image: {{sprite: Block, color: FF0000}}, each: [{}]}},
-                             {{RectTransform: {{size: 75}}, Image: {{color: 00FF00}}}}])",
+                             {{LayoutRect: {{size: 75}}, Image: {{color: 00FF00}}}}])",
                           sizes));
     EXPECT_EQ(ColorAt(0, 0), "00FF00");
     EXPECT_EQ(ColorAt(1, 0), "FF0000");

@@ -105,22 +105,22 @@ children:
 
 TEST_F(Interface, TemplatesPlaceRectangles) {
     const std::pair<std::string_view, Sides> cases[] = {
-        {"RectTransform: {size: [200, 100]}", {275, 450, 475, 550}},
+        {"LayoutRect: {size: [200, 100]}", {275, 450, 475, 550}},
         {"Image: {}", {0, 0, 750, 1000}},
-        {"RectTransform: {margin: [1, 2, 3, 4]}", {1, 2, 747, 996}},
-        {"RectTransform: {anchor: top-left, size: 100, margin: 20}", {20, 880, 120, 980}},
-        {"RectTransform: {anchor: stretch-bottom, size: 90, margin: {left: 50}}", {50, 0, 750, 90}},
-        {"{position: [-10, 5, 0], RectTransform: {anchor: right, pivot: center, size: 40}}", {720, 485, 760, 525}},
-        {"RectTransform: {anchor: [0.5, 0, 1, 0.25]}", {375, 0, 750, 250}},
+        {"LayoutRect: {margin: [1, 2, 3, 4]}", {1, 2, 747, 996}},
+        {"LayoutRect: {anchor: top-left, size: 100, margin: 20}", {20, 880, 120, 980}},
+        {"LayoutRect: {anchor: stretch-bottom, size: 90, margin: {left: 50}}", {50, 0, 750, 90}},
+        {"{position: [-10, 5, 0], LayoutRect: {anchor: right, pivot: center, size: 40}}", {720, 485, 760, 525}},
+        {"LayoutRect: {anchor: [0.5, 0, 1, 0.25]}", {375, 0, 750, 250}},
     };
     for (const auto& [yaml, sides] : cases) {
         EXPECT_THAT(OnScreen(&Show(yaml)), Pointwise(FloatNear(0.05f), sides)) << yaml;
     }
-    EXPECT_THROW(Show("RectTransform: {anchor: upstairs}"), ContentError);
+    EXPECT_THROW(Show("LayoutRect: {anchor: upstairs}"), ContentError);
 }
 
 TEST_F(Interface, AMovedRectangleKeepsItsOffsetWhenItsAnchorMoves) {
-    SceneObject& group = Show("children: [{name: Badge, RectTransform: {anchor: top-right, size: 100}}]");
+    SceneObject& group = Show("children: [{name: Badge, LayoutRect: {anchor: top-right, size: 100}}]");
     SceneObject* badge = group.Find("Badge");
     badge->SetLocalPosition(badge->LocalPosition() - Vec3(50, 0, 0));
     EXPECT_THAT(OnScreen(&SceneObject::Instantiate(*badge, &group)), At(600, 900, 700, 1000));
@@ -137,25 +137,25 @@ TEST_F(Interface, AMovedRectangleKeepsItsOffsetWhenItsAnchorMoves) {
 }
 
 TEST_F(Interface, AWindowMadeElsewhereFillsTheCanvasItIsMovedTo) {
-    SceneObject& window = sandbox.Build("{Image: {}, children: [{name: Bar, RectTransform: {anchor: top, size: 50}}]}");
+    SceneObject& window = sandbox.Build("{Image: {}, children: [{name: Bar, LayoutRect: {anchor: top, size: 50}}]}");
     window.SetParent(&canvas->Object(), Keep::Local);
     EXPECT_THAT(OnScreen(window.Find("Bar")), At(350, 950, 400, 1000));
 }
 
 TEST_F(Interface, NestedGroupsSettleWithinTheFrame) {
     SceneObject& card = Show(R"(
-RectTransform: {anchor: top-left, size: [300, 0]}
+LayoutRect: {anchor: top-left, size: [300, 0]}
 LayoutGroup: {kind: Column, fit: Height, padding: 10, spacing: 20, align: top-left}
 children:
   - {name: Text, Label: {text: 医院, size: 40, lineSpacing: 1.5, fit: Height}}
   - name: Row
-    RectTransform: {anchor: stretch-x, size: 50}
+    LayoutRect: {anchor: stretch-x, size: 50}
     LayoutGroup: {spacing: 10}
-    children: [{name: Icon, RectTransform: {size: 30}}, {name: Rest, Image: {}}]
+    children: [{name: Icon, LayoutRect: {size: 30}}, {name: Rest, Image: {}}]
   - name: Grid
     LayoutGroup: {kind: Grid, fit: Height, spacing: 10, align: left}
-    children: [{RectTransform: {size: [120, 40]}, each: [{}, {}, {name: Third}]}]
-  - {name: Corner, RectTransform: {anchor: bottom-right, size: 10, ignoreLayout: true}})");
+    children: [{LayoutRect: {size: [120, 40]}, each: [{}, {}, {name: Third}]}]
+  - {name: Corner, LayoutRect: {anchor: bottom-right, size: 10, ignoreLayout: true}})");
     EXPECT_THAT(OnScreen(&card), At(0, 760, 300, 1000));
     EXPECT_THAT(OnScreen(card.Find("Row/Icon")), At(10, 890, 40, 920));
     EXPECT_THAT(OnScreen(card.Find("Row/Rest")), At(50, 880, 290, 930));
@@ -173,10 +173,10 @@ TEST_F(Interface, OnlyTheTopmostTargetTakesATap) {
     SceneObject& window = Show(R"(
 children:
   - {name: Backdrop, Image: {color: "00000000"}, Button: {}}
-  - {name: Buy, RectTransform: {size: 200}, Button: {}, children: [{Image: {}}]}
-  - {name: Grey, RectTransform: {anchor: top, size: 200}, Image: {}, Button: {interactable: false}}
-  - {RectTransform: {anchor: bottom, size: 200}, Clip: {},
-     children: [{name: Clipped, RectTransform: {size: 400}, Image: {}, Button: {}}]}
+  - {name: Buy, LayoutRect: {size: 200}, Button: {}, children: [{Image: {}}]}
+  - {name: Grey, LayoutRect: {anchor: top, size: 200}, Image: {}, Button: {interactable: false}}
+  - {LayoutRect: {anchor: bottom, size: 200}, Clip: {},
+     children: [{name: Clipped, LayoutRect: {size: 400}, Image: {}, Button: {}}]}
   - {name: Decoration, Image: {}})");
     NoteClicks(window);
     for (const float y : {500, 900, 100, 250}) Tap({375, y});
@@ -195,7 +195,7 @@ TEST_F(Interface, APanelInTheWorldIsHitThroughTheMainCameraAndUnderTheScreen) {
     sandbox.Build("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {main: true}}");
     SceneObject& panel =
         sandbox.Build(R"({name: Panel, layer: 5, position: [1, 0, 2], rotation: [90, 0, 0], scale: 0.01,
-        Canvas: {order: 9}, RectTransform: {size: 100}, Image: {}, Button: {}})");
+        Canvas: {order: 9}, LayoutRect: {size: 100}, Image: {}, Button: {}})");
     EXPECT_THAT(OnScreen(&panel), At(425, 650, 525, 750));
     EXPECT_EQ(PressTargetAt({430, 740}), &panel);
     EXPECT_EQ(PressTargetAt({420, 740}), nullptr);
@@ -204,8 +204,7 @@ TEST_F(Interface, APanelInTheWorldIsHitThroughTheMainCameraAndUnderTheScreen) {
 }
 
 TEST_F(Interface, PointerEventsComeInOrderAndCountClicks) {
-    auto& trigger =
-        Show("{RectTransform: {size: 200}, Image: {target: true}, EventTrigger: {}}").Require<EventTrigger>();
+    auto& trigger = Show("{LayoutRect: {size: 200}, Image: {target: true}, EventTrigger: {}}").Require<EventTrigger>();
     int kind = 0;
     for (const char* name : {"enter", "exit", "down", "up", "click{}", "begin", "drag", "end"}) {
         trigger.On(static_cast<PointerEventKind>(kind++)).Add(this, [=, this](const PointerEvent& event) {
@@ -243,7 +242,7 @@ TEST_F(Interface, APressThatTheFocusInterruptsIsNoClick) {
 TEST_F(Interface, AnInnerCanvasTakesTapsInItsOwnOrderWhileItsLayerIsShown) {
     SceneObject& window = Show(R"(
 children:
-  - {name: Raised, layer: 5, Canvas: {order: 2}, RectTransform: {size: 200}, Image: {}, Button: {}}
+  - {name: Raised, layer: 5, Canvas: {order: 2}, LayoutRect: {size: 200}, Image: {}, Button: {}}
   - {name: Cover, Image: {}, Button: {}})");
     NoteClicks(window);
     Tap({375, 500});
@@ -265,9 +264,9 @@ TEST_F(Interface, AButtonMayFailOrDestroyItselfInItsClick) {
 
 TEST_F(Interface, AScrollViewFollowsDragFlingAndWheelInsteadOfClicking) {
     SceneObject& object = Show(R"(
-RectTransform: {size: 400}
+LayoutRect: {size: 400}
 ScrollView: {content: Long}
-children: [{name: Long, RectTransform: {anchor: stretch-x, size: 1000}, Image: {}, Button: {}}])");
+children: [{name: Long, LayoutRect: {anchor: stretch-x, size: 1000}, Image: {}, Button: {}}])");
     const auto& scroll = object.Require<ScrollView>();
     NoteClicks(object);
     Swipe({375, 400}, {375, 500});
@@ -284,16 +283,16 @@ children: [{name: Long, RectTransform: {anchor: stretch-x, size: 1000}, Image: {
 
     Tap({375, 400});
     EXPECT_THAT(Heard(), ElementsAre("Long"));
-    object.Find("Long")->Require<RectTransform>().SetHeight(100);
+    object.Find("Long")->Require<LayoutRect>().SetHeight(100);
     sandbox.Frame();
     EXPECT_THAT(OnScreen(object.Find("Long")), At(175, 600, 575, 700));
 }
 
 TEST_F(Interface, ASidewaysFlingEndsAtAPress) {
     SceneObject& object = Show(R"(
-RectTransform: {size: 400}
+LayoutRect: {size: 400}
 ScrollView: {content: Wide, horizontal: true}
-children: [{name: Wide, RectTransform: {anchor: stretch-y, size: 3000}}])");
+children: [{name: Wide, LayoutRect: {anchor: stretch-y, size: 3000}}])");
     const auto& scroll = object.Require<ScrollView>();
     Swipe({500, 500}, {400, 500});
     Hold(true);
@@ -309,8 +308,8 @@ struct NumberView : ItemView {
 };
 
 TEST_F(Interface, AGridShowsManyItemsWithFewViews) {
-    sandbox.content.Write("Cell.yaml", "{RectTransform: {anchor: stretch-x, size: 90}, Label: {}}");
-    SceneObject& object = Show("RectTransform: {anchor: bottom-left, size: [230, 200]}");
+    sandbox.content.Write("Cell.yaml", "{LayoutRect: {anchor: stretch-x, size: 90}, Label: {}}");
+    SceneObject& object = Show("LayoutRect: {anchor: bottom-left, size: [230, 200]}");
     const auto inSight = [&] {
         std::string texts;
         for (const Label* label : object.GetAllInChildren<Label>()) texts += label->Text() + " ";
@@ -344,7 +343,7 @@ TEST_F(Interface, AGridShowsManyItemsWithFewViews) {
 
 TEST_F(Interface, AFilledBarKeepsItsRoundEnds) {
     sandbox.content.Write("Pill.svg", R"(<svg width="50" height="50" data-slice="20 20 20 20"></svg>)");
-    auto& bar = Show("{RectTransform: {anchor: bottom-left, size: [400, 20]}, Image: {sprite: Pill, fill: 0.25}}")
+    auto& bar = Show("{LayoutRect: {anchor: bottom-left, size: [400, 20]}, Image: {sprite: Pill, fill: 0.25}}")
                     .Require<Image>();
     const auto quads = Paint().quads;
     EXPECT_THAT(Covered(quads.front(), quads.front()), At(0, 0, 10, 10));
@@ -357,7 +356,7 @@ TEST_F(Interface, AFilledBarKeepsItsRoundEnds) {
 
 TEST_F(Interface, PicturesFollowThePixelDensityButNotAPopUpsScale) {
     sandbox.content.Write("Icon.svg", R"(<svg width="20" height="10"></svg>)");
-    SceneObject& icon = Show("{RectTransform: {size: 100}, Image: {sprite: Icon, keepAspect: true}}");
+    SceneObject& icon = Show("{LayoutRect: {size: 100}, Image: {sprite: Icon, keepAspect: true}}");
     const auto pixels = [&] { return std::get<SpritePicture>(Paint().quads.at(0).picture).pixels; };
     for (const float scale : {0.1f, 0.7f, 1.15f, 1.f}) {
         icon.SetLocalScale(Vec3(scale));
@@ -371,7 +370,7 @@ TEST_F(Interface, PicturesFollowThePixelDensityButNotAPopUpsScale) {
 TEST_F(Interface, GroupsFadeClipAndGreyWhatIsBelowThem) {
     Show(R"(
 children:
-  - {RectTransform: {size: 100}, Clip: {}, AlphaGroup: {alpha: 0.5},
+  - {LayoutRect: {size: 100}, Clip: {}, AlphaGroup: {alpha: 0.5},
      children: [{Image: {color: 00FF00}, Button: {interactable: false, disabledColor: 0000FF}}]}
   - {Image: {color: FF0000}})");
     const Recorder picture = Paint();
@@ -383,7 +382,7 @@ children:
 }
 
 TEST_F(Interface, AButtonDipsOnlyWhileItIsHeld) {
-    Show("{RectTransform: {anchor: bottom-left, size: [200, 100]}, Image: {}, Button: {}}");
+    Show("{LayoutRect: {anchor: bottom-left, size: [200, 100]}, Image: {}, Button: {}}");
     const auto shown = [&] {
         const Quad face = Paint().quads.at(0);
         return Covered(face, face);

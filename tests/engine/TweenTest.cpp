@@ -105,7 +105,7 @@ TEST_F(Tweens, TravelAPathByDistance) {
 }
 
 TEST_F(Tweens, FadeAGroup) {
-    SceneObject& panel = sandbox.Build("{RectTransform: {size: 10}, AlphaGroup: {alpha: 0}}");
+    SceneObject& panel = sandbox.Build("{LayoutRect: {size: 10}, AlphaGroup: {alpha: 0}}");
     Tween::Fade(panel.Require<AlphaGroup>(), 1, 0.5f);
     sandbox.Frame(0.25);
     EXPECT_FLOAT_EQ(panel.Require<AlphaGroup>().Alpha(), 0.75f);

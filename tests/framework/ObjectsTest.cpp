@@ -174,7 +174,7 @@ children:
   - {name: Eye, Camera: {layers: all}}
   - name: Screen
     Canvas: {camera: Eye}
-    children: [{name: Panel, RectTransform: {size: 100}, Image: {target: true}}]
+    children: [{name: Panel, LayoutRect: {size: 100}, Image: {target: true}}]
 )");
     const auto shielded = [&](Vec2 pointer, int layer) {
         stage.Find("Screen/Panel")->SetLayer(layer);

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Components.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DynamicFrameMgr.h"
@@ -121,7 +121,7 @@ TEST_F(Quality, OnlyTallPhonesWithAnOldAndroidMoveTheRectangle) {
     for (const auto& [system, screen, moved] : cases) {
         Device::Current().systemDescription = system;
         Device::Current().screen = screen;
-        EXPECT_EQ(Build("{RectTransform: {}, SafeAdapt: {}}").Require<RectTransform>().AnchoredPosition().y, moved)
+        EXPECT_EQ(Build("{LayoutRect: {}, SafeAdapt: {}}").Require<LayoutRect>().AnchoredPosition().y, moved)
             << system << screen.y;
     }
     Device::Current().systemDescription = "API-26 ";

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "Helpers.h"
+#include "ModuleGame.h"
 #include "modules/missions/MissionMgr.h"
 #include "shell/events/ShellEvents.h"
 #include "shell/events/WorldEvents.h"

@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "ModuleGame.h"
 #include "modules/achievements/AchievementMgr.h"
 #include "modules/report/ReportMgr.h"
 #include "shell/events/ModuleEvents.h"

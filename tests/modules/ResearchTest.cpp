@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "ModuleGame.h"
 #include "economy/buffs/BufferMgr.h"
 #include "modules/research/UpgradeMgr.h"
 #include "modules/research/UpgradeV2Window.h"

@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "ModuleGame.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "modules/tips/TipBtnView.h"

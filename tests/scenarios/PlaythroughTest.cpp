@@ -35,7 +35,7 @@ TEST(Playthrough, GoesOnAfterARestartWhateverWindowsAreOpen) {
     EXPECT_EQ(Autoplayer::PlayToNextWorld(game).world, 2);
 }
 
-TEST(Playthrough, TheWholeLoopKeepsItsPace) {
+TEST(Marathon, TheWholeLoopKeepsItsPace) {
     struct Leg {
         int arrivesIn;
         double leastMinutes;

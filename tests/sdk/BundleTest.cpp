@@ -123,7 +123,7 @@ TEST(StartUp, TheFrameRateShowsWhenTheSettingsAsk) {
     bundle.Build("LocalServices: {}");
     const auto& root = bundle.Build(
         "TQSDKBundleBehaviour: {mFpsOverlay: Fps}\n"
-        "children: [{name: Fps, active: false, RectTransform: {}, Label: {}, FpsOverlay: {mTxtFps: .}}]");
+        "children: [{name: Fps, active: false, LayoutRect: {}, Label: {}, FpsOverlay: {mTxtFps: .}}]");
     for (const double seconds : {0.25, 0.125, 0.25, 0.125}) bundle.Frame(seconds);
     EXPECT_EQ(root.Child(0).Require<engine::Label>().Text(), "FPS: 4.80 (208.33 ms)");
 }

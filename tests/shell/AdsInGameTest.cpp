@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 #include "services/RateDialog.h"
 #include "services/local/Views.h"
 #include "shell/DataMgr.h"
@@ -93,7 +93,7 @@ TEST(AdsInGame, TheBannerCoversNoButtonAndGivesItsRoomBack) {
     game.Wait(2s);
     ASSERT_TRUE(game.Shows("AdBanner"));
     const float top = ScreenRectOf(root.GetInChildren<services::AdBanner>()->Object())->max.y;
-    const auto* windows = root.Find("Interface/Normal")->Get<RectTransform>();
+    const auto* windows = root.Find("Interface/Normal")->Get<LayoutRect>();
     EXPECT_NEAR(top, 79.2f, 0.1f);
     EXPECT_NEAR(bottomOf(windows), top, 0.1f);
     for (const Button* button : root.Find("Interface")->GetAllInChildren<Button>()) {

@@ -86,7 +86,7 @@ struct AnimatedList : testing::Test {
     SceneObject& Add(std::string name, int index = -1, float height = 100) {
         SceneObject& item = Resources::Load<Template>("Kit/Row")->Instantiate();
         item.SetName(std::move(name));
-        item.Require<RectTransform>().SetHeight(height);
+        item.Require<LayoutRect>().SetHeight(height);
         list.AddItem(item, index);
         return item;
     }
@@ -95,9 +95,9 @@ struct AnimatedList : testing::Test {
         for (const auto& child : content.Children()) names += child->Name();
         return names;
     }
-    static float Height(const SceneObject& object) { return object.Require<RectTransform>().Height(); }
+    static float Height(const SceneObject& object) { return object.Require<LayoutRect>().Height(); }
 
-    Stage game{"{include: Kit/ListView, layer: 3, RectTransform: {size: [400, 250]}}"};
+    Stage game{"{include: Kit/ListView, layer: 3, LayoutRect: {size: [400, 250]}}"};
     ListView& list = game.widget.Require<ListView>();
     SceneObject& content = game.widget.Child(0);
 };

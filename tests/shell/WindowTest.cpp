@@ -209,7 +209,7 @@ TEST_F(Windows, AWindowThatFailsOrGivesUpWhileOpeningIsLeftClosed) {
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.
 struct Pressable : Windows {
     void Place(std::string_view fields = "") {
-        const auto yaml = fmt::format("{{RectTransform: {{size: 200}}, Image: {{}}, MVButton: {{{}}}}}", fields);
+        const auto yaml = fmt::format("{{LayoutRect: {{size: 200}}, Image: {{}}, MVButton: {{{}}}}}", fields);
         button = &sandbox.Build(yaml, Scene::Current().Root().Find("Test/Low")).Require<MVArt::MVButton>();
         button->onClick.Add(this, [this] { events += 'c'; });
         button->OnDoubleClick.Add(this, [this] { events += 'd'; });

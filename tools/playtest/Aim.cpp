@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/RectTransform.h"
 #include "world/view/WorldLayer.h"
 
 namespace playtest {
@@ -142,7 +142,7 @@ Aim AimAt(const SceneObject& object) {
     const BoxCollider* collider = PickedCollider(object);
     if (collider && Camera::Main()) return AimAtCollider(*collider, *Camera::Main());
 
-    const RectTransform* inner = object.GetInChildren<RectTransform>();
+    const LayoutRect* inner = object.GetInChildren<LayoutRect>();
     const auto rect = inner ? inner->ScreenRect() : std::nullopt;
     if (rect) return AimAtWidget(object, *rect);
     return Camera::Main() ? AimAtPlace(object, *Camera::Main()) : Aim();

@@ -128,7 +128,7 @@ Appearance Driver::Show(std::string_view target) const {
     if (!object) return {};
 
     Appearance look{.active = object->IsActive()};
-    const auto* button = object->Get<Selectable>();
+    const auto* button = object->Get<Pressable>();
     if (button) look.interactable = button->Interactable();
     if (const auto* label = button ? object->GetInChildren<Label>() : object->Get<Label>()) look.text = label->Text();
     if (const auto* image = object->Get<Image>(); image && image->IsFilled()) look.fill = image->FillAmount();

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ unsigned Bits(Channel first, int count) {
 
 Rig::Part::Part(SceneObject& target, std::size_t clipCount)
     : object(&target),
-      rect(target.Get<RectTransform>()),
+      rect(target.Get<LayoutRect>()),
       group(target.Get<AlphaGroup>()),
       graphic(target.Get<Graphic>()),
       position(rect ? Vec3(rect->AnchoredPosition(), 0) : target.LocalPosition()),

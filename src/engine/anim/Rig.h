@@ -10,7 +10,7 @@ namespace engine {
 
 class AlphaGroup;
 class Graphic;
-class RectTransform;
+class LayoutRect;
 class SceneObject;
 
 /// The parts that a set of clips moves, found once, each with the pose that it had then.
@@ -48,7 +48,7 @@ private:
         void Apply(const PartPose& pose) const;
 
         Handle<SceneObject> object;
-        Handle<RectTransform> rect;
+        Handle<LayoutRect> rect;
         Handle<AlphaGroup> group;
         Handle<Graphic> graphic;
         Vec3 position{};

@@ -11,11 +11,11 @@
 /// Declares a scoped enum whose member names are known at run time, for saving, parsing and printing:
 ///     NAMED_ENUM(CostType, None, Coin, Diamond, AD = 4, Free);
 /// It stands at namespace scope, and a value must be a decimal literal.
-#define NAMED_ENUM(Name, ...)                                          \
-    enum class Name;                                                   \
+#define NAMED_ENUM(Name, ...)                                           \
+    enum class Name;                                                    \
     [[maybe_unused]] constexpr std::string_view EnumDeclaration(Name) { \
-        return #__VA_ARGS__;                                           \
-    }                                                                  \
+        return #__VA_ARGS__;                                            \
+    }                                                                   \
     enum class Name { __VA_ARGS__ }
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-/// Plain ASCII text helpers; none of them depends on the machine's locale.
+/// Plain ASCII text handling that never depends on the machine's locale.
 namespace engine {
 
 std::string_view Trim(std::string_view text);

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kCell = 0.05f;
-constexpr int kRadiusCells = static_cast<int>(NavMesh::kWalkerRadius / kCell + 0.5f);
-constexpr int kHeightCells = static_cast<int>(NavMesh::kWalkerHeight / kCell + 0.5f);
+const int kRadiusCells = static_cast<int>(std::lround(NavMesh::kWalkerRadius / kCell));
+const int kHeightCells = static_cast<int>(std::lround(NavMesh::kWalkerHeight / kCell));
 /// Smaller patches, such as the gap behind a bed, are left out so that no end snaps into one.
 constexpr int kSmallestPatchCells = static_cast<int>(0.5f / (kCell * kCell));
 constexpr int kMostPolygons = 512;

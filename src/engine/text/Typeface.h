@@ -17,7 +17,7 @@ struct GlyphKey {
     int outline = 0;  ///< How far the shape is grown on every side.
     int shift = 0;    ///< To the right, by less than a pixel.
 
-    auto operator<=>(const GlyphKey&) const = default;
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm.
 };
 
 struct Glyph {

@@ -12,40 +12,40 @@ constexpr float kDipBrightness = 0.93f;
 
 }  // namespace
 
-void Selectable::Describe(Fields<Selectable>& fields) {
-    fields.Optional("face", &Selectable::mFace);
-    fields.Optional("interactable", &Selectable::mInteractable);
-    fields.Optional("disabledColor", &Selectable::mDisabledColor);
-    fields.Optional("dip", &Selectable::mDip);
+void Pressable::Describe(Fields<Pressable>& fields) {
+    fields.Optional("face", &Pressable::mFace);
+    fields.Optional("interactable", &Pressable::mInteractable);
+    fields.Optional("disabledColor", &Pressable::mDisabledColor);
+    fields.Optional("dip", &Pressable::mDip);
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
+void Pressable::OnPointerDown(const PointerEvent&) {
     mHeld = mHovered = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) {
+void Pressable::OnPointerUp(const PointerEvent&) {
     mHeld = false;
 }
 
-void Selectable::OnPointerEnter(const PointerEvent&) {
+void Pressable::OnPointerEnter(const PointerEvent&) {
     mHovered = true;
 }
 
-void Selectable::OnPointerExit(const PointerEvent&) {
+void Pressable::OnPointerExit(const PointerEvent&) {
     mHovered = false;
 }
 
-void Selectable::OnEnable() {
+void Pressable::OnEnable() {
     Widget::OnEnable();
     if (!mFace) mFace = Object().GetInChildren<Graphic>();
     if (mFace) mFace->SetTarget(true);
 }
 
-void Selectable::OnDisable() {
+void Pressable::OnDisable() {
     mHeld = mHovered = mShownPressed = false;
 }
 
-void Selectable::Restyle(WidgetStyle& style) const {
+void Pressable::Restyle(WidgetStyle& style) const {
     if (!mInteractable) {
         style.grey = true;
         style.greyFace = mFace.Get();

@@ -10,9 +10,9 @@ namespace engine {
 ///
 /// Its face is the graphic that catches the pointer and takes the disabled colour; unless the template names one, it
 /// is the first on or below the object.
-class Selectable : public Widget, public PressHandler, public HoverHandler {
+class Pressable : public Widget, public PressHandler, public HoverHandler {
 public:
-    static void Describe(Fields<Selectable>& fields);
+    static void Describe(Fields<Pressable>& fields);
 
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool interactable) { mInteractable = interactable; }
@@ -44,7 +44,7 @@ private:
     bool mShownPressed = false;
 };
 
-class Button : public Selectable {
+class Button : public Pressable {
 public:
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -41,8 +41,8 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Optional("order", &Canvas::mOrder);
 }
 
-RectTransform& Canvas::Transform() const {
-    return Object().GetOrAdd<RectTransform>();
+LayoutRect& Canvas::Transform() const {
+    return Object().GetOrAdd<LayoutRect>();
 }
 
 Camera* Canvas::Viewer() const {

@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ public:
     static float PixelsPerUnit();
     static void Describe(Fields<Canvas>& fields);
 
-    RectTransform& Transform() const;
+    LayoutRect& Transform() const;
     /// The camera that shows this, or null. It has to see the layer; in the world the main one is preferred.
     Camera* Viewer() const;
 

@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 
-Vec2 LargestFootprint(std::span<RectTransform* const> members) {
+Vec2 LargestFootprint(std::span<LayoutRect* const> members) {
     Vec2 largest(0);
-    for (const RectTransform* member : members) largest = glm::max(largest, member->Footprint());
+    for (const LayoutRect* member : members) largest = glm::max(largest, member->Footprint());
     return largest;
 }
 
@@ -35,9 +35,9 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::Relayout() {
-    std::vector<RectTransform*> members;
+    std::vector<LayoutRect*> members;
     for (const auto& child : Object().Children()) {
-        auto* rect = child->Get<RectTransform>();
+        auto* rect = child->Get<LayoutRect>();
         if (rect && child->ActiveSelf() && !rect->IgnoresLayout()) members.push_back(rect);
     }
     if (members.empty()) {
@@ -54,7 +54,7 @@ void LayoutGroup::ArrangeLine(Members members, Axis along) {
     Vec2 content = LargestFootprint(members);
     content[along] = -mSpacing;
     float stretchers = 0;
-    for (const RectTransform* member : members) {
+    for (const LayoutRect* member : members) {
         content[along] += member->Footprint()[along] + mSpacing;
         if (member->Stretches(along)) ++stretchers;
     }
@@ -65,7 +65,7 @@ void LayoutGroup::ArrangeLine(Members members, Axis along) {
     const Rect block = mAlign.Place(content, room);
 
     float taken = 0;
-    for (RectTransform* member : members) {
+    for (LayoutRect* member : members) {
         Vec2 size = member->Footprint();
         if (member->Stretches(along)) size[along] += spare / stretchers;
         if (member->Stretches(across)) size[across] = room.Size()[across];

@@ -23,7 +23,7 @@ public:
     void SetPadding(Edges padding) { Change(mPadding, padding); }
 
 private:
-    using Members = std::span<RectTransform* const>;
+    using Members = std::span<LayoutRect* const>;
 
     void OnEnable() override;
     void OnChildrenChanged() override { MarkDirty(); }

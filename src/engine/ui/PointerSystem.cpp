@@ -30,7 +30,8 @@ SceneObject* Receiver(SceneObject* object) {
 
 /// Goes by index and asks again at each step, since a handler may add components or destroy the object.
 template <class Handler>
-void Send(Handle<SceneObject> object, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
+void Send(const Handle<SceneObject>& target, void (Handler::*notice)(const PointerEvent&), const PointerEvent& event) {
+    const Handle<SceneObject> object = target.Get();  // Its own handle, as a handler may reset the caller's.
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
         Component& component = *object->Components()[i];
         if (!Handles<Handler>(component)) continue;

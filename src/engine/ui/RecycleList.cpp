@@ -21,11 +21,12 @@ void RecycleList::RefreshVisible() {
 }
 
 void RecycleList::ScrollTo(int index) {
-    if (mScroll) mScroll->ScrollTo(static_cast<float>(index / mParams.columns) * RowPitch());
+    const int row = index / mParams.columns;
+    if (mScroll) mScroll->ScrollTo(static_cast<float>(row) * RowPitch());
 }
 
 void RecycleList::Start() {
-    const auto* item = mParams.item ? mParams.item->Root().Get<RectTransform>() : nullptr;
+    const auto* item = mParams.item ? mParams.item->Root().Get<LayoutRect>() : nullptr;
     mRowHeight = item ? item->Footprint().y : 0;
     if (mRowHeight <= 0 || RowPitch() < 1 || mParams.columns < 1 || mParams.columns > 100) {
         throw std::runtime_error(Object().Path() + " needs 1 to 100 columns, and an item template with a height");
@@ -80,7 +81,7 @@ void RecycleList::ShowItemsInSight() {
     for (int index = first; index < std::min(end, mCount); ++index) {
         ItemView* view = ViewShowing(index);
         SceneObject& root = (view ? *view : Bind(index)).Root();
-        root.Require<RectTransform>().SetSlot(CellOf(index));
+        root.Require<LayoutRect>().SetSlot(CellOf(index));
         if (root.SiblingIndex() != index - first) root.SetSiblingIndex(index - first);
     }
     for (const auto& view : mViews) {

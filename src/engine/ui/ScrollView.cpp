@@ -32,12 +32,12 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Optional("horizontal", &ScrollView::mHorizontal);
 }
 
-RectTransform& ScrollView::Content() {
+LayoutRect& ScrollView::Content() {
     if (!mContent) {
         mContent = &SceneObject::Create("Content", &Object());
         mContent->SetLayer(Object().Layer());
     }
-    return mContent->GetOrAdd<RectTransform>();
+    return mContent->GetOrAdd<LayoutRect>();
 }
 
 void ScrollView::SetContent(SceneObject& child) {
@@ -105,7 +105,7 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 
 void ScrollView::MoveTo(float offset) {
     mOffset = std::clamp(offset, 0.f, MaxOffset());
-    RectTransform& content = Content();
+    LayoutRect& content = Content();
     Rect slot = Transform().LocalRect();
     const float length = (content.Stretches(Direction()) ? slot.Size() : content.Footprint())[Direction()];
     if (mHorizontal) {

@@ -18,7 +18,7 @@ public:
     static void Describe(Fields<ScrollView>& fields);
 
     /// An empty one is made when the template names none.
-    RectTransform& Content();
+    LayoutRect& Content();
     void SetContent(SceneObject& child);
     Axis Direction() const { return mHorizontal ? kAxisX : kAxisY; }
     void SetDirection(Axis axis);

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-RectTransform& Widget::Transform() const {
-    if (!mTransform) mTransform = &Object().GetOrAdd<RectTransform>();
+LayoutRect& Widget::Transform() const {
+    if (!mTransform) mTransform = &Object().GetOrAdd<LayoutRect>();
     return *mTransform;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ struct WidgetStyle;
 class Widget : public Component {
 public:
     /// The object's rectangle. An object that has none gets one that fills its parent.
-    RectTransform& Transform() const;
+    LayoutRect& Transform() const;
 
 protected:
     void OnEnable() override { Transform(); }
@@ -23,7 +23,7 @@ protected:
 private:
     friend class Canvas;
     friend class LayoutSystem;
-    friend class RectTransform;
+    friend class LayoutRect;
 
     virtual void Relayout() {}
     virtual void OnResized() {}
@@ -33,7 +33,7 @@ private:
     virtual void Paint(const Brush&) const {}
     virtual bool CatchesPointer() const { return false; }
 
-    mutable Handle<RectTransform> mTransform;
+    mutable Handle<LayoutRect> mTransform;
     bool mDirty = false;
 };
 

@@ -9,10 +9,10 @@ using namespace engine;
 
 namespace {
 
-RectTransform* PartOf(const SceneObject& area, const std::string& name) {
+LayoutRect* PartOf(const SceneObject& area, const std::string& name) {
     const SceneObject* part = area.Find(name);
     if (!part) throw std::runtime_error(area.Path() + " has no child " + name);
-    return &part->Require<RectTransform>();
+    return &part->Require<LayoutRect>();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void JoystickBase::SetJoyScale(float scale) {
 }
 
 void JoystickBase::Bind(SceneObject& area) {
-    mArea = &area.Require<RectTransform>();
+    mArea = &area.Require<LayoutRect>();
     _bgRectTrans = PartOf(area, "Bg");
     _handleRectTrans = PartOf(area, "Handle");
 }
@@ -80,11 +80,11 @@ Rect JoystickBase::Bounds() const {
     return {corner, mArea->Size() - corner};
 }
 
-Vec2 JoystickBase::PositionOf(const RectTransform& part) const {
+Vec2 JoystickBase::PositionOf(const LayoutRect& part) const {
     return Vec2(part.Object().LocalPosition()) - mArea->LocalRect().min;
 }
 
-void JoystickBase::Move(const RectTransform& part, Vec2 point) const {
+void JoystickBase::Move(const LayoutRect& part, Vec2 point) const {
     part.Object().SetLocalPosition({point + mArea->LocalRect().min, 0});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/RectTransform.h"
 
 /// What the joystick component and the joystick window share: a base that appears under the finger, and a handle that
 /// follows the finger within the base's reach. Points are interface units from the bottom left of the stick's area.
@@ -37,13 +37,13 @@ protected:
     /// Every frame.
     void RecentreWhenResting();
 
-    engine::RectTransform& Area() const { return *mArea; }
+    engine::LayoutRect& Area() const { return *mArea; }
     /// Where the base may stand.
     engine::Rect Bounds() const;
 
 private:
-    engine::Vec2 PositionOf(const engine::RectTransform& part) const;
-    void Move(const engine::RectTransform& part, engine::Vec2 point) const;
+    engine::Vec2 PositionOf(const engine::LayoutRect& part) const;
+    void Move(const engine::LayoutRect& part, engine::Vec2 point) const;
     void MoveBase(engine::Vec2 point) const;
     void MoveHandle(engine::Vec2 point) const;
     void Steer(engine::Vec2 point);
@@ -61,7 +61,7 @@ private:
     float _showAlpha = 0.2f;
 
     double _lastDagTime = 0;
-    engine::Handle<engine::RectTransform> mArea;
-    engine::Handle<engine::RectTransform> _bgRectTrans;
-    engine::Handle<engine::RectTransform> _handleRectTrans;
+    engine::Handle<engine::LayoutRect> mArea;
+    engine::Handle<engine::LayoutRect> _bgRectTrans;
+    engine::Handle<engine::LayoutRect> _handleRectTrans;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/util/Numbers.h"
 
 using namespace engine;
@@ -41,7 +41,7 @@ void SafeAdapt::Awake() {
     const int level = AndroidSDKVersion();
     if (level == kNoLevel || level > kLastLevelWithoutSafeArea) return;
     device = ClassOf(engine::Device::Current().screen);
-    auto* rect = Object().Get<RectTransform>();
+    auto* rect = Object().Get<LayoutRect>();
     if (!rect) {
         Log::Error("RectTransfrom is null!");
     } else if (device == Device::PhoneX) {

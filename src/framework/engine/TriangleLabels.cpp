@@ -33,7 +33,7 @@ void TriangleLabels::Describe(Fields<TriangleLabels>& fields) {
 }
 
 void TriangleLabels::SetShowVertex(bool show) {
-    _IsShowVertex = show;
+    mIsShowVertex = show;
     Clear();
     if (IsActive()) Refresh();
 }
@@ -79,7 +79,7 @@ SceneObject& TriangleLabels::MakeLabel(const Model& model) {
     const int triangles = model.LocalMesh().TriangleCount();
     const int fontSize = mBaseFontSize + triangles / kTrianglesPerFontUnit;
     auto& label = mTriangleLabelTxt->Instantiate(&Object()).Require<Label>();
-    label.SetText(Util::ShortStr(_IsShowVertex ? model.LocalMesh().VertexCount() : triangles, false, false));
+    label.SetText(Util::ShortStr(mIsShowVertex ? model.LocalMesh().VertexCount() : triangles, false, false));
     label.SetFontSize(static_cast<float>(fontSize));
     label.SetColor(triangles >= mBigThan ? mBigThanColor : mDefaultColor);
     return label.Object();

@@ -15,7 +15,7 @@ class TriangleLabels : public engine::Component {
 public:
     static void Describe(engine::Fields<TriangleLabels>& fields);
 
-    bool IsShowVertex() const { return _IsShowVertex; }
+    bool IsShowVertex() const { return mIsShowVertex; }
     /// Vertex counts in place of triangle counts.
     void SetShowVertex(bool show);
 
@@ -39,7 +39,7 @@ private:
     engine::Color mDefaultColor;
     int mBigThan = 2000;  ///< Triangles from which a label takes `mBigThanColor`.
     engine::Color mBigThanColor{1, 0, 0};
-    bool _IsShowVertex = false;
+    bool mIsShowVertex = false;
 
     engine::RoutineHandle mRoutine;
     std::map<const engine::Model*, Tag> mLabels;

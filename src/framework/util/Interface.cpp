@@ -35,7 +35,7 @@ void SetRGB(Graphic& graphic, Color color) {
     graphic.SetColor(color.WithAlpha(graphic.Alpha()));
 }
 
-void SetSprite(Selectable& button, Asset<Sprite> sprite) {
+void SetSprite(Pressable& button, Asset<Sprite> sprite) {
     button.Object().Require<Image>().SetSprite(std::move(sprite));
 }
 

@@ -27,7 +27,7 @@ void SetAlpha(engine::Graphic& graphic, float alpha);
 /// Keeps the graphic's alpha.
 void SetRGB(engine::Graphic& graphic, engine::Color color);
 /// Sets the image on the button's own object.
-void SetSprite(engine::Selectable& button, engine::Asset<engine::Sprite> sprite);
+void SetSprite(engine::Pressable& button, engine::Asset<engine::Sprite> sprite);
 
 template <class Owner, class Callback>
 engine::Connection AddListener(engine::EventTrigger& trigger, engine::PointerEventKind kind, Owner* owner,

@@ -35,7 +35,7 @@ std::string GetTimeDesc(float seconds, bool containZero) {
     if (seconds == 0 && !containZero) return "--:--";
     const int whole = std::max(TruncateToInt(seconds), 0);
     const int hours = whole / 3600;
-    const std::string clock = fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+    std::string clock = fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
     if (hours == 0) return clock;
     if (hours < 24) return fmt::format("{}:{}", hours, clock);
     return fmt::format("{}D {}:{}", hours / 24, hours % 24, clock);

@@ -18,7 +18,7 @@ struct MissionArtWin : engine::Component {
 };
 
 struct MissionItemArtView : engine::Component {
-    engine::Handle<engine::RectTransform> bg;
+    engine::Handle<engine::LayoutRect> bg;
     engine::Handle<engine::Label> txtDesc;
     engine::Handle<engine::Image> imgFill;
     engine::Handle<engine::Label> txtProfress;

@@ -38,7 +38,10 @@ void ReportEventItem::AddRecordTime(int secs) {
 int ReportEventItem::Playtime2Val(int eventInterval, float secs) const {
     if (eventInterval <= 0) return 0;
     const std::vector<int>& times = mDatas.Val();
-    const auto intervalOf = [eventInterval](int time) { return static_cast<float>(time / eventInterval); };
+    const auto intervalOf = [eventInterval](int time) {
+        const int wholeIntervals = time / eventInterval;
+        return static_cast<float>(wholeIntervals);
+    };
     const auto found = std::ranges::find(times, secs / static_cast<float>(eventInterval), intervalOf);
     return found == times.end() ? 0 : static_cast<int>(found - times.begin()) + 1;
 }

@@ -24,7 +24,7 @@ engine::Json::Object ToJson(const Parameters& parameters) {
 
 }  // namespace
 
-Journal::Journal(std::filesystem::path folder, std::size_t limitBytes)
+Journal::Journal(const std::filesystem::path& folder, std::size_t limitBytes)
     : mPath(folder / "events.jsonl"), mLimit(limitBytes), mShut(folder.empty()) {}
 
 void Journal::Append(std::string_view service, std::string_view event, const Parameters& parameters) {

@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t kDefaultLimit = 1 << 20;
 
     /// Without a folder nothing is kept.
-    explicit Journal(std::filesystem::path folder, std::size_t limitBytes = kDefaultLimit);
+    explicit Journal(const std::filesystem::path& folder, std::size_t limitBytes = kDefaultLimit);
 
     /// A file that cannot be written costs one warning, and the journal stays shut for the run.
     void Append(std::string_view service, std::string_view event, const Parameters& parameters = {});

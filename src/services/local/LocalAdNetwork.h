@@ -15,7 +15,7 @@ NAMED_ENUM(AdSupply, Fill, NoFill, FailToShow);
 /// The stand-in for ad mediation. Its ads are placeholder cards, and it has one unit of each format, whatever the id.
 class LocalAdNetwork final : public AdNetwork {
 public:
-    LocalAdNetwork(Stage stage, AdSupply supply) : mStage(stage), mSupply(supply) {}
+    LocalAdNetwork(Stage stage, AdSupply supply) : mStage(std::move(stage)), mSupply(supply) {}
 
     void SetKey(std::string_view) override {}
     void SetUserConsent(bool consented) override;

@@ -10,7 +10,7 @@ NAMED_ENUM(ConsentPolicy, NotRequired, Required, Silent, Error);
 /// The stand-in for consent management. It asks each player once; after a refusal consent stays required.
 class LocalConsent final : public Consent {
 public:
-    LocalConsent(Stage stage, ConsentPolicy policy) : mStage(stage), mPolicy(policy) {}
+    LocalConsent(Stage stage, ConsentPolicy policy) : mStage(std::move(stage)), mPolicy(policy) {}
 
     void Start() override {}
     void SetPauseOnBackground(bool) override {}

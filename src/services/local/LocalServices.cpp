@@ -23,7 +23,7 @@ private:
 
 class LocalRateDialog final : public RateDialog {
 public:
-    explicit LocalRateDialog(Stage stage) : mStage(stage) {}
+    explicit LocalRateDialog(Stage stage) : mStage(std::move(stage)) {}
 
     void ShowRate() override { mStage.Open<RateThanks>(); }
 

@@ -78,7 +78,7 @@ void AdBanner::SetBackground(Color color) {
 }
 
 void AdBanner::OnEnable() {
-    Object().Require<RectTransform>().SetHeight(kHeight);
+    Object().Require<LayoutRect>().SetHeight(kHeight);
     ReserveRoom(kHeight);
 }
 

@@ -8,7 +8,7 @@
 namespace MVArt {
 
 struct HintArtWin : engine::Component {
-    engine::Handle<engine::RectTransform> mContent;
+    engine::Handle<engine::LayoutRect> mContent;
     engine::Handle<engine::Label> mTxtContent;
     engine::Handle<engine::Button> mBtnClose;
 

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 void ShowShare(SceneObject& item, Axis axis, float fullLength, float share) {
-    item.Require<RectTransform>().SetLength(axis, fullLength * share);
+    item.Require<LayoutRect>().SetLength(axis, fullLength * share);
     Vec3 scale(1);
     scale[axis] = share;
     item.SetLocalScale(scale);
@@ -152,7 +152,7 @@ void ListView::CalcContentLength() {
 }
 
 float ListView::LengthOf(const SceneObject& item) const {
-    return item.Require<RectTransform>().Size()[ListAxis()];
+    return item.Require<LayoutRect>().Size()[ListAxis()];
 }
 
 void ListView::AdjustContentLength(const SceneObject& item, float sign) {

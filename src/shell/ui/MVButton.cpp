@@ -8,7 +8,7 @@ using namespace engine;
 namespace MVArt {
 
 void MVButton::Describe(Fields<MVButton>& fields) {
-    fields.Include<Selectable>();
+    fields.Include<Pressable>();
     fields.Optional("mEnableDoubleClick", &MVButton::mEnableDoubleClick);
     fields.Optional("my_longPressTime", &MVButton::my_longPressTime);
     fields.Optional("mLongPresssInterval", &MVButton::mLongPresssInterval);
@@ -18,7 +18,7 @@ void MVButton::Describe(Fields<MVButton>& fields) {
 }
 
 void MVButton::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
+    Pressable::OnPointerDown(event);
     my_curPointDownTime = mNextTickTime = Time::Now();
     mPress = Press::Short;
     mWasLongPress = false;
@@ -26,12 +26,12 @@ void MVButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void MVButton::OnPointerUp(const PointerEvent& event) {
-    Selectable::OnPointerUp(event);
+    Pressable::OnPointerUp(event);
     EndPress();
 }
 
 void MVButton::OnPointerExit(const PointerEvent& event) {
-    Selectable::OnPointerExit(event);
+    Pressable::OnPointerExit(event);
     EndPress();
 }
 
@@ -65,7 +65,7 @@ void MVButton::Update() {
 }
 
 void MVButton::OnDisable() {
-    Selectable::OnDisable();
+    Pressable::OnDisable();
     mPress = Press::None;
     mScaling.Stop();
     ShowPressed(false);

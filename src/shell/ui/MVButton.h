@@ -6,7 +6,7 @@ namespace MVArt {
 
 /// A button that shrinks while it is held, and also offers a long press with a repeating tick, or a double click.
 /// Times are seconds of game time.
-class MVButton : public engine::Selectable {
+class MVButton : public engine::Pressable {
 public:
     MVButton() { mDip = false; }
     static void Describe(engine::Fields<MVButton>& fields);

@@ -33,5 +33,5 @@ void VirtualJoystickWindow::Report(bool held, bool moving) {
 }
 
 Vec2 VirtualJoystickWindow::PointOf(const PointerEvent& event) const {
-    return event.position * Object().Parent()->Require<RectTransform>().Size() / Vec2(Device::Current().screen);
+    return event.position * Object().Parent()->Require<LayoutRect>().Size() / Vec2(Device::Current().screen);
 }

@@ -159,7 +159,9 @@ void FactoryInfo::Open() {
         for (int i = 0; i < kStartPatients; ++i) OnSuccessGenRobot(RobotType::Customer, true);
     }
     for (const auto& [type, block] : mBlocks) {
-        const auto hidesOpenOne = [&](const auto& other) { return other.first > type && other.second->mIsUnlocked(); };
+        const auto hidesOpenOne = [own = type](const auto& other) {
+            return other.first > own && other.second->mIsUnlocked();
+        };
         if (!block->mIsUnlocked() && std::ranges::any_of(mBlocks, hidesOpenOne)) block->OnUnlock();
         if (block->mIsUnlocked() && TakeProducerPos(type) == 0) OnSuccessUpSummon(type, false, false);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace K417Hospital {
 
@@ -14,11 +14,11 @@ private:
     void OnEnable() override { Update(); }
     void Update() override;
 
-    engine::Handle<engine::RectTransform> mBody;
-    engine::Handle<engine::RectTransform> mTail;  ///< A child of the body.
-    engine::Edges mKeepClear;                     ///< Of the screen.
-    engine::Vec2 mReach{0};                       ///< The longest slide: beyond it the panel leaves with its place.
-    float mTailReach = 0;                         ///< From the middle of the body.
+    engine::Handle<engine::LayoutRect> mBody;
+    engine::Handle<engine::LayoutRect> mTail;  ///< A child of the body.
+    engine::Edges mKeepClear;                  ///< Of the screen.
+    engine::Vec2 mReach{0};                    ///< The longest slide: beyond it the panel leaves with its place.
+    float mTailReach = 0;                      ///< From the middle of the body.
 };
 
 }  // namespace K417Hospital

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRect.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -21,30 +21,30 @@ void NotifyWidgets(const SceneObject& object, void (Widget::*notice)()) {
 
 }  // namespace
 
-void RectTransform::Describe(Fields<RectTransform>& fields) {
-    fields.Optional("anchor", &RectTransform::mAnchor);
-    fields.Optional("pivot", &RectTransform::mPivot);
-    fields.Optional("size", &RectTransform::mSize);
-    fields.Optional("margin", &RectTransform::mMargin);
-    fields.Optional("ignoreLayout", &RectTransform::mIgnoreLayout);
+void LayoutRect::Describe(Fields<LayoutRect>& fields) {
+    fields.Optional("anchor", &LayoutRect::mAnchor);
+    fields.Optional("pivot", &LayoutRect::mPivot);
+    fields.Optional("size", &LayoutRect::mSize);
+    fields.Optional("margin", &LayoutRect::mMargin);
+    fields.Optional("ignoreLayout", &LayoutRect::mIgnoreLayout);
     // Not for content: it keeps the copy of a live object from being shifted a second time.
-    fields.Optional("anchorPoint", &RectTransform::mAnchorPoint);
+    fields.Optional("anchorPoint", &LayoutRect::mAnchorPoint);
 }
 
-Rect RectTransform::LocalRect() const {
+Rect LayoutRect::LocalRect() const {
     return mPlaced ? *mPlaced : AroundPivot(SizeIn(AnchorRect()), Pivot());
 }
 
-Vec2 RectTransform::Size() const {
+Vec2 LayoutRect::Size() const {
     return LocalRect().Size();
 }
 
-void RectTransform::SetSize(Vec2 size) {
+void LayoutRect::SetSize(Vec2 size) {
     SetWidth(size.x);
     SetHeight(size.y);
 }
 
-void RectTransform::SetLength(Axis axis, float length) {
+void LayoutRect::SetLength(Axis axis, float length) {
     Vec2 size = mSize.value_or(Vec2(0));
     if (!Stretches(axis) && size[axis] == length) return;
 
@@ -57,54 +57,54 @@ void RectTransform::SetLength(Axis axis, float length) {
     if (const SceneObject* parent = Object().Parent()) NotifyWidgets(*parent, &Widget::OnChildResized);
 }
 
-Vec2 RectTransform::AnchoredPosition() const {
+Vec2 LayoutRect::AnchoredPosition() const {
     return Vec2(Object().LocalPosition()) - mAnchorPoint;
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 position) {
+void LayoutRect::SetAnchoredPosition(Vec2 position) {
     Object().SetLocalPosition({mAnchorPoint + position, Object().LocalPosition().z});
 }
 
-Anchor RectTransform::Anchors() const {
+Anchor LayoutRect::Anchors() const {
     return mAnchor.value_or(mSize ? Anchor{} : kFillParent);
 }
 
-bool RectTransform::Stretches(Axis axis) const {
+bool LayoutRect::Stretches(Axis axis) const {
     const Anchor anchor = Anchors();
     return anchor.min[axis] != anchor.max[axis];
 }
 
-Vec2 RectTransform::Pivot() const {
+Vec2 LayoutRect::Pivot() const {
     const Anchor anchor = Anchors();
     return mPivot ? mPivot->point : (anchor.min + anchor.max) * 0.5f;
 }
 
-void RectTransform::SetSlot(const Rect& slot) {
+void LayoutRect::SetSlot(const Rect& slot) {
     mSlot = slot;
     mSlotOwner = Object().Parent();
     Place();
 }
 
-Vec2 RectTransform::Footprint() const {
+Vec2 LayoutRect::Footprint() const {
     return SizeIn({}) + mMargin.Total();
 }
 
-Camera* RectTransform::Viewer() const {
+Camera* LayoutRect::Viewer() const {
     const Canvas* canvas = Object().GetInParents<Canvas>();
     return canvas ? canvas->Viewer() : nullptr;
 }
 
-std::optional<Rect> RectTransform::ScreenRect() const {
+std::optional<Rect> LayoutRect::ScreenRect() const {
     const Camera* camera = Viewer();
     return camera ? std::optional(ScreenRect(*camera)) : std::nullopt;
 }
 
-std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) const {
+std::optional<Vec2> LayoutRect::ScreenToLocal(Vec2 screen) const {
     const Camera* camera = Viewer();
     return camera ? ScreenToLocal(screen, *camera) : std::nullopt;
 }
 
-Rect RectTransform::ScreenRect(const Camera& camera) const {
+Rect LayoutRect::ScreenRect(const Camera& camera) const {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vec2 corner : LocalRect().Corners()) {
         const Vec2 pixel = camera.WorldToScreen(Object().TransformPoint({corner, 0}));
@@ -113,7 +113,7 @@ Rect RectTransform::ScreenRect(const Camera& camera) const {
     return bounds;
 }
 
-std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen, const Camera& camera) const {
+std::optional<Vec3> LayoutRect::ScreenToWorld(Vec2 screen, const Camera& camera) const {
     const Ray ray = camera.ScreenRay(screen);
     const Vec3 normal = Object().Forward();
     const float approach = Dot(ray.direction, normal);
@@ -121,30 +121,30 @@ std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 screen, const Camera& came
     return ray.At(Dot(Object().Position() - ray.origin, normal) / approach);
 }
 
-std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen, const Camera& camera) const {
+std::optional<Vec2> LayoutRect::ScreenToLocal(Vec2 screen, const Camera& camera) const {
     const auto world = ScreenToWorld(screen, camera);
     const Vec3 scale = Object().WorldScale();
     if (!world || scale.x == 0 || scale.y == 0) return std::nullopt;
     return Vec2(Object().InverseTransformPoint(*world));
 }
 
-void RectTransform::PlaceBelow(const SceneObject& object) {
+void LayoutRect::PlaceBelow(const SceneObject& object) {
     for (const auto& child : object.Children()) {
-        auto* rect = child->Get<RectTransform>();
+        auto* rect = child->Get<LayoutRect>();
         rect ? rect->Place() : PlaceBelow(*child);
     }
 }
 
-Rect RectTransform::AnchorRect() const {
+Rect LayoutRect::AnchorRect() const {
     const SceneObject* parent = Object().Parent();
-    const RectTransform* outer = parent ? parent->GetInParents<RectTransform>() : nullptr;
+    const LayoutRect* outer = parent ? parent->GetInParents<LayoutRect>() : nullptr;
     const bool inSlot = mSlotOwner && mSlotOwner == parent;
     const Rect room = mMargin.Inside(inSlot ? mSlot : outer ? outer->LocalRect() : Rect{});
     const Anchor anchor = Anchors();
     return {room.min + room.Size() * anchor.min, room.min + room.Size() * anchor.max};
 }
 
-Vec2 RectTransform::SizeIn(const Rect& anchorRect) const {
+Vec2 LayoutRect::SizeIn(const Rect& anchorRect) const {
     Vec2 size = mSize.value_or(Vec2(0));
     for (const Axis axis : {kAxisX, kAxisY}) {
         if (Stretches(axis)) size[axis] = std::max(anchorRect.Size()[axis], 0.f);
@@ -152,7 +152,7 @@ Vec2 RectTransform::SizeIn(const Rect& anchorRect) const {
     return size;
 }
 
-void RectTransform::Place() {
+void LayoutRect::Place() {
     const Rect anchorRect = AnchorRect();
     const Vec2 anchorPoint = anchorRect.min + anchorRect.Size() * Pivot();
     if (anchorPoint != mAnchorPoint) {
@@ -169,7 +169,7 @@ void RectTransform::Place() {
 }
 
 std::optional<Rect> ScreenRectOf(const SceneObject& object) {
-    const auto* rect = object.Get<RectTransform>();
+    const auto* rect = object.Get<LayoutRect>();
     return rect ? rect->ScreenRect() : std::nullopt;
 }
 

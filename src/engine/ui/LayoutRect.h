@@ -13,9 +13,9 @@ class Camera;
 ///
 /// The pivot lies at the object's own position, which stays the truth: moving or tweening the object just works, and
 /// when the anchor moves the object is shifted by as much. So a template's `position` is the offset from the anchor.
-class RectTransform : public Component {
+class LayoutRect : public Component {
 public:
-    static void Describe(Fields<RectTransform>& fields);
+    static void Describe(Fields<LayoutRect>& fields);
 
     /// In the object's own space, where the pivot is at zero.
     Rect LocalRect() const;
