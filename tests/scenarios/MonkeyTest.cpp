@@ -72,26 +72,24 @@ TEST_P(Replay, AScriptGivesTheSameSaveAgainAndWhenPicturesAreTaken) {
 
 TRIAL_SEEDS(Replay, 2, 5);
 
-/// Over twenty minutes, since chance decides where each patient goes.
+/// Over hours, since chance decides where each patient goes, and one department pays forty times the one before.
 double Earnings(const PrefMap& save, int fps) {
     Game game({.save = save, .fps = fps});
     const double before = hospital::Coins();
-    game.Wait(20min);
+    game.Wait(4h);
     return hospital::Coins() - before;
 }
 
-struct FrameRate : MonkeyPlay {};
+using FrameRate = testing::TestWithParam<int>;
 
-TEST_P(FrameRate, MakesLittleDifferenceToEarnings) {
-    const PrefMap save = BusyWorld(world);
+TEST_P(FrameRate, MakesLittleDifferenceToAWorldsEarnings) {
+    const PrefMap save = BusyWorld(GetParam());
     const double earned[] = {Earnings(save, 30), Earnings(save, 60), Earnings(save, 120)};
     const auto [least, most] = std::ranges::minmax(earned);
     EXPECT_GT(least, 0);
     EXPECT_LE(most, least * 1.1) << testing::PrintToString(earned);
-    Tally(fmt::format("percent between the earnings at 30, 60 and 120 fps in world {}", world),
-          (most / least - 1) * 100);
 }
 
-TRIAL_SEEDS(FrameRate, 1, 5);
+INSTANTIATE_TEST_SUITE_P(Marathon, FrameRate, testing::Range(1, 6), testing::PrintToStringParamName());
 
 }  // namespace

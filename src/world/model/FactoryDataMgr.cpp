@@ -15,6 +15,14 @@ using Veltrix::Send;
 using Veltrix::SendType;
 
 namespace K417Hospital {
+namespace {
+
+/// True of a world beyond the table only when the table has lost its row. The save then keeps its place in that world.
+bool WasStarted(int worldID) {
+    return Veltrix::LocalSave::HasKey(WorldKey::Name(worldID, "Unlocked"));
+}
+
+}  // namespace
 
 void FactoryDataMgr::Init() {
     LoadFactories();
@@ -95,7 +103,7 @@ void FactoryDataMgr::AdjustWorldKey() {
     if (rawID == LastFacID() && !mKeyIsFirstUnlockWorldE.Val()) {
         mKeyIsFirstUnlockWorldE.SetVal(true);
         mKeyNewUnlockCost.SetVal(kLastLoopCost);
-    } else if (rawID == LastFacID() + 1) {
+    } else if (rawID == LastFacID() + 1 && !WasStarted(rawID)) {
         mKeyCurFacID.SetVal(MinFactoryID);
         LeaveLastWorld();
     }

@@ -98,10 +98,13 @@ void FactoryInfo::AddBlock(ProducerType type) {
     }
 }
 
-/// A station needs a department with a place left, and moves to that place when its own is taken or not there.
+/// A station needs a place in its department, and moves to a free one when its own is taken or not there. One whose
+/// department is missing stays in the save unused, since it may be the table that is at fault.
 bool FactoryInfo::LoadProducer(int producerID) {
     auto station = std::make_unique<ProducerInfo>(*this, producerID);
     const ProducerType type = station->mProducerType();
+    if (!HasBlock(type)) return true;
+
     const auto isFree = [&](int pos) {
         return pos >= 0 && pos < ProducerBlockInfo::kStationPlaces &&
                std::ranges::none_of(mStations, [&](const auto& other) {
@@ -112,7 +115,7 @@ bool FactoryInfo::LoadProducer(int producerID) {
         station->SetProducerPos(pos);
     }
 
-    if (!HasBlock(type) || !isFree(station->mProducerPos())) {
+    if (!isFree(station->mProducerPos())) {
         station->ClearData();
         return false;
     }
@@ -239,7 +242,7 @@ int FactoryInfo::Summon() {
     mKeySummonLV.SetVal(mKeySummonLV.Val() + 1);
     while (true) {
         const int id = DataMgr::Instance().NewItemID();
-        if (!ProducerInfoOfID(id) && !RobotInfoOfID(id)) return id;
+        if (std::ranges::count(mKeyProducerIDList.Val(), id) == 0 && !RobotInfoOfID(id)) return id;
     }
 }
 

@@ -64,7 +64,6 @@ ProducerBlockInfo::ProducerBlockInfo(FactoryInfo& factory, const RefProducer& ro
       mKeySpeedMultiLV(KeyName(factory, mType, "SpeedLV"), 0),
       mKeyPriceMultiLV(KeyName(factory, mType, "PriceLV"), 0),
       mKeyPriceMultiVal(KeyName(factory, mType, "PriceVal"), 1.f) {
-    WorldKey::KeepWithin(mKeyProducerBlockLV, 1, std::max(1, factory.mMaxBlockLV()));
     WorldKey::MendUpgradeLevel(mKeySpeedMultiLV);
     WorldKey::MendUpgradeLevel(mKeyPriceMultiLV);
     WorldKey::MendMultiplier(mKeyPriceMultiVal);
@@ -83,6 +82,10 @@ void ProducerBlockInfo::BindCachedValues() {
         .BindInted([this] { mStateUpMainLVCost.Observe(mKeyProducerBlockLV.OnChange0); });
     mStateProduceSecs.BindExpr([this] { return std::ldexp(mProducerTypeNum() * 5.f, -mSpeedMultiLevel()); })
         .BindInted([this] { mStateProduceSecs.Observe(mKeySpeedMultiLV.OnChange0); });
+}
+
+int ProducerBlockInfo::mLevel() const {
+    return std::max(1, std::min(mKeyProducerBlockLV.Val(), mFactory.mMaxBlockLV()));
 }
 
 const std::string& ProducerBlockInfo::mProducterName() const {

@@ -34,7 +34,8 @@ public:
     const std::string& mProducterName() const;
 
     bool mIsUnlocked() const { return mKeyUnlocked.Val(); }
-    int mLevel() const { return mKeyProducerBlockLV.Val(); }
+    /// Within the range of the world table. The saved level is left alone, in case it is the table that is wrong.
+    int mLevel() const;
     void SetLevel(int level) { mKeyProducerBlockLV.SetVal(level); }
     /// Each one halves the service time.
     int mSpeedMultiLevel() const { return mKeySpeedMultiLV.Val(); }

@@ -314,6 +314,28 @@ TEST(DamagedTables, AMissingRowIsSkipped) {
     EXPECT_EQ(Worlds().mCurFacID(), 1);
 }
 
+TEST(DamagedTables, CostNoProgressOnceTheyAreMended) {
+    const std::string table = "Hospital/Refdata/Factory.tsv";
+    Game game({.files = {{"Unused.txt", "so that the content is a copy"}}});
+    const std::string sound = engine::Resources::Read("Hospital/Refdata/Factory", ".tsv")->bytes;
+    MoveOnTo(game, 5);
+    CompleteWorld();
+    const std::string stations = Stations();
+
+    const std::string withoutLastRow = sound.substr(0, sound.find("5\tWorld-E"));
+    for (const std::string lastRow : {"", "5\tWorld-E\tWorld-E\tA,B\tA\t12\t1K\tworld-e\n"}) {
+        game.content.Write(table, withoutLastRow + lastRow);
+        game.Reopen();
+    }
+    game.log.TakeErrors();
+    game.content.Write(table, sound);
+    game.Reopen();
+    EXPECT_EQ(Worlds().mCurFacID(), 5);
+    EXPECT_EQ(Department(A).mLevel(), 125);
+    EXPECT_EQ(Stations(), stations);
+    EXPECT_EQ(Worlds().UnlockCostOfNext(), 1.3e19);
+}
+
 TEST(DamagedTables, WithoutWorldsTheGameSaysSoAndKeepsTheSave) {
     const engine::PrefMap save{{"Fac_CurFacID", 100}, {"Fac_3_Coin", "77"}};
     Game game({.save = save, .files = {{"Hospital/Refdata/Factory.tsv", ""}}});
