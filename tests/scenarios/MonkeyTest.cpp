@@ -72,12 +72,15 @@ TEST_P(Replay, AScriptGivesTheSameSaveAgainAndWhenPicturesAreTaken) {
 
 TRIAL_SEEDS(Replay, 2, 5);
 
-/// Over hours, since chance decides where each patient goes, and one department pays forty times the one before.
+/// Every department is made to pay the same. Otherwise the luck of who needs the dearest would drown the frame rate.
 double Earnings(const PrefMap& save, int fps) {
     Game game({.save = save, .fps = fps});
-    const double before = hospital::Coins();
-    game.Wait(4h);
-    return hospital::Coins() - before;
+    for (const auto& [type, department] : hospital::World().mProducerBlocks()) {
+        department->SetPriceMultiVal(static_cast<float>(department->mPriceMultiVal() * 100 / department->UnitPrice()));
+    }
+    hospital::SetCoins(0);
+    game.Wait(2h);
+    return hospital::Coins();
 }
 
 using FrameRate = testing::TestWithParam<int>;
