@@ -85,7 +85,8 @@ TEST_P(Kill, LeavesTheLatestCompletedFlush) {
     ExpectPatientsPay(game);
 }
 
-TRIAL_SEEDS(Kill, 1, 10);
+// More than the 200 kills that are wanted, since on a busy machine a run may end before its kill.
+TRIAL_SEEDS(Kill, 1, 11);
 
 struct DamagedSave : Trial {
     std::string Damaged(std::string bytes) {
