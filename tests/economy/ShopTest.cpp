@@ -184,6 +184,29 @@ TEST(ShopWindow, AnOfferGivesWhatItsLabelsSayAndMissingItemsHaveNoSlot) {
     }
 }
 
+TEST(ShopWindow, TheShippedItemsAreOfTheKindsItsSlotsShow) {
+    using enum RewardType;
+    constexpr RewardType kSlots[] = {BoostForever, BoxOffer, BoxOffer, TimeWarp, Boost,   BoostX5, SmallBox,
+                                     BigBox,       Diamond,  Diamond,  Diamond,  Diamond, Diamond, Diamond};
+    Game game;
+    EXPECT_EQ(RefShop::cacheMap().size(), std::size(kSlots));
+    for (int itemID = 1; itemID <= std::ssize(kSlots); ++itemID) {
+        SCOPED_TRACE(itemID);
+        const ShopItemInfo& item = Item(itemID);
+        const RefShop& row = item.mRefShop;
+        EXPECT_EQ(row.RewardType, kSlots[itemID - 1]);
+        if (row.RewardType == BoxOffer) {
+            EXPECT_TRUE(BoxOfferContents::Parse(row.ValueParam));
+        }
+        if (row.RewardType == BoxOffer || row.RewardType == Diamond) {
+            EXPECT_THAT(row.CostType, testing::AnyOf(CostType::AD, CostType::Free));
+            EXPECT_GT(item.mDayLimit(), 0);
+        }
+    }
+    // Only its free use takes it.
+    EXPECT_EQ(Item(1).mRefShop.CostType, CostType::None);
+}
+
 TEST(ListShop, ListsTimeWarpsAndBoostsOnceEach) {
     Practice game(
         WithShop("2|Diamond|Boost|3||60||coin|Short\n"
@@ -231,6 +254,20 @@ TEST(Wheel, TheSectorAtThePointerPays) {
         won.insert(&sector);
     }
     EXPECT_GE(won.size(), 4u);
+}
+
+TEST(Wheel, TheShippedOneHasEightSectorsOfCoinsAndDiamonds) {
+    Practice game;
+    game.Press("ZumMainArtWin.btnSpin");
+    std::set<RewardType> prizes;
+    for (const SpinInfo& sector : SpinMgr::Instance().infoList) {
+        EXPECT_GT(sector.refSpin.Probability, 0);
+        EXPECT_GT(sector.refSpin.Value, 0);
+        prizes.insert(sector.refSpin.RewardType);
+    }
+    EXPECT_EQ(SpinMgr::Instance().infoList.size(), 8u);
+    EXPECT_EQ(SpinWindow::Instance().Object().GetAllInChildren<MVArt::SpinItemArtView>().size(), 8u);
+    EXPECT_THAT(prizes, ElementsAre(RewardType::TimeWarp, RewardType::Diamond));
 }
 
 TEST(Wheel, OneSpinIsFreeAndNothingInterruptsIt) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "economy/Practice.h"
@@ -211,11 +212,16 @@ TEST(Wardrobe, DressesTheCharacterInThePreviewAndInTheWorld) {
     EXPECT_EQ(game.Show("ZumSkinArtWin.mBtnCloth").interactable, false);
 }
 
-TEST(Wardrobe, EveryItemHasItsOwnModelAndPicture) {
+TEST(Wardrobe, NineHatsAndNineClothsOfEveryGradeHaveTheirOwnModelAndPicture) {
     Practice game(WithWardrobe());
     game.Press("ZumMainArtWin.btnEquip");
     std::set<std::string> pictures;
+    std::map<SkinType, std::set<SkinGrade>> grades;
     for (const auto& [index, row] : RefSkin::cacheMap()) {
+        // The models of the character are numbered so.
+        EXPECT_EQ(row.SkinType, index <= 9 ? SkinType::Hat : SkinType::Cloth) << row.Name;
+        EXPECT_THAT(index, testing::AllOf(testing::Ge(1), testing::Le(18)));
+        grades[row.SkinType].insert(row.SkinGrade);
         Give(index).Wear();
         const std::string model = row.Template.substr(EnumName(row.SkinType).size());
         EXPECT_THAT((std::array{PreviewLook(), WorldLook()}), Each(HasSubstr(model)));
@@ -223,6 +229,8 @@ TEST(Wardrobe, EveryItemHasItsOwnModelAndPicture) {
         pictures.insert(row.IconStr);
     }
     EXPECT_EQ(pictures.size(), 18u);
+    for (const auto& [type, found] : grades) EXPECT_EQ(found.size(), 4u) << EnumName(type);
+    EXPECT_EQ(grades.size(), 2u);
 }
 
 TEST(Wardrobe, TheSummaryFillsItsFirstLineFirst) {
