@@ -5,18 +5,44 @@
 
 #include "engine/core/Device.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/util/Format.h"
 #include "playtest/Aim.h"
 #include "playtest/Tips.h"
+#include "shell/events/ShellEvents.h"
+#include "shell/ui/FlashTxtWindow.h"
+#include "shell/ui/HintWindow.h"
 #include "shell/ui/WindowMgr.h"
 #include "world/model/FactoryDataMgr.h"
 
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+/// The hint and the flash text have nothing to show of their own, and nothing in the game gives them a text. These
+/// are as long as the texts they were made for, so that a picture shows whether such a text fits.
+bool OpenWithExample(std::string_view windowClass) {
+    constexpr float kFlashSeconds = 2;
+    if (windowClass == TypeName<HintWindow>()) {
+        HintWindow::Instance().ShowHint(Util::Format(Translate("Upgrade all stations to Level {0} first!"), 50),
+                                        {400, 200});
+    } else if (windowClass == TypeName<FlashTxtWindow>()) {
+        FlashTxtWindow::Instance().OpenWindow();
+        Veltrix::EventManager::Broadcast(
+            LGFlashTxt(Util::Format(Translate("PROFIT X2 For {0} SEC!"), 30), true, kFlashSeconds));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Driver::Driver(Options options) : mOptions(std::move(options)) {
     mOptions.run.wallClock = [this] { return mOptions.clock + std::chrono::round<LocalTime::duration>(mElapsed); };
@@ -105,7 +131,7 @@ void Driver::Restart(Duration time) {
 }
 
 void Driver::Open(std::string_view windowClass) {
-    if (OpenOnTip(windowClass)) return;
+    if (OpenOnTip(windowClass) || OpenWithExample(windowClass)) return;
     if (!WindowMgr::Instance().OpenWindow(windowClass)) throw Failure(fmt::format("there is no {}", windowClass));
     if (std::ranges::count(Windows(), windowClass) == 0) throw Failure(fmt::format("{} did not open", windowClass));
 }
