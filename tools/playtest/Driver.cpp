@@ -25,8 +25,8 @@ using namespace engine;
 
 namespace {
 
-/// The hint and the flash text have nothing to show of their own, and nothing in the game gives them a text. These
-/// are as long as the texts they were made for, so that a picture shows whether such a text fits.
+/// Nothing in the game gives the hint or the flash text a text, so they borrow one of the game's own, to show how such
+/// a text sits. The hint is asked for beyond the right edge, which it must keep clear of.
 bool OpenWithExample(std::string_view windowClass) {
     constexpr float kFlashSeconds = 2;
     if (windowClass == TypeName<HintWindow>()) {
