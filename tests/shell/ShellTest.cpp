@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "engine/core/Device.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/Simulation.h"
 #include "framework/engine/CameraMgr.h"
 #include "shell/CoinMgr.h"
@@ -289,6 +291,11 @@ children:
 TEST(Hint, TheBubbleStaysOnTheScreen) {
     Game game;
     const auto& art = HintWindow::Instance().Object().Require<MVArt::HintArtWin>();
+    HintWindow::Instance().ShowHint("Here", {400, 60});
+    game.Wait(0.5s);
+    const Rect face = ScreenRectOf(*art.mContent->Object().Find("Face")).value();
+    EXPECT_GT(Device::Current().screen.x - face.max.x, 8) << "what is pushed to the edge still stands clear of it";
+
     const struct {
         float textWidth, asked, placed;
     } cases[] = {{190, 400, 275}, {190, -400, -275}, {190, 100, 100}, {790, 0, -25}};
