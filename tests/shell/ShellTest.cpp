@@ -2,9 +2,12 @@
 
 #include "engine/core/Device.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Widget.h"
 #include "framework/Simulation.h"
 #include "framework/engine/CameraMgr.h"
+#include "playtest/Target.h"
 #include "shell/CoinMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/launch/GameLaunch.h"
@@ -303,6 +306,25 @@ TEST(Hint, TheBubbleStaysOnTheScreen) {
         art.mTxtContent->Transform().SetWidth(textWidth);
         HintWindow::Instance().ShowHint("Here", {asked, 60});
         EXPECT_EQ(art.mContent->AnchoredPosition(), Vec2(placed, 60));
+    }
+}
+
+TEST(FlashText, StandsClearOfTheButtonsOfTheMainWindow) {
+    Game game;
+    game.Open("FlashTxtWindow");
+    EventManager::Broadcast(LGFlashTxt("PROFIT X2 For 30 SEC!", true, 60));
+    const SceneObject& main = *Scene::Current().Root().Find("Interface/Normal/Win_MainWindow");
+    const SceneObject& text = *playtest::FindTarget("FlashTxtArtWin.mTxt");
+    for (const IVec2 shape : {IVec2(450, 1050), IVec2(540, 960), IVec2(720, 960)}) {
+        Device::Current().screen = shape;
+        FlushLayout();
+        const Rect words = ScreenRectOf(text).value();
+        for (const Button* button : main.GetAllInChildren<Button>()) {
+            const Rect rect = button->Transform().ScreenRect().value();
+            const bool apart = rect.max.x < words.min.x || words.max.x < rect.min.x || rect.max.y < words.min.y ||
+                               words.max.y < rect.min.y;
+            EXPECT_TRUE(apart) << button->Object().Path() << " at " << shape.x << "x" << shape.y;
+        }
     }
 }
 
