@@ -4,6 +4,7 @@
 #include "data/ProjectFolder.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/Params.h"
+#include "engine/core/TempFolder.h"
 #include "engine/locale/Localization.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Template.h"
@@ -178,6 +179,24 @@ TEST_P(BuiltWorld, HasAnIdleSpotForAllStaffAndAQueuePlaceForAllPatients) {
     int places = 0;
     for (const Counter* counter : view.Object().GetAllInChildren<Counter>()) places += counter->mMaxQueueNum;
     EXPECT_GE(places, CountSlots(RobotType::Customer));
+}
+
+/// The frame with the most to draw is the first view of the world, once it is full of patients.
+TEST_P(BuiltWorld, DrawsWithinTheBudgetInEveryShape) {
+    constexpr int kMostDrawCalls = 150;
+    constexpr int kMostTriangles = 60'000;
+    game.Wait(1min);
+    const TempFolder pictures;
+    for (const IVec2 shape : {IVec2{450, 1050}, IVec2{540, 960}, IVec2{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        game.Resize(shape);
+        game.Wait(0.5s);
+        game.Shot(pictures.Path() / "built.png");
+        const desktop::DrawStats drawn = game.Statistics().lastShot;
+        EXPECT_LE(drawn.drawCalls, kMostDrawCalls);
+        EXPECT_LE(drawn.triangles, kMostTriangles);
+        EXPECT_GT(drawn.triangles, kMostTriangles / 10) << "the world was not drawn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BuiltWorld, testing::Range(1, 6), [](const testing::TestParamInfo<int>& world) {
