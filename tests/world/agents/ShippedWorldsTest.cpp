@@ -78,7 +78,9 @@ bool IsInFullView(const WorldGame& game, const SceneObject& card) {
     for (const float x : {0.02f, 0.5f, 0.98f}) {
         for (const float y : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
             const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
-            if (!room.Contains(point) || RaycastInterface(point).at(0)->Layer() != card.Layer()) return false;
+            if (!room.Contains(point)) return false;
+            const std::vector<SceneObject*> hits = RaycastInterface(point);
+            if (hits.empty() || hits[0]->Layer() != card.Layer()) return false;
         }
     }
     return true;
@@ -97,14 +99,18 @@ bool CanPanIntoView(WorldGame& game, const SceneObject& card) {
     return false;
 }
 
-TEST(ShippedWorlds, EveryPanelCanBePannedClearOfTheHud) {
+TEST(ShippedWorlds, EveryPanelCanBePannedClearOfTheHudInEveryScreenShape) {
     WorldGame game({.overrides = {"LocalServices.ads=no-fill"}, .fps = 30});
     for (int world = 1; world <= 5; ++world) {
         for (ProducerBlock* block : game.All<ProducerBlock>()) {
             block->mProducerBlockInfo().OnUnlock();
             block->OnClicked();
-            EXPECT_TRUE(CanPanIntoView(game, *block->mZumBlockUnlockArtView->Object().Find("Bubble/Card")))
-                << block->Object().Path();
+            for (const IVec2 shape : {IVec2{450, 1050}, IVec2{540, 960}, IVec2{720, 960}}) {
+                game.Resize(shape);
+                game.Wait(1s);  // The camera looks at the shape of the screen once a second.
+                EXPECT_TRUE(CanPanIntoView(game, *block->mZumBlockUnlockArtView->Object().Find("Bubble/Card")))
+                    << block->Object().Path() << " at " << shape.x << "x" << shape.y;
+            }
         }
         game.MoveOn();
     }
