@@ -2,6 +2,8 @@
 
 #include "data/D2TableMgr.h"
 #include "data/ProjectFolder.h"
+#include "desktop/Image.h"
+#include "desktop/Screenshot.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/Params.h"
 #include "engine/core/TempFolder.h"
@@ -9,6 +11,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "framework/engine/CameraMgr.h"
 #include "world/Hospital.h"
 #include "world/agents/Counter.h"
 #include "world/view/Factory.h"
@@ -196,6 +199,29 @@ TEST_P(BuiltWorld, DrawsWithinTheBudgetInEveryShape) {
         EXPECT_LE(drawn.drawCalls, kMostDrawCalls);
         EXPECT_LE(drawn.triangles, kMostTriangles);
         EXPECT_GT(drawn.triangles, kMostTriangles / 10) << "the world was not drawn";
+    }
+}
+
+TEST_P(BuiltWorld, FillsTheScreenWithGroundWhereverTheCameraPans) {
+    constexpr Color kNowhere{1, 0, 1};
+    const PackedColor nowhere = Pack(kNowhere);
+    auto& camera = Veltrix::CameraMgr::Instance();
+    camera.SetBackGroundColor(kNowhere);
+    const Vec3 lowest = camera.CameraLowest, highest = camera.CameraHighest;
+    desktop::Screenshot screen;
+    for (const IVec2 shape : {IVec2{450, 1050}, IVec2{540, 960}, IVec2{720, 960}}) {
+        game.Resize(shape);
+        for (const float x : {0.f, 0.5f, 1.f}) {
+            for (const float z : {0.f, 0.5f, 1.f}) {
+                camera.CameraBornPos = lowest + (highest - lowest) * Vec3(x, 0, z);
+                camera.ResetPos();
+                game.Wait(1s);  // The camera looks at the shape of the screen once a second.
+                const desktop::Image picture = screen.Take();
+                EXPECT_EQ(std::ranges::count(picture.pixels, nowhere), 0)
+                    << "pixels without ground at " << shape.x << "x" << shape.y << ", with the camera at "
+                    << camera.CameraBornPos.x << ", " << camera.CameraBornPos.z;
+            }
+        }
     }
 }
 
