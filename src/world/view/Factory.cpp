@@ -192,7 +192,8 @@ void Factory::OnCoinOptChange() {
 }
 
 void Factory::OnGuideChange() {
-    for (const auto& [type, block] : mProducerBlocks) block->OnGuideChange();
+    for (const auto& [type, block] : mProducerBlocks) block->RefreshShowedUI();
+    RefreshFingers();
     for (const auto& [id, producer] : mProducers) producer->RefreshFinger();
 }
 
@@ -200,6 +201,13 @@ void Factory::HideAllUI(const ProducerBlock* ignore) {
     for (const auto& [type, block] : mProducerBlocks) {
         if (block != ignore) block->HideUI();
     }
+    RefreshFingers();
+}
+
+void Factory::RefreshFingers() {
+    const bool isAnyUIShow =
+        std::ranges::any_of(mProducerBlocks, [](const auto& block) { return block.second->mIsUIShow(); });
+    for (const auto& [type, block] : mProducerBlocks) block->RefreshFinger(isAnyUIShow);
 }
 
 void Factory::CreateProducers() {

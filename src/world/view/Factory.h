@@ -53,6 +53,7 @@ public:
     void OnCoinOptChange();
     void OnGuideChange();
     void HideAllUI(const ProducerBlock* ignore = nullptr);
+    void RefreshFingers();
 
     /// The new view of an open station; otherwise null.
     Producer* GenProducer(ProducerInfo& station);

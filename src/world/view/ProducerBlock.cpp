@@ -45,7 +45,7 @@ void ProducerBlock::SetData(Factory& factory) {
     ShowFacingCamera(mUnlockedHint.Get());
     RefreshViews();
     HideUI();
-    OnGuideChange();
+    RefreshFinger(false);
 }
 
 void ProducerBlock::LogicUpdate() {
@@ -76,6 +76,7 @@ void ProducerBlock::OnClicked() {
     } else {
         ShowUI();
     }
+    mBaseFactory->RefreshFingers();
 }
 
 void ProducerBlock::OnUpgradeBlock() {
@@ -83,9 +84,17 @@ void ProducerBlock::OnUpgradeBlock() {
     for (Producer* station : mProducers->GetAllInChildren<Producer>()) station->PlayUpgradeVfx();
 }
 
-void ProducerBlock::OnGuideChange() {
-    ShowFacingCamera(mFinger.Get(), GuideMgr::Instance().IsAt(GuideType::ClickBlock) && IsOffered());
-    RefreshShowedUI();
+/// Besides asking for the first tap, the finger leads back to a panel that was closed, or not opened again after a
+/// restart, before its step was done; the panel's own finger shows only while it is open. At the step of the first
+/// level the frame update shows it.
+void ProducerBlock::RefreshFinger(bool isAnyUIShow) {
+    const GuideMgr& guide = GuideMgr::Instance();
+    const bool isOpen = mInfo->mIsUnlocked();
+    const bool shown = guide.IsAt(GuideType::ClickBlock) ? IsOffered()
+                       : guide.IsAt(GuideType::UnlockBlock)
+                           ? !isAnyUIShow && IsOffered() && !isOpen
+                           : !isAnyUIShow && isOpen && guide.IsAt(GuideType::UpgradeProducer);
+    ShowFacingCamera(mFinger.Get(), shown);
 }
 
 void ProducerBlock::RefreshViews() {

@@ -41,12 +41,14 @@ public:
 
     void OnClicked();
     void OnUpgradeBlock();
-    void OnGuideChange();
+    /// Shows the tutorial's finger where the step wants it; `isAnyUIShow` tells whether a panel of the world is open.
+    void RefreshFinger(bool isAnyUIShow);
     void RefreshViews();
     void RefreshHint();
     void RefreshShowedUI();
     void HideUI();
     void PlayUnlockEffect();
+    bool mIsUIShow() const;
 
     ProducerType mProducerType{};
     engine::Handle<engine::SceneObject> mLocked;
@@ -64,7 +66,6 @@ private:
     void OnInit() override;
 
     bool IsOffered() const;
-    bool mIsUIShow() const;
     void ShowUI();
 
     engine::Handle<Factory> mBaseFactory;

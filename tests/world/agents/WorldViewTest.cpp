@@ -61,6 +61,28 @@ TEST(Tutorial, OneFingerAtATimeLeadsToTheFirstLevel) {
     EXPECT_EQ(game.Coins(), 4);
 }
 
+TEST(Tutorial, AFingerLeadsBackToAPanelThatWasClosedTooSoon) {
+    WorldGame game(Clinic());
+    TapAndWait(game, "ProducerBlock");
+    game.Tap(Vec2(270, 250));
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockLockArtView"));
+    TapAndWait(game, "ZumBlockLockArtView.mUnlockedBtn");
+    TapAndWait(game, "Producer");
+
+    game.Until([&] { return game.Coins() > 0; });
+    game.Frame();
+    TapAndWait(game, "ProducerBlock");
+    game.Reopen();
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
+    TapAndWait(game, kLevelUp);
+    EXPECT_THAT(ShownFingers(game), IsEmpty());
+    EXPECT_EQ(game.Pref("Global_GuideLevel"), PrefValue(6));
+}
+
 TEST(Tutorial, AllFingersOfAStepGoWhenOneIsFollowed) {
     WorldGame game(Clinic({{"Global_GuideLevel", 3}}));
     for (const ProducerType type : {A, B}) game.Model().BlockOfType(type).OnUnlock();
