@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Label.h"
 #include "framework/Send.h"
 #include "framework/engine/CameraMgr.h"
 #include "shell/DataMgr.h"
@@ -11,6 +12,7 @@
 #include "world/agents/Investor.h"
 #include "world/view/BlockPanels.h"
 #include "world/view/Door.h"
+#include "world/view/FxEarnProxy.h"
 #include "world/view/Producer.h"
 #include "world/view/ProducerBlock.h"
 #include "world/view/SeatTip.h"
@@ -234,6 +236,38 @@ TEST(Tips, AreLeftOnlyWithThePerk) {
         game.Wait(5min);
         EXPECT_EQ(game.Shows("SeatTip"), perk);
     }
+}
+
+TEST(EarnTexts, ShowEachPaymentForTwoSecondsUnlessSwitchedOff) {
+    for (const bool withDecimals : {false, true}) {
+        SCOPED_TRACE(withDecimals);
+        GameSetup setup = Clinic(kPastTutorial);
+        setup.overrides.emplace_back(fmt::format("DataMgr.mShowDecimal={}", withDecimals));
+        WorldGame game(setup);
+        for (const double gain : {12'345.0, 7.5, 7.0}) game.View().ShowEarn(Vec3(0), gain);
+        std::set<std::string> texts;
+        std::set<std::tuple<float, float, float>> places;
+        for (const FxEarnProxy* text : game.All<FxEarnProxy>()) {
+            texts.insert(text->txtEarn->Text());
+            const Vec3 place = text->Object().Position();
+            places.emplace(place.x, place.y, place.z);
+        }
+        const std::set<std::string> wanted =
+            withDecimals ? std::set<std::string>{"+12.3K", "+7.5", "+7"} : std::set<std::string>{"+12.3K", "+8", "+7"};
+        EXPECT_EQ(texts, wanted);
+        EXPECT_EQ(places.size(), 3u);
+        game.Wait(1.9s);
+        EXPECT_EQ(game.All<FxEarnProxy>().size(), 3u);
+        game.Wait(0.2s);
+        EXPECT_THAT(game.All<FxEarnProxy>(), IsEmpty());
+    }
+
+    GameSetup setup = Clinic(kPastTutorial);
+    setup.overrides.emplace_back("DataMgr.mIsShowFlyTxt=false");
+    WorldGame game(setup);
+    game.OpenDepartment(A);
+    game.Until([&] { return game.Coins() > 5; });
+    EXPECT_THAT(game.All<FxEarnProxy>(), IsEmpty());
 }
 
 TEST(Door, OpensForAPatientHoldsAndClosesBehindThem) {
