@@ -124,6 +124,17 @@ TEST(Department, ThePriceFollowsBuffsPerksAndOutfits) {
     EXPECT_DOUBLE_EQ(Department(A).UnitPrice(), 10 + 2 * hatBonus);
 }
 
+TEST(Department, OpeningAnyButTheFirstBringsAnInterstitial) {
+    Game game({.save = {{"AD_IS_FIRST_OPEN", -1}}});
+    game.Wait(60s);
+    Department(A).OnUnlock();
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.Shows("AdCard"));
+    Department(B).OnUnlock();
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Shows("AdCard"));
+}
+
 TEST(Department, Every25thLevelUpOfAWorldBringsAnInterstitial) {
     Game game({.save = {{"AD_IS_FIRST_OPEN", -1}}});
     game.Wait(60s);
