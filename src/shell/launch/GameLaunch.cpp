@@ -41,7 +41,9 @@ void AddDebugCommands() {
     debug.AddDebugMenu("满级全部-Z", KeyCode{'z'}, MaxOutWorld);
     debug.AddDebugMenu("清空金币", [] { CoinMgr::Instance().AddCoin(-CoinMgr::Instance().mCoin()); });
     debug.AddDebugMenu("清空钻石", [] { CoinMgr::Instance().AddDiamond(-CoinMgr::Instance().mDiamond()); });
-    debug.AddDebugMenu("投资人", [] { GameViewMgr::Instance().mCurFacView->mInvestor->GoToTarget(); });
+    debug.AddDebugMenu("投资人", [] {
+        if (const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView) view->mInvestor->GoToTarget();
+    });
 }
 
 SkinLogic::Items DrawSmallBoxes(int boxes) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/Send.h"
 #include "framework/engine/CameraMgr.h"
+#include "framework/engine/DebugMgr.h"
 #include "shell/DataMgr.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Clinic.h"
@@ -384,6 +385,10 @@ TEST(MissingTemplates, AreLoggedAndSkipped) {
         game.OpenDepartment(A);
         game.Tap(Vec2(270, 250));
         game.Wait(3min);
+        // With no world to send it to, the developer's investor stays at home.
+        for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
+            if (command.name == "投资人") command.action();
+        }
         EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr(name)));
     }
 }
