@@ -1,11 +1,10 @@
 #include "desktop/FrameTimer.h"
 
 #include <GLES2/gl2ext.h>
-#include <SDL_video.h>
 
 namespace desktop {
 
-FrameTimer::FrameTimer() : mSupported(SDL_GL_ExtensionSupported("GL_EXT_disjoint_timer_query")) {}
+FrameTimer::FrameTimer() : mSupported(gl::HasExtension("GL_EXT_disjoint_timer_query")) {}
 
 void FrameTimer::Begin() {
     Collect();

@@ -48,6 +48,13 @@ bool IsSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+bool HasExtension(std::string_view name) {
+    for (int index = 0; index < Integer(GL_NUM_EXTENSIONS); ++index) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index))) == name) return true;
+    }
+    return false;
+}
+
 int Integer(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);

@@ -51,6 +51,8 @@ struct Area {
 Area Covered(const engine::Rect& clipSpace, engine::IVec2 viewport);
 
 bool IsSoftware();
+/// Whether the current context offers the extension of that name.
+bool HasExtension(std::string_view name);
 int Integer(GLenum name);
 void Scissor(const Area& area);
 void Clear(engine::Color color, GLbitfield buffers);

@@ -1,3 +1,4 @@
+#include "desktop/FrameTimer.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
 #include "desktop/Window.h"
@@ -189,6 +190,20 @@ TEST_F(Drawing, SpritesOutlastAFullAtlas) {
 TEST_F(Drawing, AFileThatCannotBeWrittenIsAnError) {
     EXPECT_THAT([&] { screenshot.Save(sandbox.content.Path() / "missing/shot.png"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing/shot.png")));
+}
+
+TEST_F(Drawing, TheGpuTimeOfAFrameIsMeasuredWithoutWaitingForIt) {
+    sandbox.Build("Model: {shapes: [{box: 4, repeat: [40, 1, 40], step: 0.25}]}");
+    desktop::FrameTimer timer;
+    EXPECT_FALSE(timer.Latest());
+    for (int frame = 0; frame < 100 && !timer.Latest(); ++frame) {
+        timer.Begin();
+        screenshot.Take();
+        timer.End(std::chrono::milliseconds(3));
+    }
+    ASSERT_TRUE(timer.Latest()) << "the driver offers timer queries, so some frame is answered";
+    EXPECT_GT(timer.Latest()->gpu, 0);
+    EXPECT_EQ(timer.Latest()->cpu, 3);
 }
 
 TEST(Letterbox, KeepsThePictureBetweenTheTallestAndTheWidestShape) {
