@@ -33,6 +33,11 @@ public:
         engine::RunLocal<Channel<Event>>().Invoke(event);
     }
 
+    template <class Event>
+    static std::size_t ListenerCount() {
+        return engine::RunLocal<Channel<Event>>().Count();
+    }
+
     static void Clear() {
         for (engine::SignalBase* channel : engine::RunLocal<Channels>().all) channel->Clear();
     }

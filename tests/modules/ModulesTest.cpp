@@ -1,7 +1,9 @@
 #include "ModuleGame.h"
 #include "modules/achievements/AchievementMgr.h"
 #include "modules/report/ReportMgr.h"
+#include "shell/events/EconomyEvents.h"
 #include "shell/events/ModuleEvents.h"
+#include "shell/events/ShellEvents.h"
 #include "shell/events/WorldEvents.h"
 
 using namespace testing;
@@ -9,8 +11,27 @@ using engine::PrefValue;
 
 namespace {
 
+/// How many listen to the events that the modules hear.
+std::vector<std::size_t> Listeners() {
+    using Veltrix::EventManager;
+    return {EventManager::ListenerCount<LGCoinChange>(),       EventManager::ListenerCount<LGPlayTimeChange>(),
+            EventManager::ListenerCount<LGRVRewardUser>(),     EventManager::ListenerCount<LGEventKillEnemy>(),
+            EventManager::ListenerCount<LGEventKillBoss>(),    EventManager::ListenerCount<LGEventFactoryUnlock>(),
+            EventManager::ListenerCount<LGEventFloorUnlock>(), EventManager::ListenerCount<LGEventAddHero>(),
+            EventManager::ListenerCount<LGEventMergeHero>(),   EventManager::ListenerCount<LGEventUpgradeAttr>(),
+            EventManager::ListenerCount<LGEventAddProduct>(),  EventManager::ListenerCount<LGEventReportEvent>()};
+}
+
 TEST(Modules, TheShippedGameHasNoneOfThem) {
+    std::vector<std::size_t> withModules;
+    {
+        using enum app::Module;
+        Game game({.modules = {Missions, Research, Achievements, Tips, Report}, .developer = true});
+        withModules = Listeners();
+    }
     Game game({.developer = true});
+    EXPECT_THAT(Listeners(), Pointwise(Lt(), withModules));
+    EXPECT_EQ(Listeners().back(), 0);
     for (const char* window : {"MissionV2Window", "UpgradeV2Window", "AchievementV2Window", "TipGuideWindow"}) {
         EXPECT_THROW(game.Open(window), playtest::Failure);
     }

@@ -51,6 +51,8 @@ public:
         if (const auto listener = Find(*owner, IdOf(method))) listener->removed = true;
     }
     void Clear() { mListeners.reset(); }
+    /// The listeners that would hear the next call.
+    std::size_t Count() const { return Remaining().size(); }
 
 protected:
     using List = std::vector<std::shared_ptr<ListenerBase>>;
