@@ -56,6 +56,9 @@ TEST(DeveloperMenu, EveryCommandDoesWhatItSays) {
     Game game({.developer = true});
     CoinMgr& money = CoinMgr::Instance();
     Choose(game, "Debug");
+    game.Frame();
+    for (const Label* caption : InScene<DebugMenu>().Object().GetAllInChildren<Label>())
+        EXPECT_FALSE(caption->Overflows()) << caption->Text();
     Choose(game, "60FPS");
     EXPECT_EQ(Device::Current().targetFrameRate, 60);
     Choose(game, "Dynamic");
