@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Strings.h"
 #include "sdk/SDKBundleSettings.h"
 #include "services/Parameters.h"
 
@@ -45,7 +47,7 @@ public:
     template <class... Args>
     requires(!std::convertible_to<Args, std::optional<services::Parameters>> &&
              ...) static void TrackCustomEvent(std::string_view eventName, const Args&... args) {
-        TrackParts(eventName, std::vector<std::string>{fmt::to_string(args)...});
+        TrackParts(eventName, std::vector<std::string>{PartText(args)...});
     }
     /// Sends "eventName:key:value" for each entry, or the bare name without a map. Only for store installs.
     static void TrackCustomEvent(std::string_view eventName, const std::optional<services::Parameters>& map);
@@ -67,4 +69,13 @@ public:
 private:
     static const Settings& Values();
     static void TrackParts(std::string_view eventName, std::span<const std::string> parts);
+
+    template <class Arg>
+    static std::string PartText(const Arg& arg) {
+        if constexpr (std::is_floating_point_v<Arg>) {
+            return engine::GeneralText(arg, std::is_same_v<Arg, float> ? 7 : 15);
+        } else {
+            return fmt::to_string(arg);
+        }
+    }
 };

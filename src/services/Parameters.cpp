@@ -1,11 +1,12 @@
 #include "services/Parameters.h"
 
-#include <fmt/format.h>
+#include "engine/core/Strings.h"
 
 namespace services {
 
 std::string Parameter::Text() const {
-    return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    if (const double* number = std::get_if<double>(&value)) return engine::GeneralText(*number, 15);
+    return std::get<std::string>(value);
 }
 
 }  // namespace services

@@ -13,7 +13,7 @@ struct Parameter {
     std::string name;
     ParameterValue value;
 
-    /// The value as text; a whole number has no decimals.
+    /// The value as text; a number in its general form, as "5" or "1E+20".
     std::string Text() const;
 };
 

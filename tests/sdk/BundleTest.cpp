@@ -181,13 +181,15 @@ TEST(DesignEvents, JoinTheirPartsWithColons) {
     bundle.Boot();
     SDKBundle::GameLevelEvent(3, 7);
     SDKBundle::GameFailed("boss", 12);
-    SDKBundle::TrackCustomEvent("shop", Parameters{{"item", "hat"}, {"price", 5.0}});
+    SDKBundle::TrackCustomEvent("shop", Parameters{{"item", "hat"}, {"price", 5.0}, {"share", 1e-5}});
     SDKBundle::TrackCustomEvent("bare", std::nullopt);
     SDKBundle::TrackCustomEvent("four", 1, 2, 3, 4);
     SDKBundle::TrackCustomEvent("five", 1, 2, 3, 4, "x");
+    SDKBundle::TrackCustomEvent("ratio", 0.1 + 0.2, 1e20, 0.1f);
     EXPECT_THAT(bundle.journal.TakeEvents(),
                 ElementsAre("game level:3:7", "game GameFailed:boss:12", "game shop:item:hat", "game shop:price:5",
-                            "game bare", "game four:1:2:3:4", "game five:1:2:3:4:x"));
+                            "game shop:share:1E-05", "game bare", "game four:1:2:3:4", "game five:1:2:3:4:x",
+                            "game ratio:0.3:1E+20:0.1"));
     EXPECT_THAT(bundle.log.TakeErrors(),
                 ElementsAre(" SDKBundle/Event Error: More than  4 events count, please use other methods!"));
 }

@@ -1,6 +1,9 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -37,6 +40,16 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
         if (end == std::string_view::npos) return parts;
         text.remove_prefix(end + separator.size());
     }
+}
+
+std::string GeneralText(double number, int digits) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0) return "0";
+    std::array<char, 32> text;
+    char* end = std::to_chars(text.begin(), text.end(), number, std::chars_format::general, digits).ptr;
+    std::replace(text.begin(), end, 'e', 'E');
+    return {text.begin(), end};
 }
 
 }  // namespace engine

@@ -15,4 +15,8 @@ enum class EmptyParts { Keep, Drop };
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
                                     EmptyParts empty = EmptyParts::Keep);
 
+/// The general form of a number: at most `digits` significant digits and no trailing zeros, and an exponent from
+/// 10^digits on and below 10^-4, as in "1E+15" and "1E-05" for 15 digits.
+std::string GeneralText(double number, int digits);
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "framework/util/Numbers.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -34,16 +33,6 @@ double KeepDecimals(double num, int decimals, bool isFloor) {
     const double scaled = num * scale;
     if (!std::isfinite(scaled)) return num;
     return (isFloor ? std::floor(scaled) : RoundHalfEven(scaled)) / scale;
-}
-
-std::string General(double num, int digits) {
-    if (std::isnan(num)) return "NaN";
-    if (std::isinf(num)) return num > 0 ? "Infinity" : "-Infinity";
-    if (num == 0) return "0";
-    std::array<char, 32> text;
-    char* end = std::to_chars(text.begin(), text.end(), num, std::chars_format::general, digits).ptr;
-    std::replace(text.begin(), end, 'e', 'E');
-    return {text.begin(), end};
 }
 
 bool IsDigit(char c) {
@@ -98,11 +87,11 @@ std::string BytesToReadableValue(std::int64_t number) {
 }
 
 std::string GeneralStr(double num) {
-    return General(num, 15);
+    return engine::GeneralText(num, 15);
 }
 
 std::string GeneralStr(float num) {
-    return General(num, 7);
+    return engine::GeneralText(num, 7);
 }
 
 std::string FixedStr(double num, int decimals) {
