@@ -49,12 +49,15 @@ std::shared_ptr<const ComponentRegistry> Components() {
     return registry;
 }
 
-std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
+void CheckContent(const RunOptions& options) {
     std::error_code unreadable;
     if (!std::filesystem::is_directory(options.contentFolder, unreadable)) {
         throw std::runtime_error("there is no content folder " + options.contentFolder.string());
     }
+}
 
+std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
+    CheckContent(options);
     auto runtime = std::make_unique<Runtime>(RuntimeSetup{
         .contentFolder = options.contentFolder,
         .saveFolder = options.saveFolder,

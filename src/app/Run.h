@@ -29,6 +29,9 @@ struct RunOptions {
 /// Every component class that the game's templates may name.
 std::shared_ptr<const engine::ComponentRegistry> Components();
 
+/// Throws with one clear line when there is no content folder; so a run can be refused before a window is asked for.
+void CheckContent(const RunOptions& options);
+
 /// Opens the save and loads the scene, ready for the first frame. Throws with one clear line when it cannot.
 std::unique_ptr<engine::Runtime> StartRun(const RunOptions& options);
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
             return commandLine.exit(error) == 0 ? EXIT_SUCCESS : kBadOptions;
         }
         if (options.saveFolder.empty()) options.saveFolder = DefaultSaveFolder();
+        app::CheckContent(options);
 
         desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
             options.screen = screen;

@@ -14,14 +14,17 @@ struct Outcome {
     std::string printed;  ///< Standard output and standard error.
 };
 
-Outcome Playtest(std::string_view options, std::string_view script) {
-    const std::string command =
-        fmt::format("'{}' {} - 2>&1 <<'END'\n{}\nEND", BuiltProgram("playtest").string(), options, script);
+Outcome RunCommand(const std::string& command) {
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string printed;
     for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) printed += static_cast<char>(c);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, printed};
+}
+
+Outcome Playtest(std::string_view options, std::string_view script) {
+    return RunCommand(
+        fmt::format("'{}' {} - 2>&1 <<'END'\n{}\nEND", BuiltProgram("playtest").string(), options, script));
 }
 
 }  // namespace
@@ -76,6 +79,25 @@ TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
         const Outcome outcome = Playtest(each.options, each.script);
         EXPECT_EQ(outcome.status, each.status) << each.says;
         EXPECT_THAT(outcome.printed, HasSubstr(each.says));
+        EXPECT_EQ(std::ranges::count(outcome.printed, '\n'), 1) << outcome.printed;
+    }
+}
+
+TEST(Bedside, AMistakenOptionOrContentFolderEndsWithOneLineBeforeAWindowIsAskedFor) {
+    const struct {
+        const char* options;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"--fast", 2, "--fast"},
+        {"--content /no/such/folder", 1, "bedside: there is no content folder"},
+    };
+    for (const auto& [options, status, says] : cases) {
+        const Outcome outcome =
+            RunCommand(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} 2>&1",
+                                   BuiltProgram("bedside").string(), options));
+        EXPECT_EQ(outcome.status, status) << says;
+        EXPECT_THAT(outcome.printed, HasSubstr(says));
         EXPECT_EQ(std::ranges::count(outcome.printed, '\n'), 1) << outcome.printed;
     }
 }
