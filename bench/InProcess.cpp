@@ -64,7 +64,7 @@ struct ShownGame {
     engine::TempFolder save;
     Driver game{SavingIn(save)};
     desktop::Window window{"Bedside"};
-    desktop::Renderer renderer{desktop::ShadowEdges::Quick};
+    desktop::Renderer renderer{desktop::Finish::Quick};
 };
 
 void Undrawn(benchmark::State& state) {

@@ -65,12 +65,15 @@ public:
     Texture(GLenum format, engine::IVec2 size);
 };
 
-/// A texture to draw into.
+/// A texture to draw into, with a depth buffer if asked for.
 struct Target {
-    Target(GLenum format, engine::IVec2 pixels);
+    static constexpr bool kWithDepth = true;
+
+    Target(GLenum format, engine::IVec2 pixels, bool withDepth = false);
 
     engine::IVec2 size;
     Texture texture;
+    Renderbuffer depth;
     Framebuffer framebuffer;
 };
 

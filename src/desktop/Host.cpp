@@ -151,7 +151,7 @@ private:
 
     Window& mWindow;
     Runtime& mRuntime;
-    Renderer mRenderer{gl::IsSoftware() ? ShadowEdges::Quick : ShadowEdges::Soft};
+    Renderer mRenderer{gl::IsSoftware() ? Finish::Quick : Finish::Fine};
     FrameTimer mTimer;
     Speaker mSpeaker;
     std::optional<Clock::time_point> mLastStart;

@@ -101,13 +101,19 @@ void SetBlending(Mesh::Submesh submesh) {
 
 }  // namespace
 
-ModelPass::ModelPass(DrawStats& stats, ShadowEdges edges)
+ModelPass::ModelPass(DrawStats& stats, Finish finish)
     : mStats(stats),
+      mFinish(finish),
       mPlain(kVertexShader, kFragmentShader),
-      mShadowed(kVertexShader, kFragmentShader, edges == ShadowEdges::Soft ? "#define TAPS 3" : "#define TAPS 2") {}
+      mShadowed(kVertexShader, kFragmentShader, finish == Finish::Fine ? "#define TAPS 3" : "#define TAPS 2") {}
 
 void ModelPass::Resize(IVec2 screen) {
     if (std::exchange(mScreen, screen) == screen) return;
+    if (mFinish == Finish::Quick) {
+        mSamples.reset();
+        mResolved.emplace(GL_RGBA8, screen, gl::Target::kWithDepth);
+        return;
+    }
     const IVec2 strip(screen.x, (screen.y + kStrips - 1) / kStrips);
     mSamples.emplace(strip);
     mResolved.emplace(GL_RGBA8, strip);
@@ -163,14 +169,14 @@ void ModelPass::InStrips(const Mat4& viewProjection, IVec2 viewport, const gl::A
     for (gl::Area rest = area; !rest.Empty(); rest.min.y += mResolved->size.y) {
         const gl::Area strip = rest.Within({rest.min, rest.min + mResolved->size});
         const gl::Area used{{}, strip.Size()};
-        glBindFramebuffer(GL_FRAMEBUFFER, mSamples->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mSamples ? mSamples->framebuffer : mResolved->framebuffer);
         glViewport(0, 0, used.max.x, used.max.y);
         glDisable(GL_SCISSOR_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         gl::Clear({0, 0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         draw(Cropping(viewport, strip) * viewProjection);
-        gl::Blit(mSamples->framebuffer, mResolved->framebuffer, used);
+        if (mSamples) gl::Blit(mSamples->framebuffer, mResolved->framebuffer, used);
         show(strip, *mResolved);
     }
 }

@@ -12,17 +12,19 @@ class Camera;
 
 namespace desktop {
 
-/// `Quick` reads less than half as many texels, for a rasteriser that has to keep up in software.
-enum class ShadowEdges { Soft, Quick };
+/// `Fine` gives soft shadow edges and four samples a pixel. `Quick` is for a rasteriser that has to keep up in
+/// software, where four samples cost more than all the rest of the frame: one sample a pixel, and a shadow filter that
+/// reads less than half as many texels.
+enum class Finish { Fine, Quick };
 
-/// Draws lit models with smooth edges. It works in strips, since samples for the whole screen would take more memory
-/// than all the rest of the game.
+/// Draws lit models. With samples it works in strips, since samples for the whole screen would take more memory than
+/// all the rest of the game.
 class ModelPass {
 public:
     /// Receives a strip of the view while it lies at the bottom left of a texture, which is clear where no model is.
     using Show = std::function<void(const gl::Area& strip, const gl::Target& drawn)>;
 
-    ModelPass(DrawStats& stats, ShadowEdges edges);
+    ModelPass(DrawStats& stats, Finish finish);
 
     void Resize(engine::IVec2 screen);
 
@@ -47,8 +49,10 @@ private:
     void DrawContactBlobs(const WorldModels& models, const ModelBatch::Pass& pass, const Sun& sun);
 
     DrawStats& mStats;
+    const Finish mFinish;
     gl::Program mPlain, mShadowed;
     engine::IVec2 mScreen{};
+    /// Only with samples; otherwise the models are drawn straight into `mResolved`.
     std::optional<gl::MultisampledTarget> mSamples;
     std::optional<gl::Target> mResolved;
     ModelBatch mTree;

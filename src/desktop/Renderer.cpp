@@ -30,7 +30,7 @@ std::vector<const Overlay*> OverlaysInOrder(const Camera& camera) {
 
 }  // namespace
 
-Renderer::Renderer(ShadowEdges edges) : mModelPass(mStats, edges) {
+Renderer::Renderer(Finish finish) : mModelPass(mStats, finish) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glReleaseShaderCompiler();  // Every program is linked by now, and its tables take megabytes.

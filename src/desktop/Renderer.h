@@ -8,7 +8,7 @@ namespace desktop {
 /// Draws the current run with OpenGL ES 3, and changes nothing in it. It can go on with a later run.
 class Renderer final : private engine::Painter {
 public:
-    explicit Renderer(ShadowEdges edges);
+    explicit Renderer(Finish finish);
 
     DrawStats Render(const Frame& frame);
 

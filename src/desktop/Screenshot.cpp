@@ -46,7 +46,7 @@ private:
 
 struct Screenshot::Surface {
     HeadlessContext context;
-    Renderer renderer{ShadowEdges::Soft};
+    Renderer renderer{Finish::Fine};
     std::optional<gl::Target> target;
 };
 
