@@ -35,7 +35,7 @@ TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
         std::size_t stations;
         Vec3 cameraBorn;
     } worlds[] = {{4, {-0.3f, 0.2f, -0.3f}},   {6, {-0.4f, 0.2f, -1.2f}},   {8, {-0.2f, 0.2f, -1.55f}},
-                  {10, {-0.2f, 0.2f, -1.55f}}, {12, {-0.2f, 0.2f, -1.55f}}, {4, {-0.3f, 0.2f, -0.3f}}};
+                  {10, {-0.5f, 0.2f, -1.55f}}, {12, {-0.2f, 0.2f, -1.55f}}, {4, {-0.3f, 0.2f, -0.3f}}};
 
     WorldGame game({.overrides = {"LocalServices.ads=no-fill"}, .fps = 30});
     for (const auto& [stations, cameraBorn] : worlds) {
