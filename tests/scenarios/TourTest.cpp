@@ -13,8 +13,10 @@
 #include "shell/events/WorldEvents.h"
 #include "support/Game.h"
 #include "support/Paths.h"
+#include "world/model/MainTaskMgr.h"
 
 using namespace engine;
+using namespace K417Hospital;
 using enum app::Module;
 
 namespace {
@@ -102,6 +104,23 @@ TEST_P(Tour, SoItIsInTheWindowsThatNoScriptCanReach) {
     mGame.Wait(0.5s);
     EXPECT_TRUE(mGame.IsOpen("AchievementCompleteWindow"));
     mInspector.LookAtEveryShape();
+}
+
+/// The script sees only the first world's upgrades; every world's titles must fit the same row.
+TEST_P(Tour, EveryUpgradeTitleFitsItsRow) {
+    mGame.Open("UpgradeValsWindow");
+    mGame.Wait(0.5s);
+    SceneObject* row = playtest::FindTarget("ZumUpgradeValsItemArtView.mTxtTitle");
+    ASSERT_TRUE(row);
+    Label& title = row->Require<Label>();
+    int world = 1;
+    for (; !MainTaskMgr::Instance().TasksOfFacID(world).empty(); ++world) {
+        for (const MainTaskInfo* upgrade : MainTaskMgr::Instance().TasksOfFacID(world)) {
+            title.SetTerm(upgrade->mRefTaskItem().Title);
+            mInspector.LookAtEveryShape();
+        }
+    }
+    EXPECT_EQ(world, 6) << "five worlds have upgrades";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::Range(0, static_cast<int>(Localization::Languages().size())));
