@@ -108,4 +108,14 @@ TEST(Localization, AFaultyTableIsReportedAndTheOthersStillCount) {
     EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(HasSubstr("Locale/A.yaml:2")));
 }
 
+TEST(Localization, ATermTranslatedTwoWaysIsReportedAndTheFirstWordsStay) {
+    Sandbox sandbox;
+    sandbox.content.Write("Locale/A.yaml", "Accept: [Aceptar, Annehmen]\nShop: [Tienda, Laden]");
+    sandbox.content.Write("Locale/B.yaml", "Shop: [Tienda, Laden]\nAccept: [Aceptar, Zustimmen]\nWheel: [Ruleta, Rad]");
+    Localization::Current().SetLanguage("Deutsch");
+    EXPECT_EQ(Translate("Accept"), "Annehmen");
+    EXPECT_EQ(Translate("Wheel"), "Rad");
+    EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(HasSubstr("Locale/B.yaml:2")));
+}
+
 }  // namespace

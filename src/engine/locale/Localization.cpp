@@ -55,7 +55,11 @@ void Localization::AddTable(const Node& table) {
             entry.Fail("expected [Spanish, German] or [English, Spanish, German]");
         }
         std::ranges::transform(given, texts.end() - given.size(), &Node::Text);
-        mTerms.try_emplace(term.Text(), std::move(texts));
+        const auto [known, isNew] = mTerms.try_emplace(term.Text(), texts);
+        // The same words twice do no harm; other words would leave one of two labels in the wrong language.
+        if (!isNew && known->second != texts) {
+            Guarded("Localization", [&] { term.Fail("this term is translated otherwise in another place"); });
+        }
     }
 }
 
