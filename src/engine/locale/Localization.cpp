@@ -58,7 +58,8 @@ void Localization::AddTable(const Node& table) {
         const auto [known, isNew] = mTerms.try_emplace(term.Text(), texts);
         // The same words twice do no harm; other words would leave one of two labels in the wrong language.
         if (!isNew && known->second != texts) {
-            Guarded("Localization", [&] { term.Fail("this term is translated otherwise in another place"); });
+            Guarded("Localization",
+                    [&place = term] { place.Fail("this term is translated otherwise in another place"); });
         }
     }
 }
