@@ -42,6 +42,20 @@ std::vector<std::string> ShownFingers(const WorldGame& game) {
     return owners;
 }
 
+/// The pharmacy's first patient has paid.
+void WaitForTheFirstCoin(WorldGame& game) {
+    game.Until([&] { return game.Coins() > 0; });
+    game.Frame();
+}
+
+/// At the step of the first level: the department's finger leads to its panel, and the panel's to the level-up.
+void FollowTheFingersToTheFirstLevel(WorldGame& game) {
+    TapAndWait(game, "ProducerBlock");
+    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
+    TapAndWait(game, kLevelUp);
+    EXPECT_THAT(ShownFingers(game), IsEmpty());
+}
+
 TEST(Tutorial, OneFingerAtATimeLeadsToTheFirstLevel) {
     WorldGame game(Clinic());
     EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
@@ -53,13 +67,9 @@ TEST(Tutorial, OneFingerAtATimeLeadsToTheFirstLevel) {
     TapAndWait(game, "Producer");
     EXPECT_THAT(ShownFingers(game), IsEmpty());
 
-    game.Until([&] { return game.Coins() > 0; });
-    game.Frame();
+    WaitForTheFirstCoin(game);
     EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
-    TapAndWait(game, "ProducerBlock");
-    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
-    TapAndWait(game, kLevelUp);
-    EXPECT_THAT(ShownFingers(game), IsEmpty());
+    FollowTheFingersToTheFirstLevel(game);
     EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtLevel"), "Level 2");
     EXPECT_EQ(game.Coins(), 4);
 }
@@ -74,15 +84,11 @@ TEST(Tutorial, AFingerLeadsBackToAPanelThatWasClosedTooSoon) {
     TapAndWait(game, "ZumBlockLockArtView.mUnlockedBtn");
     TapAndWait(game, "Producer");
 
-    game.Until([&] { return game.Coins() > 0; });
-    game.Frame();
+    WaitForTheFirstCoin(game);
     TapAndWait(game, "ProducerBlock");
     game.Reopen();
     EXPECT_THAT(ShownFingers(game), ElementsAre("ProducerBlock"));
-    TapAndWait(game, "ProducerBlock");
-    EXPECT_THAT(ShownFingers(game), ElementsAre("ZumBlockUnlockArtView"));
-    TapAndWait(game, kLevelUp);
-    EXPECT_THAT(ShownFingers(game), IsEmpty());
+    FollowTheFingersToTheFirstLevel(game);
     EXPECT_EQ(game.Pref("Global_GuideLevel"), PrefValue(6));
 }
 

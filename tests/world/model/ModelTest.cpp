@@ -124,29 +124,31 @@ TEST(Department, ThePriceFollowsBuffsPerksAndOutfits) {
     EXPECT_DOUBLE_EQ(Department(A).UnitPrice(), 10 + 2 * hatBonus);
 }
 
-TEST(Department, OpeningAnyButTheFirstBringsAnInterstitial) {
+/// In a game past the ads' wait after the start, `before` brings no interstitial and then `last` brings one.
+void ExpectAnInterstitialOnlyAfter(const std::function<void()>& before, const std::function<void()>& last) {
     Game game({.save = {{"AD_IS_FIRST_OPEN", -1}}});
     game.Wait(60s);
-    Department(A).OnUnlock();
+    before();
     game.Wait(0.5s);
     EXPECT_FALSE(game.Shows("AdCard"));
-    Department(B).OnUnlock();
+    last();
     game.Wait(0.5s);
     EXPECT_TRUE(game.Shows("AdCard"));
 }
 
+TEST(Department, OpeningAnyButTheFirstBringsAnInterstitial) {
+    ExpectAnInterstitialOnlyAfter([] { Department(A).OnUnlock(); }, [] { Department(B).OnUnlock(); });
+}
+
 TEST(Department, Every25thLevelUpOfAWorldBringsAnInterstitial) {
-    Game game({.save = {{"AD_IS_FIRST_OPEN", -1}}});
-    game.Wait(60s);
-    for (int i = 0; i < 12; ++i) {
-        Department(A).OnUpMainLV();
-        Department(B).OnUpMainLV();
-    }
-    game.Wait(0.5s);
-    EXPECT_FALSE(game.Shows("AdCard"));
-    Department(B).OnUpMainLV();
-    game.Wait(0.5s);
-    EXPECT_TRUE(game.Shows("AdCard"));
+    ExpectAnInterstitialOnlyAfter(
+        [] {
+            for (int i = 0; i < 12; ++i) {
+                Department(A).OnUpMainLV();
+                Department(B).OnUpMainLV();
+            }
+        },
+        [] { Department(B).OnUpMainLV(); });
 }
 
 TEST(World, StartsOnceWithOneNurseTwoPatientsAndFiveCoins) {
