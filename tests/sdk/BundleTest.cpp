@@ -150,18 +150,22 @@ engine::Routine CountFrames(int* frames) {
     for (;; ++*frames) co_await engine::NextFrame();
 }
 
-TEST(RoutineHost, StopsRoutinesByHandleAndByName) {
+TEST(RoutineHost, StopsRoutinesByHandleByThemselvesAndByName) {
     Sandbox sandbox;
-    int unnamed = 0, named = 0, other = 0;
+    int unnamed = 0, itself = 0, named = 0, other = 0;
     const auto handle = TQCoDelegator::RunRoutine(CountFrames(&unnamed));
+    engine::Routine routine = CountFrames(&itself);
+    const engine::RoutineId id = routine.Id();
+    TQCoDelegator::RunRoutine(std::move(routine), "other");
     TQCoDelegator::RunRoutine(CountFrames(&named), "twin");
     TQCoDelegator::RunRoutine(CountFrames(&named), "twin");
     TQCoDelegator::RunRoutine(CountFrames(&other), "other");
     sandbox.Frame();
     TQCoDelegator::StopRoutine(handle);
+    TQCoDelegator::StopRoutine(id);
     TQCoDelegator::StopRoutine("twin");
     sandbox.Frame();
-    EXPECT_THAT((std::array{unnamed, named, other}), ElementsAre(1, 2, 2));
+    EXPECT_THAT((std::array{unnamed, itself, named, other}), ElementsAre(1, 1, 2, 2));
 }
 
 TEST(Versions, CompareByNumbersWithBetasFirst) {
