@@ -128,6 +128,15 @@ TEST(StartUp, TheFrameRateShowsWhenTheSettingsAsk) {
     EXPECT_EQ(root.Child(0).Require<engine::Label>().Text(), "FPS: 4.80 (208.33 ms)");
 }
 
+TEST(StartUp, TheFrameRateIsWrittenBoldInGreenAtSize30) {
+    Bundle bundle;
+    bundle.content.CopyShipped();
+    const auto& label = bundle.Build("include: SDKBundle/FpsOverlay").Child(0).Require<engine::Label>();
+    EXPECT_TRUE(label.Bold());
+    EXPECT_EQ(label.FontSize(), 30);
+    EXPECT_EQ(label.GetColor(), (engine::Color{0, 1, 0, 1}));
+}
+
 TEST(TaggedLog, EachLevelLetsMoreThrough) {
     Sandbox sandbox;
     const auto linesWritten = [&] {
