@@ -55,6 +55,6 @@ void RefRow::ReportCell(std::string_view column, std::string_view cell) const {
 }
 
 void RefRow::ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const {
-    Log::Error("字段名{}:填写错误 {}枚举不存在{}这个值, 将返回一个默认值 (表\"{}\"：第{}行)", column, enumName, cell,
-               mRecordClass, mLine);
+    Log::Error("字段名{}:填写错误 {}枚举不存在{}这个值, 将返回一个默认值", column, enumName, cell);
+    Log::Warning("The error above lies in row {} of {}", mLine, mRecordClass);
 }

@@ -6,8 +6,9 @@ using namespace engine;
 
 RoutineHandle CoDelegator::RunRoutine(Routine routine, std::string name) {
     CoDelegator& host = Instance();
+    const auto id = routine.Id();
     RoutineHandle handle = host.StartRoutine(std::move(routine));
-    host.mNamed.Add(std::move(name), handle);
+    host.mNamed.Add(std::move(name), id, handle);
     return handle;
 }
 

@@ -30,6 +30,7 @@ void GenericData::AddOperator(const std::shared_ptr<DataOperator>& dataOperator)
     SubscribeImmediate([dataOperator, type](const std::any& value) { dataOperator->OnValueUpdate(value, type); }, true);
     dataOperator->valueOperation = [data = engine::Handle(this)](const std::any& value) { data->SetValue(value); };
     dataOperator->Init(type);
+    mOperators.push_back(dataOperator);
 }
 
 GenericData::Subscriber GenericData::Add(List& list, const Action& action, bool invokeNow) {

@@ -52,6 +52,8 @@ public:
     /// Tells the subscribers of `value`, which has to be of the right type, without storing it.
     void Trigger(const std::any& value, Subscriber silentSubscriber);
     void AddOperator(const std::shared_ptr<DataOperator>& dataOperator);
+    /// In the order they were added.
+    const std::vector<std::shared_ptr<DataOperator>>& Operators() const { return mOperators; }
 
 protected:
     /// Stores a value of the right type, and says whether it differs from the old one.
@@ -72,6 +74,7 @@ private:
     List mImmediate;
     List mDeferred;
     int mLastSubscriber = 0;
+    std::vector<std::shared_ptr<DataOperator>> mOperators;
 };
 
 /// The asset itself: a YAML file that gives `defaultValue`. Every run starts from that value.
@@ -97,6 +100,8 @@ public:
     explicit Data(T defaultValue = {}) : mDefault(defaultValue), mValue(std::move(defaultValue)) {}
 
     const T& Value() const { return mValue; }
+    /// Takes anything that converts to T, as a double does to a float.
+    void Value(const T& value) { SetValue(value, Subscriber::None); }
 
     using GenericData::SetValue;
     void SetValue(const T& value, Subscriber silentSubscriber) { SetValueSilent(value, silentSubscriber); }

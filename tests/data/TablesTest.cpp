@@ -5,7 +5,6 @@
 #include "support/Sandbox.h"
 
 using namespace K417Hospital;
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -88,8 +87,8 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
     for (const auto& [id, row] : RefSpin::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.RewardType, row.Value);
     EXPECT_EQ(rows, "7 Boost 4; 2 Diamond 2; 3 TimeWarp 3; ");
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值"),
-                                  HasSubstr("RefSpin"))));
+                ElementsAre("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值, 将返回一个默认值"));
+    EXPECT_EQ(box.log.Count("The error above lies in row 5 of RefSpin"), 1);
 }
 
 TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {

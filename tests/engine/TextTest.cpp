@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/locale/Localization.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
@@ -72,6 +74,24 @@ TEST(Text, KernsPairsAndOutlinesGlyphs) {
     EXPECT_EQ(outlined.picture.size, plain.picture.size + 6);
     EXPECT_EQ(outlined.offset, plain.offset - 3);
     EXPECT_NE(outlined.picture.id, plain.picture.id);
+}
+
+TEST(Text, BoldIsHeavierAndWiderOnlyWhereATemplateAsks) {
+    Sandbox sandbox;
+    const int steps = GlyphKey::kStepsPerPixel;
+    const auto ink = [](const Glyph& glyph) {
+        return std::accumulate(glyph.picture.alpha.begin(), glyph.picture.alpha.end(), 0);
+    };
+    const Glyph plain = Typeface::Current().Rasterise({'H', 40 * steps});
+    const Glyph bold = Typeface::Current().Rasterise({.character = 'H', .size = 40 * steps, .bold = true});
+    EXPECT_GT(ink(bold), ink(plain) * 1.15);
+    EXPECT_EQ(bold.picture.size.x, plain.picture.size.x + 2);
+
+    // Two units more for each character, the blank too, at size 40.
+    const auto width = [&](std::string_view yaml) { return sandbox.Build(yaml).Require<Label>().Layout().extent.x; };
+    const float plainWidth = width("Label: {text: FPS 60, size: 40, fit: Both}");
+    EXPECT_NEAR(width("Label: {text: FPS 60, size: 40, fit: Both, bold: true}"), plainWidth + 6 * 2, 0.01);
+    EXPECT_NEAR(width("Label: {text: FPS 60, size: 40, fit: Both, bold: false}"), plainWidth, 0.01);
 }
 
 TEST(Localization, LabelsFollowTheLanguageWhichSurvivesARestart) {

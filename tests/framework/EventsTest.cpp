@@ -182,6 +182,7 @@ TEST(Data, AnOperatorHearsTheValueBeforeItsSetUpAndMaySetIt) {
     data.SetValue(50);
     EXPECT_EQ(data.Value(), 10);
     EXPECT_EQ(cap->calls, "1 init 50 10 ");
+    EXPECT_THAT(data.Operators(), ElementsAre(cap));
 }
 
 TEST(Data, AnAssetIsSharedWithinARunAndStartsTheNextFromItsDefault) {
@@ -189,6 +190,8 @@ TEST(Data, AnAssetIsSharedWithinARunAndStartsTheNextFromItsDefault) {
     box.content.Write("Speed.yaml", "defaultValue: 1.5");
     FloatData::Find("Speed")->SetValue(4.0f);
     EXPECT_EQ(FloatData::Find("Speed")->Value(), 4);
+    FloatData::Find("Speed")->Value(2.5);
+    EXPECT_EQ(FloatData::Find("Speed")->Value(), 2.5);
     box.Restart();
     EXPECT_EQ(FloatData::Find("Speed")->Value(), 1.5);
 }

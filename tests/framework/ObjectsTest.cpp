@@ -166,6 +166,17 @@ TEST(Widgets, SettersFormatTextsAndLeaveMissingLabelsAlone) {
     EXPECT_NO_THROW(Util::SetText(label, "gone"));
 }
 
+TEST(Objects, ALogLineNamesTheClassOfItsSourceAsItReallyIs) {
+    Sandbox box;
+    const Handle<Label> label = box.Build("Label: {}").Get<Label>();
+    const Component& component = *label;
+    const Graphic& graphic = *label;
+    Util::Log(component, "shown");
+    Util::LogWarning(graphic, "faded");
+    EXPECT_EQ(box.log.Count("[engine::Label] shown"), 1);
+    EXPECT_EQ(box.log.Count("[engine::Label] faded"), 1);
+}
+
 TEST(Widgets, OnlyTargetsOnInterfaceLayersShieldTheWorld) {
     Sandbox box;
     const SceneObject& stage = box.Build(R"(

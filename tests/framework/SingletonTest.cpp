@@ -130,6 +130,23 @@ TEST(CoDelegator, AnEndOfFrameActionRunsInTheFrameThatQueuedIt) {
     EXPECT_EQ(ran, "end ");
 }
 
+TEST(CoDelegator, StopsARoutineByItselfAndNoOther) {
+    Sandbox box;
+    int stopped = 0, running = 0;
+    const auto count = [](int* frames) -> Routine {
+        for (;; ++*frames) co_await NextFrame();
+    };
+    Routine routine = count(&stopped);
+    const RoutineId id = routine.Id();
+    CoDelegator::RunRoutine(std::move(routine));
+    CoDelegator::RunRoutine(count(&running));
+    box.Frame();
+    CoDelegator::StopRoutine(id);
+    box.Frame();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(running, 2);
+}
+
 TEST(DebugMgr, KeepsCommandsInEveryBuildButOverlayLinesOnlyForDevelopers) {
     Sandbox box;
     for (const bool developer : {false, true}) {

@@ -128,6 +128,15 @@ TEST(StartUp, TheFrameRateShowsWhenTheSettingsAsk) {
     EXPECT_EQ(root.Child(0).Require<engine::Label>().Text(), "FPS: 4.80 (208.33 ms)");
 }
 
+TEST(StartUp, TheFrameRateIsWrittenBoldInGreenAtSize30) {
+    Bundle bundle;
+    bundle.content.CopyShipped();
+    const auto& label = bundle.Build("include: SDKBundle/FpsOverlay").Child(0).Require<engine::Label>();
+    EXPECT_TRUE(label.Bold());
+    EXPECT_EQ(label.FontSize(), 30);
+    EXPECT_EQ(label.GetColor(), (engine::Color{0, 1, 0, 1}));
+}
+
 TEST(TaggedLog, EachLevelLetsMoreThrough) {
     Sandbox sandbox;
     const auto linesWritten = [&] {
@@ -150,18 +159,22 @@ engine::Routine CountFrames(int* frames) {
     for (;; ++*frames) co_await engine::NextFrame();
 }
 
-TEST(RoutineHost, StopsRoutinesByHandleAndByName) {
+TEST(RoutineHost, StopsRoutinesByHandleByThemselvesAndByName) {
     Sandbox sandbox;
-    int unnamed = 0, named = 0, other = 0;
+    int unnamed = 0, itself = 0, named = 0, other = 0;
     const auto handle = TQCoDelegator::RunRoutine(CountFrames(&unnamed));
+    engine::Routine routine = CountFrames(&itself);
+    const engine::RoutineId id = routine.Id();
+    TQCoDelegator::RunRoutine(std::move(routine), "other");
     TQCoDelegator::RunRoutine(CountFrames(&named), "twin");
     TQCoDelegator::RunRoutine(CountFrames(&named), "twin");
     TQCoDelegator::RunRoutine(CountFrames(&other), "other");
     sandbox.Frame();
     TQCoDelegator::StopRoutine(handle);
+    TQCoDelegator::StopRoutine(id);
     TQCoDelegator::StopRoutine("twin");
     sandbox.Frame();
-    EXPECT_THAT((std::array{unnamed, named, other}), ElementsAre(1, 2, 2));
+    EXPECT_THAT((std::array{unnamed, itself, named, other}), ElementsAre(1, 1, 2, 2));
 }
 
 TEST(Versions, CompareByNumbersWithBetasFirst) {

@@ -1,21 +1,28 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-/// Lets a host of routines stop them by name. Several may share one.
+/// Lets a host of routines stop them by name, or by the routine itself. Several may share one name.
 class NamedRoutines {
 public:
-    /// An empty name is not kept.
-    void Add(std::string name, RoutineHandle routine);
+    /// A routine without a name can still be stopped by its id.
+    void Add(std::string name, RoutineId id, RoutineHandle routine);
     void Stop(const std::string& name);
+    void Stop(RoutineId id);
 
 private:
-    std::multimap<std::string, RoutineHandle> mRoutines;
+    struct Entry {
+        std::string name;
+        RoutineId id;
+        RoutineHandle routine;
+    };
+
+    std::vector<Entry> mRoutines;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -30,6 +31,9 @@ inline Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
+/// Tells one routine from every other, also after it has been handed to whatever runs it.
+enum class RoutineId : std::uint64_t { None };
+
 /// A coroutine that waits across frames. Nothing runs until `Component::StartRoutine` starts it or another routine
 /// awaits it; an awaited routine runs in place, as a function call would.
 ///
@@ -46,7 +50,10 @@ public:
     };
 
     struct promise_type {
+        static RoutineId NewId();
+
         Fiber* fiber = nullptr;
+        RoutineId id = NewId();
         std::exception_ptr failure;
 
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
@@ -66,6 +73,9 @@ public:
     ~Routine() {
         if (mCoroutine) mCoroutine.destroy();
     }
+
+    /// `None` once the routine has been handed on.
+    RoutineId Id() const { return mCoroutine ? mCoroutine.promise().id : RoutineId::None; }
 
 private:
     friend struct Fiber;

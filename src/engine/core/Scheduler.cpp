@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include <atomic>
 #include <optional>
 
 #include "engine/core/Runtime.h"
@@ -62,6 +63,11 @@ struct Fiber {
     std::string_view ownerName;
     bool stopped = false;
 };
+
+RoutineId Routine::promise_type::NewId() {
+    static std::atomic<std::uint64_t> last = 0;
+    return RoutineId(++last);
+}
 
 Routine::Suspension Routine::promise_type::await_transform(Wait wait) {
     fiber->PauseFor(wait);

@@ -51,7 +51,8 @@ public:
         std::size_t begin, end;
     };
 
-    explicit Paragraphs(std::string_view text) {
+    /// `tracking` is added to every advance.
+    Paragraphs(std::string_view text, float tracking) {
         Typeface& typeface = Typeface::Current();
         float pen = 0;
         while (!text.empty()) {
@@ -59,7 +60,7 @@ public:
             if (character >= ' ' && !mCells.empty() && mCells.back().character >= ' ') {
                 pen += typeface.Kerning(mCells.back().character, character);
             }
-            mCells.push_back({character, pen, pen + (character < ' ' ? 0 : typeface.Advance(character))});
+            mCells.push_back({character, pen, pen + (character < ' ' ? 0 : typeface.Advance(character) + tracking)});
             pen = mCells.back().right;
         }
     }
@@ -131,7 +132,7 @@ private:
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextFrame& frame) {
-    Paragraphs paragraphs(text);
+    Paragraphs paragraphs(text, frame.bold ? Typeface::kBoldWeight : 0);
     const Vec2 box = frame.box + kSlack;
     for (float size = frame.size;; size = std::max(size - kShrinkStep, frame.minSize)) {
         paragraphs.Break(frame.wrap ? box.x / size : INFINITY);

@@ -15,6 +15,7 @@ struct TextFrame {
     float lineSpacing = 1;  ///< From baseline to baseline, in font sizes.
     float align = 0;        ///< Of the lines among each other: 0 is left, 1 right.
     bool wrap = true;
+    bool bold = false;  ///< Each letter takes more room.
 
     bool operator==(const TextFrame&) const = default;
 };

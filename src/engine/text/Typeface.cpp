@@ -88,7 +88,9 @@ public:
             FT_Get_Glyph(mFace->glyph, &shape) != 0) {
             return {};
         }
-        Embolden(shape, std::lround(key.size * kUnitsPerStep * kExtraWeight));
+        const float weight = kExtraWeight + (key.bold ? kBoldWeight : 0);
+        Embolden(shape, std::lround(key.size * kUnitsPerStep * weight),
+                 std::lround(key.size * kUnitsPerStep * kExtraWeight));
         if (key.outline > 0) Grow(shape, key.outline * kUnitsPerStep);
         const bool rendered = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
         const Owned<FT_Glyph, FT_Done_Glyph> owned(shape);
@@ -96,10 +98,11 @@ public:
     }
 
 private:
-    static void Embolden(FT_Glyph shape, FT_Pos weight) {
+    /// The shape grows to the right; moving it back by `centring` keeps it in the middle of its advance.
+    static void Embolden(FT_Glyph shape, FT_Pos weight, FT_Pos centring) {
         FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(shape)->outline;
         FT_Outline_Embolden(&outline, weight);
-        FT_Outline_Translate(&outline, -weight / 2, 0);
+        FT_Outline_Translate(&outline, -centring / 2, 0);
     }
 
     void Grow(FT_Glyph& shape, FT_Fixed radius) {

@@ -16,6 +16,7 @@ struct GlyphKey {
     int size = 0;
     int outline = 0;  ///< How far the shape is grown on every side.
     int shift = 0;    ///< To the right, by less than a pixel.
+    bool bold = false;
 
     auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm.
 };
@@ -29,6 +30,8 @@ struct Glyph {
 class Typeface {
 public:
     static constexpr float kCapHeight = 0.7f;
+    /// What bold adds to every stroke and to every advance. The font has no bolder cut of its own.
+    static constexpr float kBoldWeight = 0.05f;
 
     static Typeface& Current();
 

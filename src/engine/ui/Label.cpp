@@ -10,7 +10,7 @@ namespace {
 
 /// Each letter lies on whole pixels and carries the rest of its position in its picture, so it is sharp and evenly
 /// spaced at once.
-void PaintLetters(const Brush& brush, const TextLayout& layout, Vec2 topLeft, float outline, Color color) {
+void PaintLetters(const Brush& brush, const TextLayout& layout, Vec2 topLeft, float outline, bool bold, Color color) {
     if (layout.letters.empty() || color.a <= 0) return;
     constexpr int kSteps = GlyphKey::kStepsPerPixel;
     const float density = brush.Density();
@@ -24,7 +24,8 @@ void PaintLetters(const Brush& brush, const TextLayout& layout, Vec2 topLeft, fl
     Typeface& typeface = Typeface::Current();
     for (const auto& letter : layout.letters) {
         const int x = steps(letter.pen.x);
-        const Glyph& glyph = typeface.Rasterise({letter.character, steps(layout.size), steps(outline), x % kSteps});
+        const Glyph& glyph =
+            typeface.Rasterise({letter.character, steps(layout.size), steps(outline), x % kSteps, bold});
         const Vec2 pen(x / kSteps, std::round((letter.pen.y - first.y) * density));
         const Vec2 corner = origin + (pen + Vec2(glyph.offset)) / density;
         brush.Draw({corner, corner + Vec2(glyph.picture.size) / density}, color, &glyph.picture);
@@ -42,6 +43,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Optional("lineSpacing", &Label::mLineSpacing);
     fields.Optional("align", &Label::mAlign);
     fields.Optional("wrap", &Label::mWrap);
+    fields.Optional("bold", &Label::mBold);
     fields.Optional("outline", &Label::mOutline);
     fields.Optional("outlineColor", &Label::mOutlineColor);
     fields.Optional("fit", &Label::mFit);
@@ -104,9 +106,10 @@ void Label::Paint(const Brush& brush) const {
 
     const Vec2 topLeft(block.min.x, block.max.y);
     if (mOutline > 0) {
-        PaintLetters(brush, layout, topLeft, mOutline, brush.Tint(mOutlineColor.WithAlpha(mOutlineColor.a * Alpha())));
+        PaintLetters(brush, layout, topLeft, mOutline, mBold,
+                     brush.Tint(mOutlineColor.WithAlpha(mOutlineColor.a * Alpha())));
     }
-    PaintLetters(brush, layout, topLeft, 0, brush.Tint(*this));
+    PaintLetters(brush, layout, topLeft, 0, mBold, brush.Tint(*this));
 }
 
 void Label::Invalidate() {
@@ -121,7 +124,7 @@ TextFrame Label::Frame() const {
     Vec2 box = Transform().Size();
     if (Fits(mFit, kAxisX)) box.x = mMaxWidth.value_or(INFINITY);
     if (Fits(mFit, kAxisY)) box.y = INFINITY;
-    return {box, mSize, mMinSize, mLineSpacing, mAlign.point.x, mWrap};
+    return {box, mSize, mMinSize, mLineSpacing, mAlign.point.x, mWrap, mBold};
 }
 
 }  // namespace engine

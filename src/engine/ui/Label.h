@@ -25,6 +25,8 @@ public:
     /// In interface units, before any shrinking.
     float FontSize() const { return mSize; }
     void SetFontSize(float size);
+    /// Drawn with heavier strokes, and a little wider.
+    bool Bold() const { return mBold; }
     /// The size after shrinking.
     float ShownSize() const { return Layout().size; }
     /// Whether the text does not fit even at its least size.
@@ -48,6 +50,7 @@ private:
     float mLineSpacing = 1.2f;
     Alignment mAlign;
     bool mWrap = true;
+    bool mBold = false;
     float mOutline = 0;
     Color mOutlineColor{0, 0, 0};
     Fit mFit = Fit::None;

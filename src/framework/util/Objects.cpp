@@ -1,6 +1,10 @@
 #include "framework/util/Objects.h"
 
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+
+#include <cxxabi.h>
 
 #include "framework/util/Geometry.h"
 
@@ -103,6 +107,13 @@ SceneObject* FindRecurse(const SceneObject& parent, std::string_view child) {
         if (SceneObject* found = FindRecurse(*below, child)) return found;
     }
     return nullptr;
+}
+
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace Util

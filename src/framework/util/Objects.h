@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
@@ -66,15 +67,18 @@ T MemberwiseCopy(const T& object) {
     return object;
 }
 
-/// Logs a line that is tagged with the class of its source.
+/// With its namespaces, as in "K417Hospital::Factory".
+std::string ClassName(const std::type_info& type);
+
+/// Logs a line that is tagged with the class of its source: its own class, even where the caller sees a base.
 template <class T>
-void Log(const T& /*source*/, std::string_view message) {
-    engine::Log::Info("[{}] {}", engine::FullTypeName<T>(), message);
+void Log(const T& source, std::string_view message) {
+    engine::Log::Info("[{}] {}", ClassName(typeid(source)), message);
 }
 
 template <class T>
-void LogWarning(const T& /*source*/, std::string_view message) {
-    engine::Log::Warning("[{}] {}", engine::FullTypeName<T>(), message);
+void LogWarning(const T& source, std::string_view message) {
+    engine::Log::Warning("[{}] {}", ClassName(typeid(source)), message);
 }
 
 }  // namespace Util
