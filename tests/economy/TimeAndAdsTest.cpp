@@ -5,6 +5,7 @@
 #include "economy/time/AutoMgr.h"
 #include "economy/time/PlayTimeMgr.h"
 #include "shell/DataMgr.h"
+#include "shell/events/EconomyEvents.h"
 
 using namespace engine;
 using enum CommonAdType;
@@ -117,6 +118,28 @@ TEST(PlayTime, CountsInTensAcrossRunsAndKnowsTheFirst) {
     EXPECT_FALSE(PlayTimeMgr::Instance().IsFirstPlay());
     EXPECT_EQ(PlayTimeMgr::Instance().mPlayMinutes(), 1);
     EXPECT_EQ(PlayTimeMgr::Instance().mPlayDays(), 2);
+}
+
+TEST(PlayTime, EachStepResendsTheManagersOwnEventWithTheNewTotal) {
+    Game game;
+    struct Heard {
+        const LGPlayTimeChange* event;
+        double total, step;
+    };
+    std::vector<Heard> heard;
+    Tracked listener;
+    Veltrix::EventManager::AddListener<LGPlayTimeChange>(&listener, [&](const LGPlayTimeChange& e) {
+        heard.push_back({&e, e.mNewVal, e.mChangeVal});
+    });
+    game.Wait(21s);
+    ASSERT_EQ(heard.size(), 2U);
+    const auto* owner = reinterpret_cast<const char*>(&PlayTimeMgr::Instance());
+    const auto* event = reinterpret_cast<const char*>(heard[0].event);
+    EXPECT_TRUE(event >= owner && event < owner + sizeof(PlayTimeMgr)) << "a fresh object was sent";
+    EXPECT_EQ(heard[1].event, heard[0].event);
+    EXPECT_EQ(heard[0].total, 10);
+    EXPECT_EQ(heard[1].total, 20);
+    EXPECT_EQ(heard[1].step, 10);
 }
 
 TEST(AutoActions, RunOnceASecondWhileSwitchedOnAndAllowed) {
