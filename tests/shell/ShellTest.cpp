@@ -60,6 +60,16 @@ TEST(Launch, TheSavedVersionFollowsTheGames) {
     }
 }
 
+TEST(Launch, TheSavedVersionIsReadOnTheFirstFrame) {
+    Game game;
+    game.Restart();
+    game.Frame();
+    EXPECT_THAT(game.Windows(), ElementsAre("LoadingWindow"));
+    EXPECT_THAT(Veltrix::CfgPublicData::mCfgKeys(), Contains("Game_Version"));
+    ASSERT_TRUE(K417Hospital::GameLaunch::Instance().mGameVersion);
+    EXPECT_EQ(K417Hospital::GameLaunch::Instance().mGameVersion->Val(), Runtime::Current().Setup().version);
+}
+
 TEST(Launch, TheGameIsSavedEachMinuteAndOnLeavingButNotOnReturning) {
     Game game({.fps = 10});
     const auto saves = [&] { return game.log.Count("DataMgr SaveData"); };
