@@ -172,6 +172,13 @@ TEST(DataMgr, ATouchSpeedsTheGameUpForAMoment) {
     EXPECT_EQ(DataMgr::Instance().mTouchSpeed, 1);
 }
 
+TEST(DataMgr, ARaisedFloorOfTheTouchAccelerationHoldsEveryFrame) {
+    Game game({.overrides = {"DataMgr.Touch_MinAcc=1"}});
+    const float before = DataMgr::Instance().mTouchSpeed;
+    game.Wait(0.5s);
+    EXPECT_NEAR(DataMgr::Instance().mTouchSpeed - before, 0.5, 0.02);
+}
+
 TEST(DataMgr, AWatchedAdIsPaidCountedAndReported) {
     Game game({.save = {{"Global_AdRewardCount", 3}, {"Global_AdInterCount", 2}},
                .overrides = {"LocalServices.installer=com.android.vending"}});
