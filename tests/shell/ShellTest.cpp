@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
@@ -223,6 +224,10 @@ TEST(Toast, ATapClosesItEarlyAndTheNextOneGetsItsFullTime) {
     MsgTipWindow::Instance().ShowTip("First");
     game.Wait(0.2s);
     game.Tap("MsgTipArtWin.btnClose");
+    const Animator& toast = *AllActive<MVArt::MsgTipArtWin>().at(0)->m_anim;
+    EXPECT_NE(toast.StateName(), "Close") << "the closing starts in the frame after the tap";
+    game.Frame();
+    EXPECT_EQ(toast.StateName(), "Close");
     game.Wait(0.1s);
     game.Tap("MsgTipArtWin.btnClose");
     game.Wait(0.45s);
