@@ -243,6 +243,16 @@ TEST(AdTrigger, NeverComesDueByItselfAndYieldsToAVetoOrNoAds) {
     EXPECT_EQ(game.TakeGain(), 0);
 }
 
+TEST(AdTrigger, AnAdRequestClearsThePressCountWithTheTimer) {
+    Practice game;
+    AdTriggerMgr& trigger = AdTriggerMgr::Instance();
+    trigger.mClickCount = 3;
+    trigger.IncClickCount();
+    EXPECT_EQ(trigger.mClickCount, 3);
+    DataMgr::Instance().ShowRewardAD(CommonAD_Spin, [] {});
+    EXPECT_EQ(trigger.mClickCount, 0);
+}
+
 TEST(AdTrigger, TheHintPaysTenSecondsOfIncomeForItsAd) {
     Practice game({.save = kSeasoned});
     game.Wait(60s);
