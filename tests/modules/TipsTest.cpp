@@ -57,6 +57,17 @@ TEST(Tips, ComeOnTheirTimersUntilTwoOfAKindAreWaiting) {
         << "a type rests after its turn, and none leads to a module that is off";
 }
 
+TEST(Tips, AHintTypeRestsForItsOwnTimeEvenWhileItsModuleIsOff) {
+    Game game({.modules = {Tips}, .fps = 10});
+    const RefTipGuide& achievements = *RefTipGuide::Find(2);
+    EXPECT_TRUE(Manager().CanGuideShow(achievements));
+    Manager().UseGuide(achievements);
+    game.Wait(599s);
+    EXPECT_FALSE(Manager().CanGuideShow(achievements));
+    game.Wait(2s);
+    EXPECT_TRUE(Manager().CanGuideShow(achievements));
+}
+
 TEST(Tips, ResearchBringsGoldSoonerAndMakesItWorthMore) {
     Game game({.save = {{"Upgrade_5_LV", 5}, {"Upgrade_4_LV", 5}},
                .overrides = {"DataMgr.GoldCashRewardMinSeconds=40", "DataMgr.GoldCashRewardMaxSeconds=40"},
