@@ -220,8 +220,8 @@ TEST(NoAds, ACountSurvivesTheEmptyingOfTheCache) {
     NoAdMgr& noAds = NoAdMgr::Instance();
     noAds.NoAd();
     for (const CommonAdType type : EnumValues<CommonAdType>()) noAds.IncLimitCount(type, 2);
-    EXPECT_EQ(noAds.QueryUsedCount(CommonAD_Income), 2);
-    EXPECT_THAT(game.log.TakeErrors(), testing::Each(testing::HasSubstr("CfgKey has existed")));
+    EXPECT_EQ(noAds.QueryUsedCount(CommonAD_Income), 2) << "counted again from the store after the cache emptied";
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty()) << "a counter made again is no second owner of its entry";
 }
 
 TEST(AdTrigger, NeverComesDueByItselfAndYieldsToAVetoOrNoAds) {
