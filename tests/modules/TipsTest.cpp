@@ -141,7 +141,7 @@ TEST(Tips, EachGuideLeadsToItsWindowAndNewsIsRead) {
         game.Tap("TipGuideArtWin.btnOK");
         game.Wait(0.3s);
         const std::string window = game.Windows().back();
-        reached.push_back(caption + " " + window);
+        reached.push_back(fmt::format("{} {}", caption, window));
         WindowMgr::Instance().CloseWindow(window);
         game.Wait(0.5s);
     }
