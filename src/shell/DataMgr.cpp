@@ -126,7 +126,8 @@ void DataMgr::LogicUpdate() {
 void DataMgr::UpdateTouchSpeed() {
     const float dt = Time::Delta();
     mTouchAcc -= 3 * Touch_MaxAcc * dt;
-    mTouchAcc = mTouchAcc < 0 ? Touch_MinAcc : std::min(mTouchAcc, Touch_MaxAcc);
+    if (mTouchAcc < 0) mTouchAcc = Touch_MinAcc;
+    mTouchAcc = std::min(std::max(mTouchAcc, Touch_MinAcc), Touch_MaxAcc);
     mTouchSpeed = std::max(1.0f, std::min(mTouchSpeed + mTouchAcc * dt, Touch_MaxSpeed));
     if (mEnableScaleScene) CameraMgr::Instance().ScaleScene((mTouchSpeed - 1) * 0.1f / Touch_MaxSpeed + 1);
 }

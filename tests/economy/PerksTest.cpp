@@ -3,6 +3,7 @@
 #include "economy/vault/VaultMgr.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Scene.h"
+#include "framework/Send.h"
 #include "shell/events/EconomyEvents.h"
 #include "world/agents/Customer.h"
 #include "world/view/SeatTip.h"
@@ -101,6 +102,18 @@ TEST(Boost, StartsAgainInsteadOfStackingAndEndsWithTheRun) {
     BufferMgr::Instance().OpenBoost();
     game.Reopen();
     EXPECT_FALSE(BufferMgr::Instance().BoostOpen());
+}
+
+TEST(FlyingCoins, AreAllowedWhenTheWorldSetUpEarns) {
+    {
+        Game game;
+        BufferMgr::Instance().mIsCanFlyCoin = true;
+        Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
+        EXPECT_FALSE(BufferMgr::Instance().mIsCanFlyCoin) << "a hospital with no open station earns nothing";
+    }
+    Practice game;
+    game.Reopen();
+    EXPECT_TRUE(BufferMgr::Instance().mIsCanFlyCoin);
 }
 
 TEST(AutoCollect, PulsesTwiceASecondWhileItIsOpen) {

@@ -5,6 +5,7 @@
 #include "economy/time/AutoMgr.h"
 #include "economy/time/PlayTimeMgr.h"
 #include "shell/DataMgr.h"
+#include "shell/events/EconomyEvents.h"
 
 using namespace engine;
 using enum CommonAdType;
@@ -119,6 +120,28 @@ TEST(PlayTime, CountsInTensAcrossRunsAndKnowsTheFirst) {
     EXPECT_EQ(PlayTimeMgr::Instance().mPlayDays(), 2);
 }
 
+TEST(PlayTime, EachStepResendsTheManagersOwnEventWithTheNewTotal) {
+    Game game;
+    struct Heard {
+        const LGPlayTimeChange* event;
+        double total, step;
+    };
+    std::vector<Heard> heard;
+    Tracked listener;
+    Veltrix::EventManager::AddListener<LGPlayTimeChange>(&listener, [&](const LGPlayTimeChange& e) {
+        heard.push_back({&e, e.mNewVal, e.mChangeVal});
+    });
+    game.Wait(21s);
+    ASSERT_EQ(heard.size(), 2U);
+    const auto* owner = reinterpret_cast<const char*>(&PlayTimeMgr::Instance());
+    const auto* event = reinterpret_cast<const char*>(heard[0].event);
+    EXPECT_TRUE(event >= owner && event < owner + sizeof(PlayTimeMgr)) << "a fresh object was sent";
+    EXPECT_EQ(heard[1].event, heard[0].event);
+    EXPECT_EQ(heard[0].total, 10);
+    EXPECT_EQ(heard[1].total, 20);
+    EXPECT_EQ(heard[1].step, 10);
+}
+
 TEST(AutoActions, RunOnceASecondWhileSwitchedOnAndAllowed) {
     Game game;
     std::string done;
@@ -197,8 +220,8 @@ TEST(NoAds, ACountSurvivesTheEmptyingOfTheCache) {
     NoAdMgr& noAds = NoAdMgr::Instance();
     noAds.NoAd();
     for (const CommonAdType type : EnumValues<CommonAdType>()) noAds.IncLimitCount(type, 2);
-    EXPECT_EQ(noAds.QueryUsedCount(CommonAD_Income), 2);
-    EXPECT_THAT(game.log.TakeErrors(), testing::Each(testing::HasSubstr("CfgKey has existed")));
+    EXPECT_EQ(noAds.QueryUsedCount(CommonAD_Income), 2) << "counted again from the store after the cache emptied";
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty()) << "a counter made again is no second owner of its entry";
 }
 
 TEST(AdTrigger, NeverComesDueByItselfAndYieldsToAVetoOrNoAds) {
@@ -218,6 +241,16 @@ TEST(AdTrigger, NeverComesDueByItselfAndYieldsToAVetoOrNoAds) {
     trigger.ShowAdNoHint();
     EXPECT_FALSE(game.IsOpen("AdHintWindow"));
     EXPECT_EQ(game.TakeGain(), 0);
+}
+
+TEST(AdTrigger, AnAdRequestClearsThePressCountWithTheTimer) {
+    Practice game;
+    AdTriggerMgr& trigger = AdTriggerMgr::Instance();
+    trigger.mClickCount = 3;
+    trigger.IncClickCount();
+    EXPECT_EQ(trigger.mClickCount, 3);
+    DataMgr::Instance().ShowRewardAD(CommonAD_Spin, [] {});
+    EXPECT_EQ(trigger.mClickCount, 0);
 }
 
 TEST(AdTrigger, TheHintPaysTenSecondsOfIncomeForItsAd) {

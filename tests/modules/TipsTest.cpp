@@ -57,6 +57,17 @@ TEST(Tips, ComeOnTheirTimersUntilTwoOfAKindAreWaiting) {
         << "a type rests after its turn, and none leads to a module that is off";
 }
 
+TEST(Tips, AHintTypeRestsForItsOwnTimeEvenWhileItsModuleIsOff) {
+    Game game({.modules = {Tips}, .fps = 10});
+    const RefTipGuide& achievements = *RefTipGuide::Find(2);
+    EXPECT_TRUE(Manager().CanGuideShow(achievements));
+    Manager().UseGuide(achievements);
+    game.Wait(599s);
+    EXPECT_FALSE(Manager().CanGuideShow(achievements));
+    game.Wait(2s);
+    EXPECT_TRUE(Manager().CanGuideShow(achievements));
+}
+
 TEST(Tips, ResearchBringsGoldSoonerAndMakesItWorthMore) {
     Game game({.save = {{"Upgrade_5_LV", 5}, {"Upgrade_4_LV", 5}},
                .overrides = {"DataMgr.GoldCashRewardMinSeconds=40", "DataMgr.GoldCashRewardMaxSeconds=40"},
@@ -130,7 +141,7 @@ TEST(Tips, EachGuideLeadsToItsWindowAndNewsIsRead) {
         game.Tap("TipGuideArtWin.btnOK");
         game.Wait(0.3s);
         const std::string window = game.Windows().back();
-        reached.push_back(caption + " " + window);
+        reached.push_back(fmt::format("{} {}", caption, window));
         WindowMgr::Instance().CloseWindow(window);
         game.Wait(0.5s);
     }

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,16 @@ TEST(Launch, TheSavedVersionFollowsTheGames) {
         Game game({.save = save});
         EXPECT_EQ(game.Pref("Game_Version"), PrefValue(Runtime::Current().Setup().version));
     }
+}
+
+TEST(Launch, TheSavedVersionIsReadOnTheFirstFrame) {
+    Game game;
+    game.Restart();
+    game.Frame();
+    EXPECT_THAT(game.Windows(), ElementsAre("LoadingWindow"));
+    EXPECT_THAT(Veltrix::CfgPublicData::mCfgKeys(), Contains("Game_Version"));
+    ASSERT_TRUE(K417Hospital::GameLaunch::Instance().mGameVersion);
+    EXPECT_EQ(K417Hospital::GameLaunch::Instance().mGameVersion->Val(), Runtime::Current().Setup().version);
 }
 
 TEST(Launch, TheGameIsSavedEachMinuteAndOnLeavingButNotOnReturning) {
@@ -162,6 +173,13 @@ TEST(DataMgr, ATouchSpeedsTheGameUpForAMoment) {
     EXPECT_EQ(DataMgr::Instance().mTouchSpeed, 1);
 }
 
+TEST(DataMgr, ARaisedFloorOfTheTouchAccelerationHoldsEveryFrame) {
+    Game game({.overrides = {"DataMgr.Touch_MinAcc=1"}});
+    const float before = DataMgr::Instance().mTouchSpeed;
+    game.Wait(0.5s);
+    EXPECT_NEAR(DataMgr::Instance().mTouchSpeed - before, 0.5, 0.02);
+}
+
 TEST(DataMgr, AWatchedAdIsPaidCountedAndReported) {
     Game game({.save = {{"Global_AdRewardCount", 3}, {"Global_AdInterCount", 2}},
                .overrides = {"LocalServices.installer=com.android.vending"}});
@@ -206,6 +224,10 @@ TEST(Toast, ATapClosesItEarlyAndTheNextOneGetsItsFullTime) {
     MsgTipWindow::Instance().ShowTip("First");
     game.Wait(0.2s);
     game.Tap("MsgTipArtWin.btnClose");
+    const Animator& toast = *AllActive<MVArt::MsgTipArtWin>().at(0)->m_anim;
+    EXPECT_NE(toast.StateName(), "Close") << "the closing starts in the frame after the tap";
+    game.Frame();
+    EXPECT_EQ(toast.StateName(), "Close");
     game.Wait(0.1s);
     game.Tap("MsgTipArtWin.btnClose");
     game.Wait(0.45s);

@@ -17,7 +17,10 @@ public:
 
     bool mCanShowAD() const;
     bool IsIgnoreAD() const { return mShouldIgnoreAD && mShouldIgnoreAD(); }
-    void ResetTrigger() { mCurShowAdTime = 0; }
+    void ResetTrigger() {
+        mCurShowAdTime = 0;
+        mClickCount = 0;
+    }
     void IncClickCount() {}
     void UpdateShowAdTime();
     /// Announces the ad with a pop-up.
@@ -26,6 +29,8 @@ public:
 
     /// An optional veto.
     std::function<bool()> mShouldIgnoreAD;
+    /// Presses counted since the last reset; `IncClickCount` leaves it as it is.
+    int mClickCount = 0;
     bool mIsAdWinShow = false;
 
 private:

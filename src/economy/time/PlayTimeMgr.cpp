@@ -3,7 +3,6 @@
 #include "framework/EventManager.h"
 #include "framework/util/Format.h"
 #include "framework/util/Time.h"
-#include "shell/events/EconomyEvents.h"
 
 using namespace engine;
 
@@ -19,7 +18,8 @@ void PlayTimeMgr::LogicUpdate() {
     if (mPassTime <= BroadcastInterval) return;
     mPassTime -= BroadcastInterval;
     mKeyPlaySecs.SetVal(mPlaySecs() + BroadcastInterval);
-    Veltrix::EventManager::Broadcast(LGPlayTimeChange(mPlaySecs(), BroadcastInterval));
+    mLGPlayTimeChange.mNewVal = mPlaySecs();
+    Veltrix::EventManager::Broadcast(mLGPlayTimeChange);
     Log::Info("Notify LGPlayTimeChange {}", mPlaySecs());
 }
 

@@ -3,6 +3,7 @@
 #include "data/CfgKey.h"
 #include "framework/ModuleSwitch.h"
 #include "framework/Singleton.h"
+#include "shell/events/EconomyEvents.h"
 
 /// Counts the time played in steps of ten seconds, and remembers the first start.
 class PlayTimeMgr : public LogicSingleton<PlayTimeMgr>, public ModuleSwitch<PlayTimeMgr> {
@@ -24,5 +25,7 @@ private:
     Veltrix::DoubleCfgKey mKeyPlaySecs{"Global_PlaySecs", 0};
     Veltrix::LongCfgKey mKeyPlayStartTime{"Global_PlayStartTime", 0};
     float mPassTime = 0;
+    /// Sent again with each new total, so listeners read it during the call.
+    LGPlayTimeChange mLGPlayTimeChange{0, BroadcastInterval};
     bool mIsFirstPlay = false;
 };

@@ -30,7 +30,8 @@ const RefTipGift* FirstGiftOf(TipGiftType type) {
     return nullptr;
 }
 
-bool IsInGame(TipGuideType type) {
+/// A hint would lead nowhere if its window belongs to a module that is off, since such a window stays closed.
+bool LeadsToAWindow(TipGuideType type) {
     switch (type) {
         case TipGuideType::Research: return UpgradeMgr::IsEnabled();
         case TipGuideType::Achievement: return AchievementMgr::IsEnabled();
@@ -69,7 +70,7 @@ int TipMgr::CountOf(TipType type) const {
 
 bool TipMgr::CanGuideShow(const RefTipGuide& row) const {
     const auto last = mGuideShowTimes.find(row.TipGuideType);
-    return IsInGame(row.TipGuideType) && (last == mGuideShowTimes.end() || row.Time <= Time::Now() - last->second);
+    return last == mGuideShowTimes.end() || row.Time <= Time::Now() - last->second;
 }
 
 void TipMgr::UseGuide(const RefTipGuide& row) {
@@ -112,7 +113,7 @@ void TipMgr::RandomGold() {
 void TipMgr::RandomGuide() {
     std::vector<const RefTipGuide*> candidates;
     for (const auto& [index, row] : RefTipGuide::cacheMap()) {
-        if (CanGuideShow(row)) candidates.push_back(&row);
+        if (CanGuideShow(row) && LeadsToAWindow(row.TipGuideType)) candidates.push_back(&row);
     }
     const RefTipGuide* row = Util::RandomPick(candidates);
     if (!row) return;

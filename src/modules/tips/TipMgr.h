@@ -48,7 +48,7 @@ public:
     bool mIsNewsFull() const { return CountOf(TipType::News) > 0; }
     bool CanShowNews() const { return CountOf(TipType::Guide) == 0 && CountOf(TipType::Gift) == 0; }
 
-    /// The row's type has rested long enough, and the window it leads to is in the game.
+    /// The row's type has rested long enough since its last hint.
     bool CanGuideShow(const RefTipGuide& row) const;
     void UseGuide(const RefTipGuide& row);
 

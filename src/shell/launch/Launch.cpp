@@ -170,6 +170,7 @@ void Launch<T>::InitSingleton() {
 
 template <class T>
 void Launch<T>::Start() {
+    mGameVersion.emplace("Game_Version", "");
     CoDelegator::RunRoutine(RunClient());
 }
 
@@ -221,12 +222,11 @@ void Launch<T>::InitLogic() {
 
 template <class T>
 void Launch<T>::CheckVersion() {
-    StringCfgKey gameVersion("Game_Version", "");
-    const std::string saved = gameVersion.Val();
+    const std::string saved = mGameVersion->Val();
     const std::string& current = Runtime::Current().Setup().version;
     if (saved == current) return;
 
-    gameVersion.SetVal(current);
+    mGameVersion->SetVal(current);
     if (saved.empty()) {
         OnVersionInit(current);
     } else {

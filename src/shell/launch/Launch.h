@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/CfgKey.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Singleton.h"
@@ -24,6 +26,8 @@ public:
 
     std::string mProjectShortName;
     std::vector<engine::Asset<engine::Template>> mUITemplates;
+    /// The version that last ran on this save; read on the first frame, written once start-up has finished.
+    std::optional<Veltrix::StringCfgKey> mGameVersion;
     bool mIsUpdateDataMgr = true;
     bool mIsUpdateOtherMgr = true;  ///< The scheduler, the logic managers and the windows.
     bool mIsUpdateCameraMgr = true;

@@ -1,5 +1,7 @@
 #include "shell/ui/MsgTipWindow.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 
 using namespace engine;
@@ -21,6 +23,7 @@ void MsgTipWindow::InitCtrl() {
 
 void MsgTipWindow::OnPreOpen() {
     curTime = 0;
+    mTappedThisFrame = false;
 }
 
 void MsgTipWindow::OnOpen() {
@@ -33,7 +36,7 @@ void MsgTipWindow::InitMsg() {
 }
 
 void MsgTipWindow::Update() {
-    if (coDelay.Running()) return;
+    if (coDelay.Running() || std::exchange(mTappedThisFrame, false)) return;
     curTime += Time::Delta();
     if (curTime < closeTime) return;
     curTime = 0;
@@ -42,7 +45,9 @@ void MsgTipWindow::Update() {
 }
 
 void MsgTipWindow::OnCloseClick() {
-    if (!coDelay.Running()) curTime = closeTime;
+    if (coDelay.Running()) return;
+    curTime = closeTime;
+    mTappedThisFrame = true;
 }
 
 Routine MsgTipWindow::CloseSoon() {

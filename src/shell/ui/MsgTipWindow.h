@@ -42,4 +42,6 @@ private:
     engine::Handle<MVArt::MsgTipArtWin> mMsgTipArtWin;
     engine::RoutineHandle coDelay;
     float curTime = 0;
+    /// The close button was tapped in this frame: the closing waits for the next one.
+    bool mTappedThisFrame = false;
 };

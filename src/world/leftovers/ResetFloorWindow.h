@@ -40,9 +40,12 @@ private:
     void InitCtrl() override { FetchArt(mResetFloorArtWin); }
     void InitMsg() override;
 
+    void Refresh();
     void OnReset();
 
     engine::Handle<MVArt::ResetFloorArtWin> mResetFloorArtWin;
     int mFactoryID = 0;
     int mFloorID = 0;
+    int mPrestigeLv = 0;
+    double mPrestigeProfit = 1;  ///< Multiplier.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ProjectFolder.h"
+#include "economy/buffs/BufferMgr.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "framework/ObjectPool.h"
 #include "framework/util/Random.h"
@@ -81,6 +82,7 @@ void Factory::SetData(FactoryInfo& info) {
     mStyle = &WorldStyle::Of(info.mRefFactory().Name);
     mSpeedMulti = info.mSpeedMulti();
     FactoryDataMgr::Instance().AdjustWorldKey();
+    BufferMgr::Instance().mIsCanFlyCoin = info.IncomeBasePerSec() > 0;
     SetUpCamera();
 
     CollectIdleSpots();
