@@ -76,15 +76,14 @@ void Factory::Describe(Fields<Factory>& fields) {
 
 void Factory::SetData(FactoryInfo& info) {
     Log::Info("BaseFactory SetData FactoryID {} ", info.mRefFactoryID());
-    ClearOccupants();
     mInfo = &info;
     mStyle = &WorldStyle::Of(info.mRefFactory().Name);
     mSpeedMulti = info.mSpeedMulti();
     FactoryDataMgr::Instance().AdjustWorldKey();
-    SetUpCamera();
 
     CollectIdleSpots();
     if (mDoor) mDoor->SetData(info);
+    mCounters.clear();
     for (Counter* counter : Object().GetAllInChildren<Counter>()) mCounters.emplace_back(counter);
     BindBlocks();
     CreateProducers();
@@ -92,6 +91,7 @@ void Factory::SetData(FactoryInfo& info) {
     mInvestor->SetData(*this);
     mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
+    SetUpCamera();
 
     MVFramework::UI::CoinWindow::Instance().Refresh();
     mCountDown.Reset();
@@ -154,6 +154,7 @@ void Factory::SetUpCamera() const {
 }
 
 void Factory::BindBlocks() {
+    mProducerBlocks.Clear();
     for (ProducerBlock* block : Object().GetAllInChildren<ProducerBlock>()) {
         const ProducerType type = block->mProducerType;
         if (!mInfo->HasBlock(type) || mProducerBlocks.Contains(type)) {
@@ -253,7 +254,9 @@ SceneObject* Factory::ProducerParent(const ProducerInfo& station) const {
 
 void Factory::CreateCashiers() {
     for (const auto& [id, slot] : mInfo->mRobots()) {
-        if (IsOpenSlot(*slot, RobotType::Cashier)) GenCashier(*slot, false);
+        const auto isStaffOf = [slotID = id](const auto& cashier) { return cashier->SlotID() == slotID; };
+        if (IsOpenSlot(*slot, RobotType::Cashier) && std::ranges::none_of(mCashiers, isStaffOf))
+            GenCashier(*slot, false);
     }
 }
 
@@ -268,10 +271,15 @@ void Factory::OnSkinChange() {
     for (const auto& cashier : mCashiers) cashier->RefreshSkinByFirst();
 }
 
+/// Binding a world again keeps the spots that its staff have taken.
 void Factory::CollectIdleSpots() {
+    const auto taken = std::exchange(mCashierWaitDic, {});
     for (const auto& group : {mCashierWaitPoint, mChairPoint}) {
         if (!group) continue;
-        for (const auto& spot : group->Children()) mCashierWaitDic[spot.get()] = false;
+        for (const auto& spot : group->Children()) {
+            const bool* reserved = taken.Find(spot.get());
+            mCashierWaitDic[spot.get()] = reserved && *reserved;
+        }
     }
 }
 

@@ -33,7 +33,7 @@ class Factory : public engine::Component, public IFlyTxtParent {
 public:
     static void Describe(engine::Fields<Factory>& fields);
 
-    /// Binding a live view again starts it afresh.
+    /// Binding the live view again keeps the stations, staff and patients that it has.
     void SetData(FactoryInfo& info);
     void LogicUpdate();
     /// Reads no record of the model, which has been wiped by then.

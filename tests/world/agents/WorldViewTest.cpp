@@ -373,14 +373,23 @@ TEST(MovingOn, IsSafeWithAgentsInAnyState) {
     game.Until([&] { return game.Coins() == 35; });
 }
 
-TEST(MovingOn, BindingTheSameWorldAgainDoublesNobody) {
+TEST(MovingOn, BindingTheSameWorldAgainDoublesNobodyAndCutsNoTreatmentShort) {
+    constexpr double kWardSecs = 10;
     WorldGame game(Clinic());
     game.OpenDepartment(B);
-    game.UntilIn<Cashier>(CashierState::Serve);
+    const Cashier& nurse = game.UntilIn<Cashier>(CashierState::Serve);
+    const Customer& patient = game.UntilIn<Customer>(CustomerState::Serve);
+    game.Wait(2s);
+    const std::size_t patients = game.All<Customer>().size();
+    ASSERT_GE(patients, 2u) << "one is treated and one waits";
+
     Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
     EXPECT_EQ(game.All<Cashier>().size(), 1u);
     EXPECT_EQ(game.All<Producer>().size(), 1u);
-    game.Until([&] { return game.Coins() == 405; });
+    EXPECT_EQ(game.All<Customer>().size(), patients);
+    EXPECT_EQ(patient.RecordedState(), CustomerState::Serve);
+    EXPECT_EQ(nurse.RecordedState(), CashierState::Serve);
+    EXPECT_NEAR(game.Until([&] { return game.Coins() == 405; }), kWardSecs - 2, 0.1);
 }
 
 TEST(MissingTemplates, AreLoggedAndSkipped) {
