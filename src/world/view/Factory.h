@@ -85,6 +85,9 @@ public:
     engine::Vec3 mDefaultCustomerPos() const;
     engine::Vec3 mDefaultCashierPos() const;
 
+    float mCarIntervalTime() const { return mCar.IntervalTime(); }
+    float mPasserbyIntervalTime() const { return mPasserby.IntervalTime(); }
+
     void ShowEarn(engine::Vec3 position, double gain);
     void HideEarn(IFlyTxtChild& text) override;
     void PlayUnlockEffect();

@@ -321,6 +321,23 @@ TEST(Street, CarsPassOneAtATimeFacingTheWayTheyGo) {
     EXPECT_THAT(starts, ElementsAre(-2, 2));
 }
 
+TEST(Street, TheGapAfterACarIsTheOneDrawnOnItsLastFrame) {
+    WorldGame game(Clinic());
+    const auto car = [&] { return game.View().Object().Children().back()->Name().starts_with("Car_"); };
+    for (int i = 0; i < 3; ++i) {
+        game.Until(car);
+        std::set<float> drawn;
+        float last = 0;
+        game.Until([&] {
+            last = game.View().mCarIntervalTime();
+            drawn.insert(last);
+            return !car();
+        });
+        EXPECT_GT(drawn.size(), 100u) << "one for each frame of the drive";
+        EXPECT_NEAR(game.Until(car), last, 0.02);
+    }
+}
+
 TEST(Taps, DoNothingBeforeTheWorldIsBuilt) {
     WorldGame game(Clinic());
     game.Restart();
