@@ -383,7 +383,8 @@ void Factory::ShowEarn(Vec3 position, double gain) {
 
     auto& text = object->GetOrAdd<FxEarnProxy>();
     text.SetData(gain, this);
-    mEarnProxyList.emplace_back(&text);
+    if (std::ranges::find(mEarnProxyList, &text, &Handle<FxEarnProxy>::Get) == mEarnProxyList.end())
+        mEarnProxyList.emplace_back(&text);
 }
 
 void Factory::HideEarn(IFlyTxtChild& text) {

@@ -89,6 +89,8 @@ public:
     float mPasserbyIntervalTime() const { return mPasserby.IntervalTime(); }
 
     void ShowEarn(engine::Vec3 position, double gain);
+    /// The earn texts on screen.
+    std::size_t EarnTextCount() const { return mEarnProxyList.size(); }
     void HideEarn(IFlyTxtChild& text) override;
     void PlayUnlockEffect();
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "framework/ObjectPool.h"
 #include "framework/Send.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
@@ -277,6 +278,18 @@ TEST(EarnTexts, ShowEachPaymentForTwoSecondsUnlessSwitchedOff) {
     EXPECT_THAT(game.All<FxEarnProxy>(), IsEmpty());
 }
 
+TEST(EarnTexts, AreListedOnceThoughThePoolHandsOneOutAgain) {
+    WorldGame game(Clinic(kPastTutorial));
+    game.View().ShowEarn(Vec3(0), 5);
+    FxEarnProxy& text = game.First<FxEarnProxy>();
+    ObjectPool::Instance().Recycle(text.Object());
+    game.View().ShowEarn(Vec3(0), 6);
+    ASSERT_EQ(&game.First<FxEarnProxy>(), &text);
+    EXPECT_EQ(game.View().EarnTextCount(), 1u);
+    game.Wait(2.1s);
+    EXPECT_EQ(game.View().EarnTextCount(), 0u);
+}
+
 TEST(Door, OpensForAPatientHoldsAndClosesBehindThem) {
     WorldGame game(Clinic());
     const Door& door = game.First<Door>();
@@ -336,6 +349,17 @@ TEST(Street, TheGapAfterACarIsTheOneDrawnOnItsLastFrame) {
         EXPECT_GT(drawn.size(), 100u) << "one for each frame of the drive";
         EXPECT_NEAR(game.Until(car), last, 0.02);
     }
+}
+
+TEST(WorldView, BeatsEveryHalfSecond) {
+    WorldGame game(Clinic());
+    const Veltrix::CountDown& beat = *GameViewMgr::Instance().mCountDown;
+    EXPECT_EQ(beat.mTargetTime, 0.5f);
+    game.Until([&] { return beat.mCurTime < 0.01f; });
+    game.Wait(0.25s);
+    EXPECT_NEAR(beat.mCurTime, 0.25, 0.02);
+    game.Wait(0.3s);
+    EXPECT_NEAR(beat.mCurTime, 0.05, 0.02);
 }
 
 TEST(Taps, DoNothingBeforeTheWorldIsBuilt) {
