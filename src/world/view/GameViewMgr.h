@@ -26,7 +26,7 @@ public:
     void OnUnlockAllView();
 
     engine::Handle<Factory> mCurFacView;  ///< Empty until start-up has finished.
-    /// A half-second beat for the view, which has nothing to refresh on it yet.
+    /// A half-second beat, on which the view has nothing to refresh.
     std::optional<Veltrix::CountDown> mCountDown;
 
 private:
