@@ -64,6 +64,7 @@ Cashier::Cashier() {
 void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
     EnterWorld(factory);
     mFirst = slot.mIsFirstCashier;
+    mSlotID = slot.mRobotID();
     mBornPos = Object().Position();
     mLongIdleShow->SetActive(false);
     HideProgress();

@@ -39,6 +39,8 @@ public:
 
     CashierState mCashierState() const { return RecordedState(); }
     bool mIsFirst() const { return mFirst; }
+    /// The item id of its agent slot.
+    int SlotID() const { return mSlotID; }
     void RefreshSkinByFirst();
     /// Needs no world, so the wardrobe can dress a preview with it.
     void RefreshBySkin();
@@ -89,6 +91,7 @@ private:
     bool IsPatientDone() const;
 
     bool mFirst = false;
+    int mSlotID = 0;
     engine::Handle<Counter> mCounter;
     engine::Handle<Producer> mProducer;
     engine::Handle<Customer> mCustomer;

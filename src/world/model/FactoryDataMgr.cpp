@@ -26,7 +26,7 @@ bool WasStarted(int worldID) {
 
 void FactoryDataMgr::Init() {
     LoadFactories();
-    WorldKey::KeepWithin(mKeyCurFacID, MinFactoryID, MaxFactoryID);
+    mKeyCurFacID.SetVal(std::clamp(mKeyCurFacID.Val(), MinFactoryID, MaxFactoryID));
     // A damaged save must not put the loop's price on an ordinary step.
     if (mKeyIsFirstUnlockWorldE.Val() && mCurFacID() != LastFacID()) LeaveLastWorld();
     if (!(mNewUnlockCost() >= 0 && mNewUnlockCost() <= kLastLoopCost)) mKeyNewUnlockCost.SetVal(kLastLoopCost);
@@ -36,7 +36,7 @@ void FactoryDataMgr::Init() {
 void FactoryDataMgr::LoadFactories() {
     for (const auto& [id, row] : RefFactory::cacheMap()) {
         Log::Info("InitDic item.Key {} ", id);
-        if (id >= MinFactoryID && id < MaxFactoryID) mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
+        if (id >= MinFactoryID && id <= MaxFactoryID) mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
     }
     if (mFactoryDic.empty()) throw std::runtime_error("The world table is missing or empty.");
 

@@ -82,6 +82,7 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
     WorldKey::MendMultiplier(mKeyPriceMultiVal);
 
     for (const ProducerType type : row.ProducerTypes) AddBlock(type);
+    CheckTypeGaps();
     LoadEach(mKeyProducerIDList, [this](int id) { return LoadProducer(id); });
     LoadEach(mKeyRobotIDList, [this](int id) {
         AddRobot(std::make_unique<RobotInfo>(*this, id));
@@ -95,6 +96,18 @@ void FactoryInfo::AddBlock(ProducerType type) {
         Log::Error("{} lists the station type {}, which the station table lacks", mRow.Name, type);
     } else if (!HasBlock(type)) {
         mBlocks[type] = std::make_unique<ProducerBlockInfo>(*this, *row);
+    }
+}
+
+/// Departments are offered in type order, so a type left out below a listed one is a slip in the table. The world
+/// still plays: the missing department is passed over.
+void FactoryInfo::CheckTypeGaps() const {
+    const auto& listed = mRow.ProducerTypes;
+    if (listed.empty()) return;
+    const ProducerType highest = std::ranges::max(listed);
+    for (const ProducerType type : EnumValues<ProducerType>()) {
+        if (type < highest && std::ranges::count(listed, type) == 0)
+            Log::Error("{} leaves out the station type {}, below others that it lists", mRow.Name, type);
     }
 }
 

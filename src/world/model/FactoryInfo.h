@@ -90,6 +90,7 @@ public:
 
 private:
     void AddBlock(ProducerType type);
+    void CheckTypeGaps() const;
     bool LoadProducer(int producerID);
     RobotInfo& AddRobot(std::unique_ptr<RobotInfo> robot);
     bool HasOpenRobot(RobotType type) const;

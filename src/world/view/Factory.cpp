@@ -77,16 +77,15 @@ void Factory::Describe(Fields<Factory>& fields) {
 
 void Factory::SetData(FactoryInfo& info) {
     Log::Info("BaseFactory SetData FactoryID {} ", info.mRefFactoryID());
-    ClearOccupants();
     mInfo = &info;
     mStyle = &WorldStyle::Of(info.mRefFactory().Name);
     mSpeedMulti = info.mSpeedMulti();
     FactoryDataMgr::Instance().AdjustWorldKey();
     BufferMgr::Instance().mIsCanFlyCoin = info.IncomeBasePerSec() > 0;
-    SetUpCamera();
 
     CollectIdleSpots();
     if (mDoor) mDoor->SetData(info);
+    mCounters.clear();
     for (Counter* counter : Object().GetAllInChildren<Counter>()) mCounters.emplace_back(counter);
     BindBlocks();
     CreateProducers();
@@ -94,6 +93,7 @@ void Factory::SetData(FactoryInfo& info) {
     mInvestor->SetData(*this);
     mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
+    SetUpCamera();
 
     MVFramework::UI::CoinWindow::Instance().Refresh();
     mCountDown.Reset();
@@ -156,6 +156,7 @@ void Factory::SetUpCamera() const {
 }
 
 void Factory::BindBlocks() {
+    mProducerBlocks.Clear();
     for (ProducerBlock* block : Object().GetAllInChildren<ProducerBlock>()) {
         const ProducerType type = block->mProducerType;
         if (!mInfo->HasBlock(type) || mProducerBlocks.Contains(type)) {
@@ -255,7 +256,9 @@ SceneObject* Factory::ProducerParent(const ProducerInfo& station) const {
 
 void Factory::CreateCashiers() {
     for (const auto& [id, slot] : mInfo->mRobots()) {
-        if (IsOpenSlot(*slot, RobotType::Cashier)) GenCashier(*slot, false);
+        const auto isStaffOf = [slotID = id](const auto& cashier) { return cashier->SlotID() == slotID; };
+        if (IsOpenSlot(*slot, RobotType::Cashier) && std::ranges::none_of(mCashiers, isStaffOf))
+            GenCashier(*slot, false);
     }
 }
 
@@ -270,10 +273,15 @@ void Factory::OnSkinChange() {
     for (const auto& cashier : mCashiers) cashier->RefreshSkinByFirst();
 }
 
+/// Binding a world again keeps the spots that its staff have taken.
 void Factory::CollectIdleSpots() {
+    const auto taken = std::exchange(mCashierWaitDic, {});
     for (const auto& group : {mCashierWaitPoint, mChairPoint}) {
         if (!group) continue;
-        for (const auto& spot : group->Children()) mCashierWaitDic[spot.get()] = false;
+        for (const auto& spot : group->Children()) {
+            const bool* reserved = taken.Find(spot.get());
+            mCashierWaitDic[spot.get()] = reserved && *reserved;
+        }
     }
 }
 
@@ -377,7 +385,8 @@ void Factory::ShowEarn(Vec3 position, double gain) {
 
     auto& text = object->GetOrAdd<FxEarnProxy>();
     text.SetData(gain, this);
-    mEarnProxyList.emplace_back(&text);
+    if (std::ranges::find(mEarnProxyList, &text, &Handle<FxEarnProxy>::Get) == mEarnProxyList.end())
+        mEarnProxyList.emplace_back(&text);
 }
 
 void Factory::HideEarn(IFlyTxtChild& text) {

@@ -33,7 +33,7 @@ class Factory : public engine::Component, public IFlyTxtParent {
 public:
     static void Describe(engine::Fields<Factory>& fields);
 
-    /// Binding a live view again starts it afresh.
+    /// Binding the live view again keeps the stations, staff and patients that it has.
     void SetData(FactoryInfo& info);
     void LogicUpdate();
     /// Reads no record of the model, which has been wiped by then.
@@ -85,7 +85,12 @@ public:
     engine::Vec3 mDefaultCustomerPos() const;
     engine::Vec3 mDefaultCashierPos() const;
 
+    float mCarIntervalTime() const { return mCar.IntervalTime(); }
+    float mPasserbyIntervalTime() const { return mPasserby.IntervalTime(); }
+
     void ShowEarn(engine::Vec3 position, double gain);
+    /// The earn texts on screen.
+    std::size_t EarnTextCount() const { return mEarnProxyList.size(); }
     void HideEarn(IFlyTxtChild& text) override;
     void PlayUnlockEffect();
 

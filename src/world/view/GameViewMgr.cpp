@@ -12,6 +12,11 @@
 using namespace engine;
 
 namespace K417Hospital {
+namespace {
+
+constexpr float kRefreshSecs = 0.5f;
+
+}  // namespace
 
 /// Hands an event to the live view, unless it names another world.
 template <class Event, class Action>
@@ -27,6 +32,8 @@ void GameViewMgr::Route(Action action) {
 }
 
 void GameViewMgr::Init() {
+    mCountDown.emplace(
+        kRefreshSecs, [this] { RefreshByFixed(); }, "RefreshByFixed");
     DataMgr::Instance().ActGameStatusChange.Add(this, [this](const GameStatusData& status) {
         if (status.NewSubStatus == GameSubStatus::Ready) InitFactory();
     });
@@ -47,6 +54,7 @@ void GameViewMgr::Init() {
 }
 
 void GameViewMgr::LogicUpdate() {
+    if (mCountDown) mCountDown->Tick();
     if (mCurFacView) mCurFacView->LogicUpdate();
 }
 

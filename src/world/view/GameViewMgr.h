@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/CountDown.h"
 #include "framework/Singleton.h"
 
 namespace K417Hospital {
@@ -23,8 +26,12 @@ public:
     void OnUnlockAllView();
 
     engine::Handle<Factory> mCurFacView;  ///< Empty until start-up has finished.
+    /// A half-second beat, on which the view has nothing to refresh.
+    std::optional<Veltrix::CountDown> mCountDown;
 
 private:
+    void RefreshByFixed() {}
+
     template <class Event, class Action>
     void Route(Action action);
 };

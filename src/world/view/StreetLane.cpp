@@ -23,6 +23,9 @@ void StreetLane::SetData(SceneObject& world, SceneObject* endA, SceneObject* end
 
 void StreetLane::LogicUpdate() {
     if (mTraveller) {
+        // The gap is drawn afresh on every frame of the way, so the one that counts is that of the last.
+        mPassTime = 0;
+        DrawGap();
         const Vec3 position = MoveTowards(mTraveller->Position(), mTargetPos, mKind.speed * Time::Delta());
         mTraveller->SetPosition(position);
         if (Distance(position, mTargetPos) < kArrivalDistance) ClearData();
@@ -41,11 +44,14 @@ void StreetLane::DrawGap() {
 }
 
 void StreetLane::SendOff() {
-    mPassTime = 0;
-    DrawGap();
     const std::string name = fmt::format("{}{}", mKind.templateStem, Random::Game().Range(1, mKind.variants + 1));
     mTraveller = ObjectPool::Instance().Get(ProjectFolder::ResPath(name), mWorld.Get(), true);
-    if (!mTraveller) return;
+    if (!mTraveller) {
+        // A missing template waits a gap, rather than being asked for on every frame.
+        mPassTime = 0;
+        DrawGap();
+        return;
+    }
 
     const bool fromA = Random::Game().Range(0, 2) == 1;
     mTraveller->SetPosition((fromA ? mEndA : mEndB)->Position());

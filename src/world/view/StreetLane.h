@@ -24,6 +24,8 @@ public:
     void SetData(engine::SceneObject& world, engine::SceneObject* endA, engine::SceneObject* endB, float yawToA);
     void LogicUpdate();
     void ClearData();
+    /// Seconds for which the lane stays empty once it is clear.
+    float IntervalTime() const { return mIntervalTime; }
 
 private:
     void DrawGap();

@@ -33,14 +33,24 @@ bool IsInFrontOfADepartment(const Investor& investor) {
 TEST(ShippedWorlds, EveryStationServesEveryDoorOpensAndNobodyGetsLost) {
     const struct {
         std::size_t stations;
-        Vec3 cameraBorn;
-    } worlds[] = {{4, {-0.3f, 0.2f, -0.3f}},   {6, {-0.4f, 0.2f, -1.2f}},   {8, {-0.2f, 0.2f, -1.55f}},
-                  {10, {-0.5f, 0.2f, -1.55f}}, {12, {-0.2f, 0.2f, -1.55f}}, {4, {-0.3f, 0.2f, -0.3f}}};
+        Vec3 cameraBorn, cameraHighest, cameraLowest;
+    } worlds[] = {
+        {4, {-0.3f, 0.2f, -0.3f}, {0.25f, 0, 0.02f}, {-0.7f, 0, -0.4f}},
+        {6, {-0.4f, 0.2f, -1.2f}, {1, 0, 1.5f}, {-1, 0, -1.5f}},
+        {8, {-0.2f, 0.2f, -1.55f}, {0.25f, 0, 1}, {-1.8f, 0, -3}},
+        {10, {-0.2f, 0.2f, -1.55f}, {0.5f, 0, 2}, {-1.8f, 0, -3}},
+        {12, {-0.2f, 0.2f, -1.55f}, {2, 0, 2}, {-2, 0, -3}},
+        {4, {-0.3f, 0.2f, -0.3f}, {0.25f, 0, 0.02f}, {-0.7f, 0, -0.4f}},
+    };
 
     WorldGame game({.overrides = {"LocalServices.ads=no-fill"}, .fps = 30});
-    for (const auto& [stations, cameraBorn] : worlds) {
+    for (const auto& world : worlds) {
         SCOPED_TRACE(game.Model().mRefFactory().Name);
-        EXPECT_EQ(Veltrix::CameraMgr::Instance().CameraBornPos, cameraBorn);
+        const auto& camera = Veltrix::CameraMgr::Instance();
+        EXPECT_EQ(camera.CameraBornPos, world.cameraBorn);
+        EXPECT_EQ(camera.CameraHighest, world.cameraHighest);
+        EXPECT_EQ(camera.CameraLowest, world.cameraLowest);
+        const std::size_t stations = world.stations;
         hospital::FillUp();
         const Factory& view = game.View();
         const int idleSpots =

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "framework/ObjectPool.h"
 #include "framework/Send.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
@@ -277,6 +278,18 @@ TEST(EarnTexts, ShowEachPaymentForTwoSecondsUnlessSwitchedOff) {
     EXPECT_THAT(game.All<FxEarnProxy>(), IsEmpty());
 }
 
+TEST(EarnTexts, AreListedOnceThoughThePoolHandsOneOutAgain) {
+    WorldGame game(Clinic(kPastTutorial));
+    game.View().ShowEarn(Vec3(0), 5);
+    FxEarnProxy& text = game.First<FxEarnProxy>();
+    ObjectPool::Instance().Recycle(text.Object());
+    game.View().ShowEarn(Vec3(0), 6);
+    ASSERT_EQ(&game.First<FxEarnProxy>(), &text);
+    EXPECT_EQ(game.View().EarnTextCount(), 1u);
+    game.Wait(2.1s);
+    EXPECT_EQ(game.View().EarnTextCount(), 0u);
+}
+
 TEST(Door, OpensForAPatientHoldsAndClosesBehindThem) {
     WorldGame game(Clinic());
     const Door& door = game.First<Door>();
@@ -319,6 +332,34 @@ TEST(Street, CarsPassOneAtATimeFacingTheWayTheyGo) {
         EXPECT_NEAR(game.Until([&] { return !car(); }), 4, 0.04);
     }
     EXPECT_THAT(starts, ElementsAre(-2, 2));
+}
+
+TEST(Street, TheGapAfterACarIsTheOneDrawnOnItsLastFrame) {
+    WorldGame game(Clinic());
+    const auto car = [&] { return game.View().Object().Children().back()->Name().starts_with("Car_"); };
+    for (int i = 0; i < 3; ++i) {
+        game.Until(car);
+        std::set<float> drawn;
+        float last = 0;
+        game.Until([&] {
+            last = game.View().mCarIntervalTime();
+            drawn.insert(last);
+            return !car();
+        });
+        EXPECT_GT(drawn.size(), 100u) << "one for each frame of the drive";
+        EXPECT_NEAR(game.Until(car), last, 0.02);
+    }
+}
+
+TEST(WorldView, BeatsEveryHalfSecond) {
+    WorldGame game(Clinic());
+    const Veltrix::CountDown& beat = *GameViewMgr::Instance().mCountDown;
+    EXPECT_EQ(beat.mTargetTime, 0.5f);
+    game.Until([&] { return beat.mCurTime < 0.01f; });
+    game.Wait(0.25s);
+    EXPECT_NEAR(beat.mCurTime, 0.25, 0.02);
+    game.Wait(0.3s);
+    EXPECT_NEAR(beat.mCurTime, 0.05, 0.02);
 }
 
 TEST(Taps, DoNothingBeforeTheWorldIsBuilt) {
@@ -373,14 +414,23 @@ TEST(MovingOn, IsSafeWithAgentsInAnyState) {
     game.Until([&] { return game.Coins() == 35; });
 }
 
-TEST(MovingOn, BindingTheSameWorldAgainDoublesNobody) {
+TEST(MovingOn, BindingTheSameWorldAgainDoublesNobodyAndCutsNoTreatmentShort) {
+    constexpr double kWardSecs = 10;
     WorldGame game(Clinic());
     game.OpenDepartment(B);
-    game.UntilIn<Cashier>(CashierState::Serve);
+    const Cashier& nurse = game.UntilIn<Cashier>(CashierState::Serve);
+    const Customer& patient = game.UntilIn<Customer>(CustomerState::Serve);
+    game.Wait(2s);
+    const std::size_t patients = game.All<Customer>().size();
+    ASSERT_GE(patients, 2u) << "one is treated and one waits";
+
     Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
     EXPECT_EQ(game.All<Cashier>().size(), 1u);
     EXPECT_EQ(game.All<Producer>().size(), 1u);
-    game.Until([&] { return game.Coins() == 405; });
+    EXPECT_EQ(game.All<Customer>().size(), patients);
+    EXPECT_EQ(patient.RecordedState(), CustomerState::Serve);
+    EXPECT_EQ(nurse.RecordedState(), CashierState::Serve);
+    EXPECT_NEAR(game.Until([&] { return game.Coins() == 405; }), kWardSecs - 2, 0.1);
 }
 
 TEST(MissingTemplates, AreLoggedAndSkipped) {

@@ -9,10 +9,14 @@
 
 using namespace hospital;
 using enum ProducerType;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr auto kWorldsHeader =
+    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n";
 
 void UnlockEveryPerk() {
     CoinMgr::Instance().AddDiamond(1000);
@@ -224,6 +228,15 @@ TEST(World, TheLastLeadsBackToAFreshFirst) {
     }
 }
 
+TEST(World, TheSavedIdIsKeptWithinOneTo81AndWrittenAtEveryStart) {
+    const std::pair<engine::PrefMap, int> cases[] = {
+        {{}, 1}, {{{"Fac_CurFacID", 0}}, 1}, {{{"Fac_CurFacID", 3}}, 3}, {{{"Fac_CurFacID", 100}}, 81}};
+    for (const auto& [save, stored] : cases) {
+        Game game({.save = save});
+        EXPECT_EQ(game.Pref("Fac_CurFacID"), engine::PrefValue(stored));
+    }
+}
+
 TEST(World, CanBeBrowsedToAndBoughtOutOfTurn) {
     Game game;
     EXPECT_FALSE(Worlds().IsShowPre());
@@ -325,6 +338,33 @@ TEST(DamagedTables, AMissingRowIsSkipped) {
     EXPECT_EQ(Worlds().mCurFacID(), 3);
     MoveOn();
     EXPECT_EQ(Worlds().mCurFacID(), 1);
+}
+
+TEST(DamagedTables, RowsUpTo81AreKept) {
+    Game game(
+        {.save = {{"Fac_CurFacID", 81}},
+         .files = {{"Hospital/Refdata/Factory.tsv", fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n"
+                                                                "81\tWorld-B\tWorld-B\tA,B,C\tA\t25\t2K\tworld-b\n"
+                                                                "82\tWorld-C\tWorld-C\tA,B,C,D\tA\t25\t3K\tworld-c\n",
+                                                                kWorldsHeader)},
+                   Upgrades("1 1 AddWorker T D 1 1\n")}});
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("no row 80")));
+    EXPECT_EQ(Worlds().mCurFacID(), 81);
+    EXPECT_EQ(World().mRefFactory().Name, "World-B");
+    EXPECT_EQ(Worlds().FactoryOfID(82), nullptr);
+}
+
+TEST(DamagedTables, AWorldThatLeavesOutAStationTypeIsNamedAndPlays) {
+    Game game({.files = {{"Hospital/Refdata/Factory.tsv",
+                          fmt::format("{}1\tWorld-A\tWorld-A\tA,C\tA\t25\t1K\tworld-a\n", kWorldsHeader)},
+                         Upgrades("1 1 AddWorker T D 1 1\n")}});
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(AllOf(HasSubstr("World-A"), HasSubstr("station type B"))));
+    EXPECT_FALSE(World().IsBlockShow(C));
+    Department(A).Unlock();
+    EXPECT_TRUE(World().IsBlockShow(C));
+    World().mProducers()[0]->Unlock();
+    game.Wait(60s);
+    EXPECT_GT(Coins(), 5);
 }
 
 TEST(DamagedTables, CostNoProgressOnceTheyAreMended) {
