@@ -1,6 +1,8 @@
 #include "world/model/MainTaskMgr.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "shell/events/WorldEvents.h"
@@ -23,10 +25,12 @@ std::optional<ProducerType> DepartmentOf(TaskType type) {
     return faster ? faster : DepartmentOf(type, TaskType::UpPriceA);
 }
 
+/// The multiplier stops at the largest float, which a save keeps, rather than at infinity, which it would drop.
 template <class Priced>
 void RaisePrices(Priced& priced, int factor) {
     priced.SetPriceMultiLevel(priced.mPriceMultiLevel() + 1);
-    priced.SetPriceMultiVal(priced.mPriceMultiVal() * static_cast<float>(factor));
+    const float raised = priced.mPriceMultiVal() * static_cast<float>(factor);
+    priced.SetPriceMultiVal(std::isinf(raised) ? std::copysign(std::numeric_limits<float>::max(), raised) : raised);
 }
 
 void Apply(const RefTask& row, FactoryInfo& world) {
@@ -65,12 +69,13 @@ bool MainTaskInfo::CanApply() const {
 
 CheckResult MainTaskInfo::CanUp() const {
     if (!CanApply()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
-    return CoinMgr::Instance().CanAfford(mRow.Cost + FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
+    return CoinMgr::Instance().CanAfford(BaseMoney::Bounded(mRow.Cost) +
+                                         FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
 }
 
 void MainTaskInfo::DoAction() {
     if (!CanUp().mSuccess) return;
-    CoinMgr::Instance().AddCoin(-mRow.Cost);
+    CoinMgr::Instance().AddCoin(-BaseMoney::Bounded(mRow.Cost));
     OnSuccessAction();
 }
 
