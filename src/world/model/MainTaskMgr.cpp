@@ -13,6 +13,9 @@ using namespace engine;
 namespace K417Hospital {
 namespace {
 
+/// The table's upgrades add one or two staff members or patients; no world has places for many more.
+constexpr int kMostAgentsAtOnce = 10;
+
 /// The department that `type` names, when it is one of the five members from `forA` on.
 std::optional<ProducerType> DepartmentOf(TaskType type, TaskType forA) {
     const int offset = static_cast<int>(type) - static_cast<int>(forA);
@@ -45,7 +48,7 @@ void Apply(const RefTask& row, FactoryInfo& world) {
         world.SetCashierSpeedLevel(world.mCashierSpeedLevel() + 1);
     } else if (row.TaskType == TaskType::AddCashier || row.TaskType == TaskType::AddCustomer) {
         const RobotType type = row.TaskType == TaskType::AddCashier ? RobotType::Cashier : RobotType::Customer;
-        for (int i = 0; i < row.Val; ++i) world.OnSuccessGenRobot(type, true);
+        for (int i = 0; i < std::min(row.Val, kMostAgentsAtOnce); ++i) world.OnSuccessGenRobot(type, true);
     }
 }
 

@@ -344,6 +344,27 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     EXPECT_TRUE(std::isfinite(Department(A).UnitPrice()));
 }
 
+TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
+    Game game(
+        {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
+         .files = {{"Hospital/Refdata/Factory.tsv",
+                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
+                    "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
+                    "\tworld-a\n"},
+                   Upgrades("101 1 AddCustomer T D 2000000000 1\n")}});
+    EXPECT_EQ(Department(A).mLevel(), 2'000'000'000);
+    EXPECT_EQ(Department(A).UpMainLVCost(), 1e308);
+    EXPECT_EQ(Department(A).UnitPrice(), 1e308);
+    ASSERT_NE(Worlds().FactoryOfID(2), nullptr);
+    EXPECT_EQ(Worlds().FactoryOfID(2)->mUnlockCost(), 1e308);
+
+    const int patients = CountSlots(RobotType::Customer);
+    SetCoins(100);
+    CheapestUpgrade().DoAction();
+    EXPECT_EQ(CountSlots(RobotType::Customer), patients + 10);
+    EXPECT_EQ(Coins(), 99);
+}
+
 TEST(SparseSave, KeepsWhatItSays) {
     {
         Game game({.save = {{"Fac_CurFacID", 3}, {"Fac_3_Coin", "1000"}, {"Fac_3_ProducerBlock_A_LV", 7}}});
