@@ -1,5 +1,6 @@
 #include "shell/BaseMoney.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -7,21 +8,29 @@
 
 using namespace engine;
 
+double BaseMoney::Bounded(double amount) {
+    return std::isnan(amount) ? 0 : std::clamp(amount, -MaxAmount, MaxAmount);
+}
+
 BaseMoney::BaseMoney(const std::string& keyName, double defaultVal)
     : mKeyNum(std::make_unique<Veltrix::DoubleCfgKey>(keyName, defaultVal)), mKeyTotal(keyName + "_Total", defaultVal) {
-    // Only a damaged save holds such an amount.
+    // Only a damaged save holds such amounts: what is no amount reads as the default, and what is too much as the most.
     if (!std::isfinite(mNum()) || mNum() < 0) mKeyNum->SetVal(defaultVal);
+    if (mNum() > MaxAmount) mKeyNum->SetVal(MaxAmount);
+    if (!(std::abs(mTotal()) <= MaxAmount)) mKeyTotal.SetVal(Bounded(mTotal()));
 }
 
 void BaseMoney::AddMoney(double val) {
+    val = Bounded(val);
     const double oldVal = mNum();
-    mKeyNum->SetVal(oldVal + val);
-    if (val > 0) mKeyTotal.SetVal(mTotal() + val);
+    mKeyNum->SetVal(Bounded(oldVal + val));
+    if (val > 0) mKeyTotal.SetVal(Bounded(mTotal() + val));
     mHasChange = true;
     Notify(mNum(), oldVal, val);
 }
 
 void BaseMoney::ForceSetMoney(double val) {
+    val = Bounded(val);
     mKeyNum->SetVal(val);
     mKeyTotal.SetVal(val);
     mHasChange = true;

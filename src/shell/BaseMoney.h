@@ -11,6 +11,13 @@
 class BaseMoney {
 public:
     static constexpr float MoneyChangeBroastInterval = 0.2f;  ///< Seconds.
+    /// The most money there can be. Balances, prices, costs and incomes stop here rather than run into infinity, and
+    /// both the saved text of this amount and its short text, "100dt", read back as this very amount.
+    static constexpr double MaxAmount = 1e308;
+
+    /// `amount` held within plus and minus `MaxAmount`. NaN, which only a damaged save or table can bring about, is
+    /// nothing.
+    static double Bounded(double amount);
 
     BaseMoney(const std::string& keyName, double defaultVal);
     virtual ~BaseMoney() = default;
@@ -19,7 +26,7 @@ public:
     /// All that was earned since the last forced set.
     double mTotal() const { return mKeyTotal.Val(); }
 
-    /// Spending adds a negative amount. There is no balance check.
+    /// Spending adds a negative amount. There is no balance check. The amount and the total saturate at `MaxAmount`.
     void AddMoney(double val);
     /// Sets the total too, and announces a change of 0.
     void ForceSetMoney(double val);

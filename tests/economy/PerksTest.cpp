@@ -214,6 +214,22 @@ TEST(Vault, PerksAreBoughtByTaps) {
     EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
 }
 
+TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
+    Practice game({.save = {{"mKeyIsUnlockVault", 1}, {"Global_Diamond", "1.7E+308"}},
+                   .files = {{"Unused.txt", "so that the content is a copy"}}});
+    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
+    table.replace(table.find("\t4\t"), 3, "\t1000dt\t");
+    game.content.Write("Hospital/Refdata/Vault.tsv", table);
+    game.Reopen();
+
+    PerkOf(VaultType::TipChance).Unlock();
+    game.Press("ZumMainArtWin.btnVault");
+    EXPECT_EQ(game.Text(Cell(1, "mTxtCost")), "100dt");
+    PerkOf(VaultType::SpeedUpOrderTime).Unlock();
+    EXPECT_EQ(PerkOf(VaultType::SpeedUpOrderTime).mLevel(), 1);
+    EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
+}
+
 TEST(Vault, PerksShowInTheWorld) {
     PrefMap save = Perk("StartingCoinMulti", 2);
     for (const char* type : {"WalkSpeedMulti", "TipChance", "TipMulti"}) save.merge(Perk(type, 10));

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/events/EconomyEvents.h"
+#include "shell/ui/FxCoinProxy.h"
 
 using namespace engine;
 using testing::Each, testing::ElementsAre, testing::HasSubstr;
@@ -312,6 +313,16 @@ TEST(Wheel, DrawsByWeight) {
     EXPECT_EQ(wins.size(), 2u);
     EXPECT_NEAR(wins[8], 3000, 120);
     EXPECT_NEAR(wins[10], 1000, 120);
+}
+
+TEST(Wheel, APrizeOfMoreDiamondsThanABurstHasIconsIsPaidInFull) {
+    Practice game(WithWheel("1|Diamond|2000000000|1\n"));
+    const double before = Diamonds();
+    game.Press("ZumMainArtWin.btnSpin");
+    game.Press(kSpin);
+    game.Wait(3.1s);
+    EXPECT_EQ(Diamonds() - before, 2e9);
+    EXPECT_EQ(Scene::Current().Root().GetAllInChildren<FxCoinProxy>().size(), 50u);
 }
 
 TEST(Wheel, WithNothingToWinItTakesNeitherTicketNorAd) {

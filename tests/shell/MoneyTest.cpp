@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/prefs/Prefs.h"
+#include "framework/util/Numbers.h"
 #include "shell/CheckResult.h"
 #include "shell/CoinMgr.h"
 #include "support/Sandbox.h"
@@ -91,6 +94,30 @@ TEST_F(Money, EveryCurrencyIsKeptUnderItsOwnKey) {
     EXPECT_EQ(Prefs::Current().FindString("Global_Biz"), "4");
     EXPECT_EQ(Prefs::Current().FindString("Global_Currency_Prestige"), "8");
     EXPECT_EQ(CoinMgr::Create().CurrencyBeanOf(CurrencyType::Prestige, 99).mNum(), 8);
+}
+
+TEST_F(Money, SumsStopAtTheLargestAmountWhoseTextsReadBackAsIt) {
+    Prefs::Current().SetString("Fac_1_Coin", "1.7E+308");
+    Prefs::Current().SetString("Fac_1_Coin_Total", "Infinity");
+    Prefs::Current().SetString("Fac_2_Coin", "9E+307");
+    CoinBean nearTheTop("Fac_1_Coin", 10);
+    CoinBean high("Fac_2_Coin", 10);
+    EXPECT_EQ(nearTheTop.mNum(), 1e308);
+    EXPECT_EQ(nearTheTop.mTotal(), 1e308);
+
+    for (const double earning : {9e307, 1e308, HUGE_VAL, std::nan("")}) high.AddMoney(earning);
+    EXPECT_EQ(high.mNum(), 1e308);
+    EXPECT_EQ(high.mTotal(), 1e308);
+    nearTheTop.AddMoney(-HUGE_VAL);
+    EXPECT_EQ(nearTheTop.mNum(), 0);
+    high.AddMoney(-1e307);
+    EXPECT_EQ(high.mNum(), 9e307);
+
+    const double largest = 1e308;
+    high.ForceSetMoney(HUGE_VAL);
+    EXPECT_EQ(Prefs::Current().FindString("Fac_2_Coin"), "1E+308");
+    EXPECT_EQ(Util::ShortStr(largest, true, true), "100dt");
+    EXPECT_EQ(Util::Str2Double(Util::ShortStr(largest, false, false)), largest);
 }
 
 TEST(CheckResult, PrintsItsStatusByName) {

@@ -12,7 +12,7 @@ using namespace engine;
 
 double AdTriggerMgr::Reward() {
     constexpr double kSecondsOfIncome = 10;
-    return FactoryMgr::Instance().IncomeBasePerSec() * kSecondsOfIncome;
+    return BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * kSecondsOfIncome);
 }
 
 void AdTriggerMgr::Init() {

@@ -51,7 +51,7 @@ Offer OfferOf(FlyRewardType type, const FlyRewardArtWin& art) {
 double DrawCoinReward() {
     const DataMgr& data = DataMgr::Instance();
     const float secs = Random::Game().Range(data.FlyCashRewardMinSeconds, data.FlyCashRewardMaxSeconds);
-    return FactoryMgr::Instance().IncomeBasePerSec() * secs;
+    return BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * secs);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ ShopItemInfo::ShopItemInfo(const RefShop& row)
       mKeyItemFreeNum(fmt::format("Shop_{}_FreeNum", row.ItemId), 0) {}
 
 double ShopItemInfo::TimeWarpCoins() {
-    return Income() * kTimeWarpSecs;
+    return BaseMoney::Bounded(Income() * kTimeWarpSecs);
 }
 
 int ShopItemInfo::mDayLimit() const {
@@ -63,8 +63,8 @@ bool ShopItemInfo::mCanUnlocked() const {
 
 double ShopItemInfo::mGoldReward() const {
     switch (mRefShop.RewardType) {
-        case RewardType::TimeWarp: return Income() * mRefShop.Value;
-        case RewardType::TimeWarpMinutes: return Income() * mRefShop.Value * 60;
+        case RewardType::TimeWarp: return BaseMoney::Bounded(Income() * mRefShop.Value);
+        case RewardType::TimeWarpMinutes: return BaseMoney::Bounded(Income() * mRefShop.Value * 60);
         case RewardType::Diamond: return mRefShop.Value;
         default: return 0;
     }

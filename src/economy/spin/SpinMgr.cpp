@@ -18,7 +18,8 @@ int WeightOf(const SpinInfo& sector) {
 
 double SpinInfo::GetRewardValue() const {
     const bool secondsOfIncome = refSpin.RewardType == RewardType::TimeWarp;
-    return secondsOfIncome ? FactoryMgr::Instance().IncomeBasePerSec() * refSpin.Value : refSpin.Value;
+    return secondsOfIncome ? BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * refSpin.Value)
+                           : refSpin.Value;
 }
 
 void SpinInfo::GetReward() const {

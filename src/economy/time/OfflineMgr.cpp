@@ -22,7 +22,8 @@ std::int64_t LongestPaidAbsence() {
 void Pay(std::int64_t secs, std::int64_t cap) {
     const DataMgr& data = DataMgr::Instance();
     const float share = data.OfflineRewardDefaultMulti * VaultMgr::EffectOf(VaultType::OfflineValMulti);
-    CoinMgr::Instance().AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * share);
+    CoinMgr::Instance().AddCoin(
+        BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * share));
     if (secs > data.OfflineRewardMinSeconds) OfflineWindow::Instance().OpenWindow(secs, cap);
 }
 

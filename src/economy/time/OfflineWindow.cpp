@@ -31,7 +31,8 @@ void OfflineArtWin::Describe(Fields<OfflineArtWin>& fields) {
 }
 
 void OfflineWindow::OpenWindow(std::int64_t offlineTime, std::int64_t maxSecs) {
-    const double income = FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime);
+    const double income =
+        BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(offlineTime));
     if (income <= 0) return;
     reward = income;
 
@@ -75,7 +76,7 @@ void OfflineWindow::OnDiamondClick() {
 }
 
 void OfflineWindow::Collect(int mul) {
-    CoinMgr::Instance().AddCoin(reward * mul);
+    CoinMgr::Instance().AddCoin(BaseMoney::Bounded(reward * mul));
     Veltrix::EventManager::Broadcast(LGCoinFly::Coins(Object().Position()));
     CloseWindow();
 }

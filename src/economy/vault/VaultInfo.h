@@ -4,6 +4,7 @@
 
 #include "data/CfgKey.h"
 #include "data/Records.h"
+#include "shell/BaseMoney.h"
 #include "shell/CheckResult.h"
 
 /// One permanent perk: unlocked once for its table cost, then raised level by level. Costs are diamonds.
@@ -19,7 +20,7 @@ public:
     int mLevel() const;
     bool mIsUnlocked() const { return mKeyUnlocked.Val(); }
     bool mIsMaxLevel() const { return mLevel() >= kMaxLevel; }
-    double mUnlockCost() const { return mRefVault.Cost; }
+    double mUnlockCost() const { return BaseMoney::Bounded(mRefVault.Cost); }
     double mUpgradeCost() const { return mLevel() * 10.0; }
     /// Perks unlock in table order, and this one's turn has come.
     bool mIsUnlockOrder() const;

@@ -50,7 +50,8 @@ void VaultItemCtrl::SetVaultView() const {
         Util::SetText(art.mTxtLv, Translate("Lv{0}"), mVaultInfo->mLevel());
     } else {
         art.mImgLocked->SetSprite(row.IconSprite());
-        art.mTxtCost->SetText(row.Cost == 0 ? Translate("FREE") : FrameworkUtil::ShortStr(row.Cost));
+        const double cost = mVaultInfo->mUnlockCost();
+        art.mTxtCost->SetText(cost == 0 ? Translate("FREE") : FrameworkUtil::ShortStr(cost));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "framework/EventManager.h"
 #include "shell/CurrencyType.h"
@@ -45,13 +47,16 @@ struct LGCurrencyOptChange : Veltrix::GameEvent {
 
 /// Asks the currency bar for a burst of flying icons. It is only for the eye, and pays nothing.
 struct LGCoinFly : Veltrix::GameEvent {
+    /// The most icons that one burst draws, however large the prize that asks for it.
+    static constexpr int MostIcons = 50;
+
     /// The usual burst for a reward of coins.
     static LGCoinFly Coins(engine::Vec3 start) { return {CurrencyType::Coin, start, 20}; }
 
     LGCoinFly(CurrencyType currencyType, engine::Vec3 start, int count)
         : LGCoinFly(currencyType, start, 0.75f, count) {}
     LGCoinFly(CurrencyType currencyType, engine::Vec3 start, float radius, int count)
-        : mCurrencyType(currencyType), mStart(start), mRadius(radius), mCount(count) {}
+        : mCurrencyType(currencyType), mStart(start), mRadius(radius), mCount(std::clamp(count, 0, MostIcons)) {}
     CurrencyType mCurrencyType;
     engine::Vec3 mStart;  ///< A world position on the interface's canvases, such as that of a button.
     float mRadius;

@@ -292,12 +292,12 @@ double FactoryInfo::IncomeBasePerSec() const {
     for (const auto& station : mStations) {
         if (station->mIsUnlocked()) income += station->UnitPrice() / station->ProduceSecs() * kIncomeShare;
     }
-    return income;
+    return BaseMoney::Bounded(income);
 }
 
 double FactoryInfo::mTipVal() const {
     const VaultInfo* perk = VaultMgr::Instance().TipMulti.Val();
-    return IncomePerSec() * kTipSecs * (perk ? perk->mEffectVal() : 1);
+    return BaseMoney::Bounded(IncomePerSec() * kTipSecs * (perk ? perk->mEffectVal() : 1));
 }
 
 float FactoryInfo::mCashierQuerySecs() const {

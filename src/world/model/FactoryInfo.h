@@ -32,7 +32,7 @@ public:
     const RefFactory& mRefFactory() const { return mRow; }
     int mRefFactoryID() const { return mRow.Index; }
     int mMaxBlockLV() const { return mRow.MaxBlockLV; }
-    double mUnlockCost() const { return mRow.UnlockCost; }
+    double mUnlockCost() const { return BaseMoney::Bounded(mRow.UnlockCost); }
     CoinBean& mCoinBean() { return mCoins; }
     /// Whether it was ever started.
     bool mIsUnlock() const { return mKeyUnlocked.Val(); }

@@ -1,6 +1,8 @@
 #include "world/model/MainTaskMgr.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "shell/events/WorldEvents.h"
@@ -10,6 +12,9 @@ using namespace engine;
 
 namespace K417Hospital {
 namespace {
+
+/// The table's upgrades add one or two staff members or patients; no world has places for many more.
+constexpr int kMostAgentsAtOnce = 10;
 
 /// The department that `type` names, when it is one of the five members from `forA` on.
 std::optional<ProducerType> DepartmentOf(TaskType type, TaskType forA) {
@@ -23,10 +28,12 @@ std::optional<ProducerType> DepartmentOf(TaskType type) {
     return faster ? faster : DepartmentOf(type, TaskType::UpPriceA);
 }
 
+/// The multiplier stops at the largest float, which a save keeps, rather than at infinity, which it would drop.
 template <class Priced>
 void RaisePrices(Priced& priced, int factor) {
     priced.SetPriceMultiLevel(priced.mPriceMultiLevel() + 1);
-    priced.SetPriceMultiVal(priced.mPriceMultiVal() * static_cast<float>(factor));
+    const float raised = priced.mPriceMultiVal() * static_cast<float>(factor);
+    priced.SetPriceMultiVal(std::isinf(raised) ? std::copysign(std::numeric_limits<float>::max(), raised) : raised);
 }
 
 void Apply(const RefTask& row, FactoryInfo& world) {
@@ -41,7 +48,7 @@ void Apply(const RefTask& row, FactoryInfo& world) {
         world.SetCashierSpeedLevel(world.mCashierSpeedLevel() + 1);
     } else if (row.TaskType == TaskType::AddCashier || row.TaskType == TaskType::AddCustomer) {
         const RobotType type = row.TaskType == TaskType::AddCashier ? RobotType::Cashier : RobotType::Customer;
-        for (int i = 0; i < row.Val; ++i) world.OnSuccessGenRobot(type, true);
+        for (int i = 0; i < std::min(row.Val, kMostAgentsAtOnce); ++i) world.OnSuccessGenRobot(type, true);
     }
 }
 
@@ -65,12 +72,13 @@ bool MainTaskInfo::CanApply() const {
 
 CheckResult MainTaskInfo::CanUp() const {
     if (!CanApply()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
-    return CoinMgr::Instance().CanAfford(mRow.Cost + FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
+    return CoinMgr::Instance().CanAfford(BaseMoney::Bounded(mRow.Cost) +
+                                         FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
 }
 
 void MainTaskInfo::DoAction() {
     if (!CanUp().mSuccess) return;
-    CoinMgr::Instance().AddCoin(-mRow.Cost);
+    CoinMgr::Instance().AddCoin(-BaseMoney::Bounded(mRow.Cost));
     OnSuccessAction();
 }
 

@@ -78,7 +78,8 @@ void ProducerBlockInfo::BindCachedValues() {
             .Observe(BufferMgr::Instance().mProfitSubject);
         mFactory.ObservePriceUpgrades(mStateUnitPrice);
     });
-    mStateUpMainLVCost.BindExpr([this] { return std::pow(1.2, mLevel() - 1) * 6 * PerType(50, mType); })
+    mStateUpMainLVCost
+        .BindExpr([this] { return BaseMoney::Bounded(std::pow(1.2, mLevel() - 1) * 6 * PerType(50, mType)); })
         .BindInted([this] { mStateUpMainLVCost.Observe(mKeyProducerBlockLV.OnChange0); });
     mStateProduceSecs.BindExpr([this] { return std::ldexp(mProducerTypeNum() * 5.f, -mSpeedMultiLevel()); })
         .BindInted([this] { mStateProduceSecs.Observe(mKeySpeedMultiLV.OnChange0); });
@@ -93,8 +94,8 @@ const std::string& ProducerBlockInfo::mProducterName() const {
 }
 
 double ProducerBlockInfo::BaseUnitPrice() const {
-    return std::pow(1.08, mLevel() - 1) * 10 * std::pow(2, mStarLevel()) * PerType(40, mType) * mPriceMultiVal() *
-           mFactory.mPriceMultiVal() * ProfitMulti();
+    return BaseMoney::Bounded(std::pow(1.08, mLevel() - 1) * 10 * std::pow(2, mStarLevel()) * PerType(40, mType) *
+                              mPriceMultiVal() * mFactory.mPriceMultiVal() * ProfitMulti());
 }
 
 double ProducerBlockInfo::UnitPrice() const {
@@ -106,7 +107,7 @@ double ProducerBlockInfo::UnitPrice() const {
     for (const SkinInfo* worn : {skins.mCurHat(), skins.mCurCloth()}) {
         if (worn) price += SkinLogic::GetGlobalBuffVal(worn->mRefSkin().SkinGrade, base);
     }
-    return price;
+    return BaseMoney::Bounded(price);
 }
 
 bool ProducerBlockInfo::IsAtTopLevel() const {

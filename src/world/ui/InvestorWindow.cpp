@@ -22,7 +22,8 @@ void InvestorWindow::InitCtrl() {
 }
 
 void InvestorWindow::OnPreOpen() {
-    mReward = FactoryMgr::Instance().IncomeBasePerSec() * kGiftSecs * VaultMgr::EffectOf(VaultType::GiftValueMulti);
+    mReward = BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * kGiftSecs *
+                                 VaultMgr::EffectOf(VaultType::GiftValueMulti));
     mArtWin->mPrice->SetText(FrameworkUtil::ShortStr(mReward));
 }
 

@@ -17,7 +17,7 @@ void SeatTip::Describe(Fields<SeatTip>& fields) {
 }
 
 void SeatTip::SetTip(double amount) {
-    mTipReward = amount;
+    mTipReward = BaseMoney::Bounded(amount);
     RefreshView();
 }
 

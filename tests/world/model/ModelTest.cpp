@@ -6,6 +6,7 @@
 #include "shell/DataMgr.h"
 #include "world/Hospital.h"
 #include "world/model/GuideMgr.h"
+#include "world/view/SeatTip.h"
 
 using namespace hospital;
 using enum ProducerType;
@@ -310,6 +311,71 @@ TEST(DamagedSave, StillStartsAndPlays) {
         game.Reopen();
         EXPECT_EQ(Worlds().mCurFacID(), damaged.world + 1);
     }
+}
+
+TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
+    struct Audit : engine::Tracked {
+        Audit() {
+            Veltrix::EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& change) {
+                sound &= std::isfinite(change.mNewVal) && std::isfinite(change.mChangeVal);
+                paid |= change.mChangeVal > 0;
+            });
+        }
+        bool sound = true;
+        bool paid = false;
+    };
+    Game game({.save = {{"Fac_1_Unlocked", 1},
+                        {"Fac_1_ProducerBlock_A_Unlocked", 1},
+                        {"Fac_1_Coin", "1.7E+308"},
+                        {"Fac_1_PriceVal", 3e38},
+                        {"Fac_1_ProducerBlock_A_PriceVal", 3e38}}});
+    const Audit audit;
+    EXPECT_EQ(Coins(), 1e308);
+    UnlockEveryPerk();
+    for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) task->DoAction();
+    EXPECT_EQ(Department(A).mPriceMultiVal(), std::numeric_limits<float>::max());
+    World().mProducers()[0]->Unlock();
+    game.Wait(60s);
+
+    EXPECT_TRUE(audit.paid);
+    EXPECT_TRUE(audit.sound);
+    EXPECT_EQ(Coins(), 1e308);
+    const auto piles = engine::Scene::Current().Root().GetAllInChildren<SeatTip>();
+    ASSERT_FALSE(piles.empty());
+    for (SeatTip* pile : piles) {
+        EXPECT_GT(pile->mTipVal(), 0);
+        for (int tip = 0; tip < 2; ++tip) pile->IncTip(1e308);
+        EXPECT_EQ(pile->mTipVal(), 1e308);
+    }
+    for (const double amount :
+         {Department(A).UnitPrice(), Department(A).UpMainLVCost(), World().IncomeBasePerSec(), World().mTipVal()}) {
+        EXPECT_TRUE(std::isfinite(amount)) << amount;
+        EXPECT_GT(amount, 0);
+    }
+    game.Reopen();
+    EXPECT_EQ(Coins(), 1e308);
+    EXPECT_TRUE(std::isfinite(Department(A).UnitPrice()));
+}
+
+TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
+    Game game(
+        {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
+         .files = {{"Hospital/Refdata/Factory.tsv",
+                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
+                    "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
+                    "\tworld-a\n"},
+                   Upgrades("101 1 AddCustomer T D 2000000000 1\n")}});
+    EXPECT_EQ(Department(A).mLevel(), 2'000'000'000);
+    EXPECT_EQ(Department(A).UpMainLVCost(), 1e308);
+    EXPECT_EQ(Department(A).UnitPrice(), 1e308);
+    ASSERT_NE(Worlds().FactoryOfID(2), nullptr);
+    EXPECT_EQ(Worlds().FactoryOfID(2)->mUnlockCost(), 1e308);
+
+    const int patients = CountSlots(RobotType::Customer);
+    SetCoins(100);
+    CheapestUpgrade().DoAction();
+    EXPECT_EQ(CountSlots(RobotType::Customer), patients + 10);
+    EXPECT_EQ(Coins(), 99);
 }
 
 TEST(SparseSave, KeepsWhatItSays) {
