@@ -51,11 +51,15 @@ void Forget(Veltrix::IntListCfgKey& ids) {
     ids.ClearData();
 }
 
-/// Has `load` take up each id once, and strikes from the list those that it refuses.
+/// A world's upgrades take on some twenty people; only a damaged save lists more than this.
+constexpr std::size_t kMostAgents = 100;
+
+/// Has `load` take up each id once, up to `most` of them, and strikes from the list those that it refuses.
 template <class Load>
-void LoadEach(Veltrix::IntListCfgKey& ids, Load load) {
+void LoadEach(Veltrix::IntListCfgKey& ids, std::size_t most, Load load) {
     std::vector<int> kept;
     for (const int id : ids.Val()) {
+        if (kept.size() == most) break;
         if (std::ranges::count(kept, id) == 0 && load(id)) kept.push_back(id);
     }
     if (kept == ids.Val()) return;
@@ -83,8 +87,10 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
 
     for (const ProducerType type : row.ProducerTypes) AddBlock(type);
     CheckTypeGaps();
-    LoadEach(mKeyProducerIDList, [this](int id) { return LoadProducer(id); });
-    LoadEach(mKeyRobotIDList, [this](int id) {
+    // Each type has its places, and a station of a type that this world lacks is kept as well.
+    LoadEach(mKeyProducerIDList, EnumValues<ProducerType>().size() * ProducerBlockInfo::kStationPlaces,
+             [this](int id) { return LoadProducer(id); });
+    LoadEach(mKeyRobotIDList, kMostAgents, [this](int id) {
         AddRobot(std::make_unique<RobotInfo>(*this, id));
         return true;
     });

@@ -313,6 +313,29 @@ TEST(DamagedSave, StillStartsAndPlays) {
     }
 }
 
+TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
+    std::string people = "1";
+    std::string stations = "10001";
+    for (int id = 2; id <= 5000; ++id) {
+        people += fmt::format(",{}", id);
+        stations += fmt::format(",{}", 10000 + id);
+    }
+    Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_RobotIDs", people}, {"Fac_1_ProducerIDs", stations}}});
+    // The first hundred people are kept, and the world takes on the staff member and two patients that it starts with.
+    EXPECT_EQ(World().mRobots().size(), 103);
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+    const auto kept = std::get<std::string>(game.Pref("Fac_1_RobotIDs").value());
+    EXPECT_THAT(kept, testing::StartsWith("1,2,3,"));
+    EXPECT_THAT(kept, testing::EndsWith(",99,100,101,102,103"));
+    EXPECT_EQ(Stations(), "a0 a1");
+
+    Department(A).Unlock();
+    World().mProducers()[0]->Unlock();
+    const double before = Coins();
+    game.Wait(60s);
+    EXPECT_GT(Coins(), before);
+}
+
 TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     struct Audit : engine::Tracked {
         Audit() {
