@@ -195,3 +195,14 @@ TEST(Missions, UnsoundSlotsAreRefilledAndATargetOfZeroNeverCompletes) {
 }
 
 }  // namespace
+
+TEST(Missions, LifetimeSumsStopAtTheLargestAmount) {
+    Game game(WithMissions("", {{"MissionMgr_TotalEarn", "1E+308"}}));
+    Slot(0).SetData(T_Earn, 100, 1, RewardType::Diamond, "");
+    Slot(1).SetData(C_Earn, 100, 1, RewardType::Diamond, "");
+    for (int round = 0; round < 2; ++round) Money().AddCoin(1e308);
+    EXPECT_EQ(Progress(0), 1e308);
+    EXPECT_EQ(Progress(1), 1e308);
+    game.Reopen();
+    EXPECT_EQ(game.Pref("MissionMgr_TotalEarn"), engine::PrefValue("1E+308"));
+}

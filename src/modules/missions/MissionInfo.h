@@ -5,6 +5,7 @@
 
 #include "data/CfgKey.h"
 #include "data/Records.h"
+#include "shell/BaseMoney.h"
 #include "shell/CheckResult.h"
 
 /// `Idle` was never offered, `Doing` stands in a slot, and `Complete` is claimed and never comes back.
@@ -40,7 +41,7 @@ public:
 
     /// Sets the progress and announces it.
     void ResetData(double value);
-    void IncData(double value) { ResetData(mKeyData.Val() + value); }
+    void IncData(double value) { ResetData(BaseMoney::Bounded(mKeyData.Val() + value)); }
 
     MissionType mMissionType() const { return mKeyType.Val(); }
     bool IsFree() const { return mMissionType() == MissionType::Null; }

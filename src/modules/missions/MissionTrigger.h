@@ -6,6 +6,7 @@
 
 #include "framework/util/Numbers.h"
 #include "modules/missions/MissionInfo.h"
+#include "shell/BaseMoney.h"
 
 /// A saved lifetime counter, from which the missions of one kind take their progress.
 template <class T>
@@ -20,7 +21,7 @@ public:
         if constexpr (std::integral<T>) {
             SetData(Util::TruncateToInt(sum));
         } else {
-            SetData(sum);
+            SetData(BaseMoney::Bounded(sum));
         }
     }
 
