@@ -26,13 +26,18 @@ using BaseRefDataMgr::Co_LoadGeneric;
 namespace K417Hospital {
 namespace {
 
+/// The shipped worlds top out at level 25; a table that asks for more than this many steps at once is a slip.
+constexpr int kMostLevelsAtOnce = 1000;
+
 void MaxOutWorld() {
     CoinMgr::Instance().AddCoin(1e96);
     CoinMgr::Instance().AddDiamond(1e30f);
     const FactoryInfo& world = FactoryDataMgr::Instance().CurFactoryInfo();
     for (const auto& [type, block] : world.mProducerBlocks()) {
         if (!block->mIsUnlocked()) block->OnUnlock();
-        while (block->mLevel() < world.mMaxBlockLV()) block->OnUpMainLV();
+        for (int step = 0; step < kMostLevelsAtOnce && block->mLevel() < world.mMaxBlockLV(); ++step) {
+            block->OnUpMainLV();
+        }
     }
 }
 

@@ -380,6 +380,19 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     EXPECT_TRUE(std::isfinite(Department(A).UnitPrice()));
 }
 
+TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardAnEndlessTopLevel) {
+    Game game({.save = {{"Fac_1_Unlocked", 1}},
+               .files = {{"Hospital/Refdata/Factory.tsv",
+                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
+                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n"}},
+               .developer = true});
+    for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
+        if (command.name == "满级全部-Z") command.action();
+    }
+    EXPECT_EQ(Department(A).mLevel(), 1001);
+    EXPECT_EQ(Department(B).mLevel(), 1001);
+}
+
 TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
     Game game(
         {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
