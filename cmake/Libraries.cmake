@@ -8,6 +8,9 @@ pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
 # SDL asks for a macro that has no effect any more, and that would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Graphics PROPERTY INTERFACE_COMPILE_OPTIONS "")
+# The SVG reader is written in a memory-safe language, so a damaged sprite gives an error and nothing worse.
+pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
+set_property(TARGET PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 find_file(BEDSIDE_MAIN_FONT Quicksand-Bold.ttf PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED)
 find_file(BEDSIDE_FALLBACK_FONT wqy-microhei.ttc PATH_SUFFIXES share/fonts/truetype/wqy REQUIRED)

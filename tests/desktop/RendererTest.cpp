@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Sprite.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
@@ -204,6 +205,52 @@ TEST_F(Drawing, TheGpuTimeOfAFrameIsMeasuredWithoutWaitingForIt) {
     ASSERT_TRUE(timer.Latest()) << "the driver offers timer queries, so some frame is answered";
     EXPECT_GT(timer.Latest()->gpu, 0);
     EXPECT_EQ(timer.Latest()->cpu, 3);
+}
+
+TEST(Sprites, KeepTheirColoursWithAlphaPremultipliedAndTheBottomRowFirst) {
+    const engine::Sprite sprite{.path = "Kit/Halves",
+                                .svg = R"(<svg width="2" height="2">
+        <rect width="2" height="1" fill="#FF0000" fill-opacity="0.5"/><rect y="1" width="2" height="1" fill="#0000FF"/>
+        </svg>)",
+                                .size = {2, 2}};
+    const desktop::Image image = desktop::Image::Rasterise(sprite, 4);
+    ASSERT_EQ(image.size, IVec2(4, 4));
+    EXPECT_EQ(image.At(1, 0), (PackedColor{0, 0, 255, 255}));
+    const PackedColor halfRed = image.At(2, 3);
+    EXPECT_NEAR(halfRed[0], 128, 1);
+    EXPECT_EQ(halfRed[1], 0);
+    EXPECT_EQ(halfRed[2], 0);
+    EXPECT_NEAR(halfRed[3], 128, 1);
+}
+
+/// Each of these once made the reader read far out of bounds, leak or misbehave otherwise.
+TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
+    constexpr std::string_view kRoot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)";
+    const std::pair<std::string, bool> cases[] = {
+        {R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cy="4e38"><stop offset="0"/><stop offset="1"/>
+            </radialGradient><rect width="20" height="10" fill="url(#g)"/></svg>)svg",
+         true},
+        {R"(<rect width="20" height="10" fill="#F00"/><circle r=")", false},
+        {"<rect width=\"20\" height=\"10\" fill=\"#F\xFF\"/></svg>", false},
+        {R"(<rect width="20" height="10"></g></svg>)", false},
+        {R"(<use href="#a" id="a"/><image href="file:///etc/hostname" width="20" height="10"/></svg>)", true},
+    };
+    for (const auto& [body, draws] : cases) {
+        const engine::Sprite sprite{.path = "Kit/Bad", .svg = std::string(kRoot) + body, .size = {20, 10}};
+        try {
+            const desktop::Image image = desktop::Image::Rasterise(sprite, 40);
+            EXPECT_TRUE(draws) << body;
+            EXPECT_EQ(image.size, IVec2(40, 20));
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(draws) << body << ": " << error.what();
+            EXPECT_THAT(error.what(), testing::StartsWith("Kit/Bad.svg cannot be drawn: ")) << body;
+        }
+    }
+    const engine::Sprite declaring{.path = "Kit/Bad",
+                                   .svg = R"(<!DOCTYPE svg [<!ENTITY a "x">]>)" + std::string(kRoot) + "&a;</svg>",
+                                   .size = {20, 10}};
+    EXPECT_THAT([&] { desktop::Image::Rasterise(declaring, 40); },
+                testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: it declares an entity"));
 }
 
 TEST(Letterbox, KeepsThePictureBetweenTheTallestAndTheWidestShape) {

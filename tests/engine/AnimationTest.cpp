@@ -71,6 +71,28 @@ TEST(ClipPlayer, PosesForAPictureOrAlways) {
     EXPECT_EQ(forTheEye.Position(), forTheGame.Position());
 }
 
+/// Otherwise a tap would reach a button where it is drawn in one run and somewhere else in another.
+TEST(ClipPlayer, PosesInEveryFrameWhatThePointerCanReach) {
+    Sandbox sandbox;
+    sandbox.content.Write("Slide.clip", "{length: 1, loop: true, tracks: {Moved: {x: [0, 4], linear: true}}}");
+    const std::pair<const char*, float> cases[] = {
+        {"[{name: Moved, children: [{Image: {target: true}}]}]", 1},
+        {"[{name: Moved, Button: {}}]", 1},
+        {"[{name: Moved, BoxCollider: {size: 1}}]", 1},
+        {"[{name: Moved, children: [{Image: {}}]}, {Button: {}}]", 0},
+    };
+    std::vector<SceneObject*> moved;
+    for (const auto& [children, x] : cases) {
+        moved.push_back(
+            sandbox.Build(fmt::format("{{ClipPlayer: {{clips: {{slide: Slide}}}}, children: {}}}", children))
+                .Find("Moved"));
+    }
+    sandbox.Wait(1.25s);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        EXPECT_NEAR(moved[i]->LocalPosition().x, cases[i].second, 1e-4) << cases[i].first;
+    }
+}
+
 TEST(ClipPlayer, PlaysStopsAndChangesSpeed) {
     Sandbox sandbox;
     SceneObject& root = sandbox.Build(R"(

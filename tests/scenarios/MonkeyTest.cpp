@@ -1,5 +1,8 @@
 #include <sstream>
 
+#include "desktop/Image.h"
+#include "desktop/Screenshot.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "scenarios/Trial.h"
 #include "world/Hospital.h"
@@ -71,6 +74,38 @@ TEST_P(Replay, AScriptGivesTheSameSaveAgainAndWhenPicturesAreTaken) {
 }
 
 TRIAL_SEEDS(Replay, 2, 5);
+
+/// A picture after every frame of start-up, after each tap that opens the pharmacy, and after every move of a monkey.
+PrefMap SaveOfAFreshGame(bool drawn) {
+    GameSurroundings surroundings;
+    playtest::Driver driver(surroundings.Prepare({.screen = {270, 480}, .fps = 30}));
+    std::optional<desktop::Screenshot> eye;
+    if (drawn) eye.emplace();
+    const auto look = [&] {
+        if (eye) eye->Take();
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Frame();
+        look();
+    }
+    for (const char* target : {"ProducerBlock", "ZumBlockLockArtView.mUnlockedBtn"}) {
+        driver.Tap(target);
+        look();
+    }
+    for (std::uint64_t seed = 13000; seed < 13100; ++seed) {
+        playtest::Monkey::PlayFor(driver, 0.05s, seed);
+        look();
+    }
+    driver.Restart();
+    return OnDisk(surroundings.saveFolder.Path());
+}
+
+TEST(Drawing, LeavesAFreshGamesSaveAsItWouldBeUndrawn) {
+    const PrefMap undrawn = SaveOfAFreshGame(false);
+    EXPECT_THAT(undrawn,
+                testing::Contains(testing::Pair("Fac_1_ProducerBlock_A_Unlocked", PrefValue(std::int64_t{1}))));
+    EXPECT_EQ(SaveOfAFreshGame(true), undrawn);
+}
 
 /// Every department is made to pay the same. Otherwise the luck of who needs the dearest would drown the frame rate.
 double Earnings(const PrefMap& save, int fps) {

@@ -1,7 +1,3 @@
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
@@ -39,14 +35,6 @@ std::optional<std::string> LoadingError(const fs::path& content, const fs::path&
         return error.what();
     }
     return std::nullopt;
-}
-
-/// SDL's SVG reader leaks a few bytes on some malformed pictures. The other tests that draw still look for leaks.
-void ShootFaultySprites(playtest::Driver& driver, const fs::path& file) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler leaksOverlooked;
-#endif
-    driver.Shot(file);
 }
 
 /// The slips of an editor, and worse.
@@ -91,7 +79,7 @@ struct MutatedContent : Trial {
             playtest::Driver driver(options);
             for (int bout = 0; bout < 3; ++bout) {
                 playtest::Monkey::PlayFor(driver, 15s, NewSeed());
-                ShootFaultySprites(driver, surroundings.saveFolder.Path() / "shot.png");
+                driver.Shot(surroundings.saveFolder.Path() / "shot.png");
             }
         } catch (const ContentError& error) {
             EXPECT_THAT(error.what(), HasSubstr(".yaml:"));

@@ -1,8 +1,22 @@
 #include "engine/anim/Poser.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
+
+namespace {
+
+/// Where these are decides what a tap or a drag reaches.
+bool IsPointerTarget(const Component& component) {
+    const auto* graphic = dynamic_cast<const Graphic*>(&component);
+    return (graphic && graphic->IsTarget()) || dynamic_cast<const PressHandler*>(&component) ||
+           dynamic_cast<const DragHandler*>(&component) || dynamic_cast<const BoxCollider*>(&component);
+}
+
+}  // namespace
 
 /// The active posers of one kind, posed at their point of the frame.
 template <bool Always>
@@ -33,7 +47,9 @@ void Poser::SetSpeed(float speed) {
 }
 
 void Poser::Awake() {
-    BoundRig();
+    const Rig& rig = BoundRig();
+    const auto moved = [&](const Component* part) { return IsPointerTarget(*part) && rig.Moves(part->Object()); };
+    mForGame = mAlways || std::ranges::any_of(Object().GetAllInChildren<Component>(Inactive::Include), moved);
 }
 
 void Poser::OnEnable() {
@@ -59,7 +75,7 @@ Rig& Poser::BoundRig() {
 }
 
 std::vector<Poser*>& Poser::Peers() const {
-    return mAlways ? Stage<true>::Cast() : Stage<false>::Cast();
+    return mForGame ? Stage<true>::Cast() : Stage<false>::Cast();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Base of the components that play clips. Their time follows from the clock, so they cost nothing until posed, and
-/// they are posed only for a picture unless `always` is set.
+/// they are posed only for a picture, unless `always` is set or they move something that the pointer can reach.
 class Poser : public Component {
 public:
     static void Describe(Fields<Poser>& fields);
@@ -37,7 +37,8 @@ private:
     virtual void Pose() = 0;
     std::vector<Poser*>& Peers() const;
 
-    bool mAlways = false;  ///< Pose in every frame, because the game reads where the parts are.
+    bool mAlways = false;   ///< Pose in every frame, because the game reads where the parts are.
+    bool mForGame = false;  ///< Posed in every frame, from waking on.
     float mSpeed = 1;
     double mSpeedSetAt = 0;
     double mPlayheadThen = 0;

@@ -16,6 +16,7 @@ public:
 
     /// A target's rectangle catches the pointer, however transparent it is.
     void SetTarget(bool target) { mTarget = target; }
+    bool IsTarget() const { return mTarget; }
 
 private:
     bool CatchesPointer() const override { return mTarget; }
