@@ -8,6 +8,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Veltrix::EventManager;
 
@@ -49,10 +50,20 @@ class A : public Probe<A> {};
 class B : public Probe<B> {};
 class C : public Probe<C> {};
 
+struct DArtWin : Component {};
+
+/// A window with a holder of its own.
+class D : public Probe<D> {
+public:
+    static void Describe(Fields<D>& fields) { fields.Own("mArt", &D::mArt); }
+
+    Handle<DArtWin> mArt;
+};
+
 struct Windows : testing::Test, Tracked {
     Windows() {
         RegisterShellComponents(*sandbox.components);
-        sandbox.components->Add<A, B, C>();
+        sandbox.components->Add<A, B, C, D, DArtWin>();
         sandbox.Build(R"(
 layer: 3
 UIRootTwoD: {UICamera: Eye, normalCanvas: Low, modalCanvas: High, coinCanvas: High, modelUpCoinCanvas: High,
@@ -204,6 +215,46 @@ TEST_F(Windows, AWindowThatFailsOrGivesUpWhileOpeningIsLeftClosed) {
     EXPECT_FALSE(windows.IsBlockCtrl());
     EXPECT_FALSE(B::Instance().Object().IsActive());
     EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+}
+
+TEST_F(Windows, AWindowWhoseSetUpFailsIsNamedByItsFileOnceAndNeverOpens) {
+    // Set up when it wakes, when it is added to a template that lacks it, and at the first open.
+    for (const char* yaml : {"A: {}", "WindowInfo: {}", "{active: false, A: {}}"}) {
+        SCOPED_TRACE(yaml);
+        windows.Clear();
+        windows.RegTemplate("A", Template::Load({"ui/Win_A", "ui/Win_A.yaml", yaml}));
+        script.hooks["A.InitCtrl"] = [] { throw std::runtime_error("no sectors"); };
+        windows.OpenWindow<A>();
+        windows.OpenWindow<A>();
+
+        EXPECT_THAT(sandbox.log.TakeErrors(),
+                    ElementsAre("ui/Win_A.yaml: the window A cannot be set up: no sectors",
+                                "open window fail window is null A", "open window fail window is null A"));
+        EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl"));
+        EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+        EXPECT_FALSE(windows.IsBlockCtrl());
+        EXPECT_THAT([] { A::Instance(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("no sectors")));
+        sandbox.Frame();
+        EXPECT_EQ(Scene::Current().Root().Find("Test/Low/Win_A"), nullptr);
+    }
+}
+
+TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNotLoad) {
+    windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", "{D: {}, DArtWin: {}}"}));
+    EXPECT_EQ(D::Instance().mArt.Get(), D::Instance().Object().Get<DArtWin>());
+
+    const std::pair<const char*, const char*> faulty[] = {
+        {"D: {}", "Win_D.yaml:1: Win_D has no DArtWin"},
+        {"{D: {mArt: .}, DArtWin: {}}", "Win_D.yaml:1: mArt is taken from the object's own components"},
+    };
+    for (const auto& [yaml, error] : faulty) {
+        const std::string text = yaml;
+        EXPECT_THAT(
+            [&] {
+                Template::Load({"ui/Win_D", "ui/Win_D.yaml", text});
+            },
+            testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+    }
 }
 
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.

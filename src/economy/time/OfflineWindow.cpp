@@ -46,7 +46,6 @@ void OfflineWindow::OpenWindow(std::int64_t offlineTime, std::int64_t maxSecs) {
 }
 
 void OfflineWindow::InitCtrl() {
-    FetchArt(mArtWin);
     if (mArtWin->btnDiamond) mArtWin->btnDiamond->Object().SetActive(DataMgr::Instance().mEnableDiamond);
 }
 

@@ -58,10 +58,6 @@ void VaultItemCtrl::OnBtnMain() const {
     VaultDetailWindow::Instance().OpenVault(*mVaultInfo);
 }
 
-void VaultListWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void VaultListWindow::OnPreOpen() {
     OnInitData();
     Refresh();
