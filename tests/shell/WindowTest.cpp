@@ -4,12 +4,17 @@
 #include "shell/events/ShellEvents.h"
 #include "shell/ui/BaseWindow.h"
 #include "shell/ui/MVButton.h"
+#include "support/Files.h"
+#include "support/Game.h"
+#include "support/Paths.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Veltrix::EventManager;
 
 namespace {
@@ -255,6 +260,42 @@ TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNot
             },
             testing::ThrowsMessage<ContentError>(HasSubstr(error)));
     }
+}
+
+/// The shipped file with one line taken out, or one more line after the first that contains `after`.
+std::string Edited(std::string_view file, std::string_view line, std::string_view after = {}) {
+    std::string text = ReadFile(ShippedContent() / file);
+    const std::size_t at = text.find('\n', text.find(after.empty() ? line : after)) + 1;
+    return after.empty() ? text.erase(text.rfind('\n', at - 2) + 1, line.size() + 1) : text.insert(at, line);
+}
+
+TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
+    Game game({.modules = {app::Module::Achievements},
+               .files = {{"Hospital/UI/Win_AchievementV2Window.yaml",
+                          Edited("Hospital/UI/Win_AchievementV2Window.yaml",
+                                 "AchievementArtWin: {btnClose: Close, mRecycleListArtView: List}")},
+                         {"Hospital/UI/Win_SpinWindow.yaml",
+                          Edited("Hospital/UI/Win_SpinWindow.yaml", "              - {name: Stray}\n", "WheelSector")},
+                         {"ui/Win_HintWindow.yaml",
+                          Edited("ui/Win_HintWindow.yaml",
+                                 "HintArtWin: {mContent: Bubble, mTxtContent: Message, mBtnClose: Bubble}")}}});
+    EXPECT_THAT(game.log.TakeErrors(), IsEmpty());
+
+    game.Open("AchievementV2Window");
+    game.Open("HintWindow");
+    game.Tap("ZumMainArtWin.btnSpin");
+    game.Tap("ZumMainArtWin.btnSpin");
+    game.Wait(1s);
+    EXPECT_THAT(
+        game.log.TakeErrors(),
+        ElementsAre("Hospital/UI/Win_AchievementV2Window.yaml:3: Win_AchievementV2Window has no AchievementArtWin",
+                    "无法获得窗口AchievementV2Window资源！", "open window fail window is null AchievementV2Window",
+                    HasSubstr("Win_HintWindow.yaml"), "无法获得窗口HintWindow资源！",
+                    "Exception in HintWindow: 无法获得窗口HintWindow资源！",
+                    AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
+                          HasSubstr("Stray has no SpinItemArtView")),
+                    "open window fail window is null SpinWindow", "open window fail window is null SpinWindow"));
+    EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow"));
 }
 
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.
