@@ -245,8 +245,18 @@ TEST_F(Windows, AWindowWhoseSetUpFailsIsNamedByItsFileOnceAndNeverOpens) {
 }
 
 TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNotLoad) {
-    windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", "{D: {}, DArtWin: {}}"}));
-    EXPECT_EQ(D::Instance().mArt.Get(), D::Instance().Object().Get<DArtWin>());
+    // The second template has the window added to it.
+    for (const char* yaml : {"{D: {}, DArtWin: {}}", "DArtWin: {}"}) {
+        windows.Clear();
+        windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", yaml}));
+        EXPECT_EQ(D::Instance().mArt.Get(), D::Instance().Object().Get<DArtWin>()) << yaml;
+    }
+    windows.Clear();
+    windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", "WindowInfo: {}"}));
+    windows.OpenWindow<D>();
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                ElementsAre("ui/Win_D.yaml: the window D cannot be set up: Test/Low/Win_D has no DArtWin",
+                            "open window fail window is null D"));
 
     const std::pair<const char*, const char*> faulty[] = {
         {"D: {}", "Win_D.yaml:1: Win_D has no DArtWin"},
