@@ -223,19 +223,26 @@ TEST_F(Windows, AWindowThatFailsOrGivesUpWhileOpeningIsLeftClosed) {
 }
 
 TEST_F(Windows, AWindowWhoseSetUpFailsIsNamedByItsFileOnceAndNeverOpens) {
-    // Set up when it wakes, when it is added to a template that lacks it, and at the first open.
-    for (const char* yaml : {"A: {}", "WindowInfo: {}", "{active: false, A: {}}"}) {
+    // Set up at the first open, when it wakes, and when it is added to a template that lacks it.
+    Define("B");
+    Define("C");
+    for (const char* yaml : {"{active: false, A: {}}", "A: {}", "WindowInfo: {}"}) {
         SCOPED_TRACE(yaml);
         windows.Clear();
         windows.RegTemplate("A", Template::Load({"ui/Win_A", "ui/Win_A.yaml", yaml}));
-        script.hooks["A.InitCtrl"] = [] { throw std::runtime_error("no sectors"); };
+        // Making another window on the way moves the manager's records.
+        script.hooks["A.InitCtrl"] = [] {
+            B::Instance();
+            C::Instance();
+            throw std::runtime_error("no sectors");
+        };
         windows.OpenWindow<A>();
         windows.OpenWindow<A>();
 
         EXPECT_THAT(sandbox.log.TakeErrors(),
                     ElementsAre("ui/Win_A.yaml: the window A cannot be set up: no sectors",
                                 "open window fail window is null A", "open window fail window is null A"));
-        EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl"));
+        EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl", "B.InitCtrl", "C.InitCtrl"));
         EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
         EXPECT_FALSE(windows.IsBlockCtrl());
         EXPECT_THAT([] { A::Instance(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("no sectors")));

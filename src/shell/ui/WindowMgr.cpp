@@ -1,6 +1,7 @@
 #include "shell/ui/WindowMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -31,9 +32,9 @@ BaseWindow* WindowMgr::GetWindow(const ComponentClass& windowClass) {
     mCachedWins.push_back({windowClass.name, nullptr, {}, {}});
     CachedWin made{windowClass.name, nullptr, {}, {}};
     made.window = InstantiateWin(windowClass, made);
-    CachedWin& cached = mCachedWins[place] = std::move(made);
-    if (cached.window && cached.window->IsInited() && !SetUp(cached)) return nullptr;
-    return cached.window.Get();
+    BaseWindow* window = (mCachedWins[place] = std::move(made)).window.Get();
+    if (window && window->IsInited() && !SetUp(windowClass.name)) return nullptr;
+    return window;
 }
 
 BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
@@ -49,8 +50,7 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     if (!window) return Log::Error("open window fail window is null {}", name);
     if (window->HasOpen()) return Log::Info("open window is open {}", name);
     // A template that starts inactive is set up at the first open.
-    if (!SetUp(*std::ranges::find(mCachedWins, name, &CachedWin::name)))
-        return Log::Error("open window fail window is null {}", name);
+    if (!SetUp(name)) return Log::Error("open window fail window is null {}", name);
 
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
@@ -114,6 +114,10 @@ const WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) const {
     return cached == mCachedWins.end() ? nullptr : &*cached;
 }
 
+WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) {
+    return const_cast<CachedWin*>(std::as_const(*this).FindCached(name));
+}
+
 Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
     if (const auto* registered = mUITemplates.Find(name)) return *registered;
     if (!mUIPath.empty()) {
@@ -122,11 +126,13 @@ Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
     return Resources::Find<Template>("ui/Win_" + name);
 }
 
-bool WindowMgr::SetUp(CachedWin& cached) {
-    BaseWindow& window = *cached.window;
+bool WindowMgr::SetUp(std::string_view name) {
+    BaseWindow& window = *FindCached(name)->window;
     window.CallInit();
     if (window.SetUpFailure().empty()) return true;
 
+    // Found again, since the set-up may have made other windows.
+    CachedWin& cached = *FindCached(name);
     cached.failure = CannotSetUp(cached.fileName, cached.name, window.SetUpFailure());
     Log::Error("{}", cached.failure);
     window.Object().Destroy();

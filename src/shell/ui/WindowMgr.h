@@ -62,10 +62,12 @@ private:
     };
 
     const CachedWin* FindCached(std::string_view name) const;
+    CachedWin* FindCached(std::string_view name);
     engine::Asset<engine::Template> FindTemplate(const std::string& name) const;
     BaseWindow* InstantiateWin(const engine::ComponentClass& windowClass, CachedWin& cached) const;
-    /// Runs the window's set-up if it has not run. False when it failed: the window is then logged and put away.
-    bool SetUp(CachedWin& cached);
+    /// Runs the set-up of a made window if it has not run. False when it failed: the window is then logged and put
+    /// away.
+    bool SetUp(std::string_view name);
 
     engine::OrderedMap<std::string, engine::Asset<engine::Template>> mUITemplates;
     std::string mUIPath;
