@@ -4,11 +4,17 @@
 #include "shell/events/ShellEvents.h"
 #include "shell/ui/BaseWindow.h"
 #include "shell/ui/MVButton.h"
+#include "support/Files.h"
+#include "support/Game.h"
+#include "support/Paths.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Veltrix::EventManager;
 
 namespace {
@@ -49,10 +55,20 @@ class A : public Probe<A> {};
 class B : public Probe<B> {};
 class C : public Probe<C> {};
 
+struct DArtWin : Component {};
+
+/// A window with a holder of its own.
+class D : public Probe<D> {
+public:
+    static void Describe(Fields<D>& fields) { fields.Own("mArt", &D::mArt); }
+
+    Handle<DArtWin> mArt;
+};
+
 struct Windows : testing::Test, Tracked {
     Windows() {
         RegisterShellComponents(*sandbox.components);
-        sandbox.components->Add<A, B, C>();
+        sandbox.components->Add<A, B, C, D, DArtWin>();
         sandbox.Build(R"(
 layer: 3
 UIRootTwoD: {UICamera: Eye, normalCanvas: Low, modalCanvas: High, coinCanvas: High, modelUpCoinCanvas: High,
@@ -204,6 +220,99 @@ TEST_F(Windows, AWindowThatFailsOrGivesUpWhileOpeningIsLeftClosed) {
     EXPECT_FALSE(windows.IsBlockCtrl());
     EXPECT_FALSE(B::Instance().Object().IsActive());
     EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+}
+
+TEST_F(Windows, AWindowWhoseSetUpFailsIsNamedByItsFileOnceAndNeverOpens) {
+    // Set up at the first open, when it wakes, and when it is added to a template that lacks it.
+    Define("B");
+    Define("C");
+    for (const char* yaml : {"{active: false, A: {}}", "A: {}", "WindowInfo: {}"}) {
+        SCOPED_TRACE(yaml);
+        windows.Clear();
+        windows.RegTemplate("A", Template::Load({"ui/Win_A", "ui/Win_A.yaml", yaml}));
+        // Making another window on the way moves the manager's records.
+        script.hooks["A.InitCtrl"] = [] {
+            B::Instance();
+            C::Instance();
+            throw std::runtime_error("no sectors");
+        };
+        windows.OpenWindow<A>();
+        windows.OpenWindow<A>();
+
+        EXPECT_THAT(sandbox.log.TakeErrors(),
+                    ElementsAre("ui/Win_A.yaml: the window A cannot be set up: no sectors",
+                                "open window fail window is null A", "open window fail window is null A"));
+        EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl", "B.InitCtrl", "C.InitCtrl"));
+        EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
+        EXPECT_FALSE(windows.IsBlockCtrl());
+        EXPECT_THAT([] { A::Instance(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("no sectors")));
+        sandbox.Frame();
+        EXPECT_EQ(Scene::Current().Root().Find("Test/Low/Win_A"), nullptr);
+    }
+}
+
+TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNotLoad) {
+    // The second template has the window added to it.
+    for (const char* yaml : {"{D: {}, DArtWin: {}}", "DArtWin: {}"}) {
+        windows.Clear();
+        windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", yaml}));
+        EXPECT_EQ(D::Instance().mArt.Get(), D::Instance().Object().Get<DArtWin>()) << yaml;
+    }
+    windows.Clear();
+    windows.RegTemplate("D", Template::Load({"ui/Win_D", "ui/Win_D.yaml", "WindowInfo: {}"}));
+    windows.OpenWindow<D>();
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                ElementsAre("ui/Win_D.yaml: the window D cannot be set up: Test/Low/Win_D has no DArtWin",
+                            "open window fail window is null D"));
+
+    const std::pair<const char*, const char*> faulty[] = {
+        {"D: {}", "Win_D.yaml:1: Win_D has no DArtWin"},
+        {"{D: {mArt: .}, DArtWin: {}}", "Win_D.yaml:1: mArt is taken from the object's own components"},
+    };
+    for (const auto& [yaml, error] : faulty) {
+        const std::string text = yaml;
+        EXPECT_THAT(
+            [&] {
+                Template::Load({"ui/Win_D", "ui/Win_D.yaml", text});
+            },
+            testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+    }
+}
+
+/// The shipped file with one line taken out, or one more line after the first that contains `after`.
+std::string Edited(std::string_view file, std::string_view line, std::string_view after = {}) {
+    std::string text = ReadFile(ShippedContent() / file);
+    const std::size_t at = text.find('\n', text.find(after.empty() ? line : after)) + 1;
+    return after.empty() ? text.erase(text.rfind('\n', at - 2) + 1, line.size() + 1) : text.insert(at, line);
+}
+
+TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
+    Game game({.modules = {app::Module::Achievements},
+               .files = {{"Hospital/UI/Win_AchievementV2Window.yaml",
+                          Edited("Hospital/UI/Win_AchievementV2Window.yaml",
+                                 "AchievementArtWin: {btnClose: Close, mRecycleListArtView: List}")},
+                         {"Hospital/UI/Win_SpinWindow.yaml",
+                          Edited("Hospital/UI/Win_SpinWindow.yaml", "              - {name: Stray}\n", "WheelSector")},
+                         {"ui/Win_HintWindow.yaml",
+                          Edited("ui/Win_HintWindow.yaml",
+                                 "HintArtWin: {mContent: Bubble, mTxtContent: Message, mBtnClose: Bubble}")}}});
+    EXPECT_THAT(game.log.TakeErrors(), IsEmpty());
+
+    game.Open("AchievementV2Window");
+    game.Open("HintWindow");
+    game.Tap("ZumMainArtWin.btnSpin");
+    game.Tap("ZumMainArtWin.btnSpin");
+    game.Wait(1s);
+    EXPECT_THAT(
+        game.log.TakeErrors(),
+        ElementsAre("Hospital/UI/Win_AchievementV2Window.yaml:3: Win_AchievementV2Window has no AchievementArtWin",
+                    "无法获得窗口AchievementV2Window资源！", "open window fail window is null AchievementV2Window",
+                    HasSubstr("Win_HintWindow.yaml"), "无法获得窗口HintWindow资源！",
+                    "Exception in HintWindow: 无法获得窗口HintWindow资源！",
+                    AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
+                          HasSubstr("Stray has no SpinItemArtView")),
+                    "open window fail window is null SpinWindow", "open window fail window is null SpinWindow"));
+    EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow"));
 }
 
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.

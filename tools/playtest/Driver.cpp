@@ -131,9 +131,16 @@ void Driver::Restart(Duration time) {
 }
 
 void Driver::Open(std::string_view windowClass) {
-    if (OpenOnTip(windowClass) || OpenWithExample(windowClass)) return;
-    if (!WindowMgr::Instance().OpenWindow(windowClass)) throw Failure(fmt::format("there is no {}", windowClass));
-    if (std::ranges::count(Windows(), windowClass) == 0) throw Failure(fmt::format("{} did not open", windowClass));
+    const int errors = mRuntime->ErrorCount();
+    bool known = true;
+    // As a button of the game would: what escapes is logged, and play goes on.
+    Guarded(windowClass, [&] {
+        known = OpenOnTip(windowClass) || OpenWithExample(windowClass) || WindowMgr::Instance().OpenWindow(windowClass);
+    });
+    if (!known) throw Failure(fmt::format("there is no {}", windowClass));
+    // A window that the game failed to open has said why. One that closed itself quietly is the script's mistake.
+    if (mRuntime->ErrorCount() == errors && std::ranges::count(Windows(), windowClass) == 0)
+        throw Failure(fmt::format("{} did not open", windowClass));
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

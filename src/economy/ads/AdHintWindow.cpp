@@ -14,10 +14,6 @@ void AdHintArtWin::Describe(Fields<AdHintArtWin>& fields) {
     fields.Required("mBtnClaim", &AdHintArtWin::mBtnClaim);
 }
 
-void AdHintWindow::InitCtrl() {
-    FetchArt(mAdHintArtWin);
-}
-
 void AdHintWindow::OnPreOpen() {
     mRewardVal = AdTriggerMgr::Reward();
     mAdHintArtWin->mTxtReward->SetText(Util::ShortStr(mRewardVal, false, true));

@@ -16,8 +16,12 @@ struct AdHintArtWin : engine::Component {
 
 /// Announces an interstitial, and makes up for it with a few seconds of income.
 class AdHintWindow : public BaseWindowWrapper<AdHintWindow> {
+public:
+    static void Describe(engine::Fields<AdHintWindow>& fields) {
+        fields.Own("mAdHintArtWin", &AdHintWindow::mAdHintArtWin);
+    }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

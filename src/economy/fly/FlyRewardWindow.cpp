@@ -115,10 +115,6 @@ void FlyRewardWindow::ShowHeroModel() {
     Tween::RotateBy(hero, {0, 360, 0}, kHeroTurnTime).SetEase(Ease::Linear).SetLoops(Tween::kForever);
 }
 
-void FlyRewardWindow::InitCtrl() {
-    FetchArt(mFlyRewardArtWin);
-}
-
 void FlyRewardWindow::OnPreOpen() {
     mFlyRewardArtWin->bg->SetLocalScale(Vec3(0));
 }

@@ -44,12 +44,15 @@ struct FlyRewardArtWin : engine::Component {
 /// Offers a flyer's reward for an ad. Declining leaves a timed button on the HUD.
 class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
 public:
+    static void Describe(engine::Fields<FlyRewardWindow>& fields) {
+        fields.Own("mFlyRewardArtWin", &FlyRewardWindow::mFlyRewardArtWin);
+    }
+
     void OpenWindow(FlyRewardType type);
     /// Turns the best hero's model in place of the icon, until the window closes.
     void ShowHeroModel();
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void OnOpen() override;
     void InitMsg() override;

@@ -54,10 +54,6 @@ void FlyWrapperArtWin::Describe(Fields<FlyWrapperArtWin>& fields) {
     fields.Required("meshRenderers", &FlyWrapperArtWin::meshRenderers);
 }
 
-void FlyWrapperWindow::InitCtrl() {
-    FetchArt(mFlyWrapperArtWin);
-}
-
 void FlyWrapperWindow::OnPreOpen() {
     Hide();
 }

@@ -27,8 +27,12 @@ struct FlyWrapperArtWin : engine::Component {
 /// The overlay, open all the time, across which a reward flies until it is tapped or gives up. Places are world units
 /// from the middle of the screen.
 class FlyWrapperWindow : public BaseWindowWrapper<FlyWrapperWindow> {
+public:
+    static void Describe(engine::Fields<FlyWrapperWindow>& fields) {
+        fields.Own("mFlyWrapperArtWin", &FlyWrapperWindow::mFlyWrapperArtWin);
+    }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
     void LogicUpdate() override;

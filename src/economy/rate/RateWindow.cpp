@@ -10,10 +10,6 @@ void RateArtWin::Describe(Fields<RateArtWin>& fields) {
     fields.Required("btnNo", &RateArtWin::btnNo);
 }
 
-void RateWindow::InitCtrl() {
-    FetchArt(mRateArtWin);
-}
-
 void RateWindow::InitMsg() {
     OnClick(mRateArtWin->btnYes, &RateWindow::OnYesClick);
     CloseOnClick(mRateArtWin->btnNo);

@@ -15,8 +15,10 @@ struct RateArtWin : engine::Component {
 
 /// Asks whether the player would rate the game.
 class RateWindow : public BaseWindowWrapper<RateWindow> {
+public:
+    static void Describe(engine::Fields<RateWindow>& fields) { fields.Own("mRateArtWin", &RateWindow::mRateArtWin); }
+
 private:
-    void InitCtrl() override;
     void InitMsg() override;
 
     void OnYesClick();

@@ -25,10 +25,6 @@ void PurchaseResultWindow::OpenWin(int diamondNum, std::vector<SkinInfo*> items)
     }
 }
 
-void PurchaseResultWindow::InitCtrl() {
-    FetchArt(mZumPurchaseResultArtWin);
-}
-
 void PurchaseResultWindow::OnPreOpen() {
     Refresh();
 }

@@ -22,10 +22,13 @@ struct ZumPurchaseResultArtWin : engine::Component {
 /// Shows what came out of a box, which the player owns by then, and leads on to the wardrobe.
 class PurchaseResultWindow : public BaseWindowWrapper<PurchaseResultWindow> {
 public:
+    static void Describe(engine::Fields<PurchaseResultWindow>& fields) {
+        fields.Own("mZumPurchaseResultArtWin", &PurchaseResultWindow::mZumPurchaseResultArtWin);
+    }
+
     void OpenWin(int diamondNum, std::vector<SkinInfo*> items);
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

@@ -132,7 +132,6 @@ void PurchaseWindow::AddSlot(const Handle<Button>& button, const Handle<Art>& ar
 }
 
 void PurchaseWindow::InitCtrl() {
-    FetchArt(mArtWin);
     const ZumPurchaseArtWin& art = *mArtWin;
     AddSlot(art.mBtnAllProfit, mArtWin, SetAllProfit);
     AddSlot(art.mBtnBoxOffer1, mArtWin, SetBoxOffer1);

@@ -63,6 +63,8 @@ struct ZumPurchaseArtWin : engine::Component {
 /// The shop. Its slots are fixed, and stand for the table's items 1, 2, 3 and so on.
 class PurchaseWindow : public BaseWindowWrapper<PurchaseWindow> {
 public:
+    static void Describe(engine::Fields<PurchaseWindow>& fields) { fields.Own("mArtWin", &PurchaseWindow::mArtWin); }
+
     void BuyWithIndex(int itemID);
 
 private:

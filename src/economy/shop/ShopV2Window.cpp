@@ -60,7 +60,6 @@ void ShopItemView::OnClick() {
 }
 
 void ShopV2Window::InitCtrl() {
-    FetchArt(mShopArtWin);
     mShopArtWin->mTimeItemTemplate->SetActive(false);
     mShopArtWin->mBoostItemTemplate->SetActive(false);
 }

@@ -53,6 +53,11 @@ private:
 
 /// A small shop that lists whatever time warps and x2 boosts the table has.
 class ShopV2Window : public BaseWindowWrapper<ShopV2Window> {
+public:
+    static void Describe(engine::Fields<ShopV2Window>& fields) {
+        fields.Own("mShopArtWin", &ShopV2Window::mShopArtWin);
+    }
+
 private:
     using Views = std::vector<std::unique_ptr<ShopItemView>>;
 

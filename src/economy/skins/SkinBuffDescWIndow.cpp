@@ -21,10 +21,6 @@ std::string BuffDescOf(const SkinInfo* worn) {
 
 }  // namespace
 
-void SkinBuffDescWIndow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void SkinBuffDescWIndow::OnPreOpen() {
     const SkinLogic& skins = SkinLogic::Instance();
     std::string first = BuffDescOf(skins.mCurHat());

@@ -21,8 +21,12 @@ struct ZumSkinBuffDescArtWin : engine::Component {
 
 /// Sums up what the worn hat and cloth give.
 class SkinBuffDescWIndow : public BaseWindowWrapper<SkinBuffDescWIndow> {
+public:
+    static void Describe(engine::Fields<SkinBuffDescWIndow>& fields) {
+        fields.Own("mArtWin", &SkinBuffDescWIndow::mArtWin);
+    }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

@@ -25,10 +25,6 @@ void SkinDetailWindow::OpenWin(SkinInfo& item) {
     OpenWindow();
 }
 
-void SkinDetailWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void SkinDetailWindow::OnPreOpen() {
     if (mSkinInfo) {
         Refresh();

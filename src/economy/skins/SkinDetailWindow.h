@@ -30,10 +30,13 @@ struct ZumSkinDetailArtWin : engine::Component {
 /// One hat or cloth with its bonuses, and the button that puts it on or takes it off.
 class SkinDetailWindow : public BaseWindowWrapper<SkinDetailWindow> {
 public:
+    static void Describe(engine::Fields<SkinDetailWindow>& fields) {
+        fields.Own("mArtWin", &SkinDetailWindow::mArtWin);
+    }
+
     void OpenWin(SkinInfo& item);
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

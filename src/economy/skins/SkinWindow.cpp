@@ -60,7 +60,6 @@ void SkinWindow::SelectType(SkinType type) {
 }
 
 void SkinWindow::InitCtrl() {
-    FetchArt(mArtWin);
     mSkinGridAdapter = mArtWin->mRecycleGridArtView->Attach<SkinGridAdapter>();
     mSkinGridAdapter->Initialized.Add(this, &SkinWindow::OnInitData);
     BuildPreview();

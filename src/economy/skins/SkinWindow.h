@@ -55,6 +55,8 @@ class SkinGridAdapter : public engine::ListAdapter<SkinGridItemVM, SkinGridItemV
 /// The wardrobe: the player's character in what it wears, above the owned hats or cloths.
 class SkinWindow : public BaseWindowWrapper<SkinWindow> {
 public:
+    static void Describe(engine::Fields<SkinWindow>& fields) { fields.Own("mArtWin", &SkinWindow::mArtWin); }
+
     /// The choice outlasts closing the window.
     void SelectType(SkinType type);
 

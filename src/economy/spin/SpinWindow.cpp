@@ -65,7 +65,6 @@ void SpinView::Clear() {
 }
 
 void SpinWindow::InitCtrl() {
-    FetchArt(mSpinArtWin);
     for (const auto& sector : mSpinArtWin->spinParent->Children())
         viewList.emplace_back(sector->Require<SpinItemArtView>());
     // Not only while open: the spin that an ad paid for must not be lost to a quick tap on the cross.

@@ -48,6 +48,9 @@ private:
 
 /// The lucky wheel. The prize is drawn first, and paid when its sector has come to rest at the pointer.
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
+public:
+    static void Describe(engine::Fields<SpinWindow>& fields) { fields.Own("mSpinArtWin", &SpinWindow::mSpinArtWin); }
+
 private:
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -47,7 +47,6 @@ void OfflineWindow::OpenWindow(std::int64_t offlineTime, std::int64_t maxSecs) {
 }
 
 void OfflineWindow::InitCtrl() {
-    FetchArt(mArtWin);
     if (mArtWin->btnDiamond) mArtWin->btnDiamond->Object().SetActive(DataMgr::Instance().mEnableDiamond);
 }
 

@@ -27,6 +27,8 @@ struct OfflineArtWin : engine::Component {
 /// share that every absence earns has been paid before it opens.
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 public:
+    static void Describe(engine::Fields<OfflineWindow>& fields) { fields.Own("mArtWin", &OfflineWindow::mArtWin); }
+
     /// Seconds. A world with no income gets no offer.
     void OpenWindow(std::int64_t offlineTime, std::int64_t maxSecs);
 

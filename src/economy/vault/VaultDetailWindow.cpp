@@ -28,10 +28,6 @@ void VaultDetailWindow::OpenVault(VaultInfo& perk) {
     OpenWindow();
 }
 
-void VaultDetailWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void VaultDetailWindow::OnPreOpen() {
     if (mVaultInfo) {
         Refresh();

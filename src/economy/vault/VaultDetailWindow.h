@@ -29,10 +29,13 @@ struct ZumVaultDetailArtWin : engine::Component {
 /// Tells what one perk does, and unlocks or upgrades it.
 class VaultDetailWindow : public BaseWindowWrapper<VaultDetailWindow> {
 public:
+    static void Describe(engine::Fields<VaultDetailWindow>& fields) {
+        fields.Own("mArtWin", &VaultDetailWindow::mArtWin);
+    }
+
     void OpenVault(VaultInfo& perk);
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

@@ -59,10 +59,6 @@ void VaultItemCtrl::OnBtnMain() const {
     VaultDetailWindow::Instance().OpenVault(*mVaultInfo);
 }
 
-void VaultListWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void VaultListWindow::OnPreOpen() {
     OnInitData();
     Refresh();

@@ -50,8 +50,10 @@ private:
 
 /// The grid of all perks, in the order in which they unlock.
 class VaultListWindow : public BaseWindowWrapper<VaultListWindow> {
+public:
+    static void Describe(engine::Fields<VaultListWindow>& fields) { fields.Own("mArtWin", &VaultListWindow::mArtWin); }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

@@ -40,6 +40,10 @@ Tracked& References::Resolve(const Node& name, Cast, std::string_view) const {
     name.Fail("an object cannot be referred to here");
 }
 
+Tracked& References::OnOwnObject(const Node& where, Cast, std::string_view className) const {
+    where.Fail(fmt::format("there is no object here to carry a {}", className));
+}
+
 const References& NoReferences() {
     static const struct : References {
     } kNone;
@@ -49,13 +53,21 @@ const References& NoReferences() {
 void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references) {
     const auto field = std::ranges::find(fields, name.Text(), &Field::name);
     if (field == fields.end()) name.Fail(fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields)));
+    if (field->own) name.Fail(fmt::format("{} is taken from the object's own components", name.Text()));
     field->type->read(field->value, value, references);
+}
+
+void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const References& references) {
+    for (const Field& field : fields) {
+        if (field.own) field.own(field.value, where, references);
+    }
 }
 
 void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references) {
     for (const auto& [name, value] : node.Entries()) ReadField(fields, name, value, references);
+    TakeOwnFields(fields, node, references);
     for (const Field& field : fields) {
-        if (!field.required) continue;
+        if (!field.required || field.own) continue;
         const Node* value = node.Find(field.name);
         if (!value || value->IsNull()) node.Fail(fmt::format("the field {} is required", field.name));
     }

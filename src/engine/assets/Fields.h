@@ -30,6 +30,8 @@ public:
     using Cast = bool (*)(Tracked&);
     /// The object of that name, or its first component that `fits`. Throws when there is none.
     virtual Tracked& Resolve(const Node& name, Cast fits, std::string_view className) const;
+    /// The first component of the reader's own object that `fits`. Throws at `where` when there is none.
+    virtual Tracked& OnOwnObject(const Node& where, Cast fits, std::string_view className) const;
 
 protected:
     ~References() = default;
@@ -67,10 +69,15 @@ struct Field {
     void* value;
     const FieldType* type;
     bool required;
+    /// Set for a field that content never names, since it is taken from the object's own components.
+    void (*own)(void* value, const Node& where, const References&) = nullptr;
 };
 
-/// Sets the fields that the map `node` gives. An unknown field and a missing required one are errors.
+/// Sets the fields that the map `node` gives, and takes the own ones. An unknown field and a missing required one are
+/// errors.
 void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references);
+/// Takes the fields that come from the object's own components; a missing one is an error at `where`.
+void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const References& references);
 void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
 void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap);
 
@@ -120,6 +127,18 @@ public:
     template <class Member, class Owner>
     void Optional(std::string_view name, Member Owner::*member) {
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false});
+    }
+
+    /// A component that the object itself must carry: it is found when the object is loaded or added, and a template
+    /// without one is an error.
+    template <class Part, class Owner>
+    void Own(std::string_view name, Handle<Part> Owner::*member) {
+        const auto take = [](void* value, const Node& where, const References& references) {
+            const auto fits = [](Tracked& candidate) { return dynamic_cast<Part*>(&candidate) != nullptr; };
+            *static_cast<Handle<Part>*>(value) =
+                static_cast<Part*>(&references.OnOwnObject(where, fits, TypeName<Part>()));
+        };
+        mList.push_back({name, &(mObject.*member), &kFieldType<Handle<Part>>, true, take});
     }
 
     /// Adds the fields of a base class. A class with no `Describe` of its own has them anyway.

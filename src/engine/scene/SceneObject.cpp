@@ -20,6 +20,22 @@ SceneObject& OrSceneRoot(SceneObject* parent) {
     return parent ? *parent : Scene::Current().Root();
 }
 
+/// The components that a component added at run time takes from its object.
+class OwnComponents final : public References {
+public:
+    explicit OwnComponents(const SceneObject& object) : mObject(object) {}
+
+    Tracked& OnOwnObject(const Node& where, Cast fits, std::string_view className) const override {
+        for (const auto& component : mObject.Components()) {
+            if (fits(*component)) return *component;
+        }
+        where.Fail(fmt::format("{} has no {}", mObject.Path(), className));
+    }
+
+private:
+    const SceneObject& mObject;
+};
+
 }  // namespace
 
 /// Copies a tree: first its shape, so that every reference has something to point to, then the fields.
@@ -198,6 +214,12 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 Component& SceneObject::Add(const ComponentClass& componentClass) {
     Component& component = Attach(componentClass);
+    try {
+        TakeOwnFields(component.FieldList(), Node(), OwnComponents(*this));
+    } catch (const ContentError&) {
+        mComponents.pop_back();
+        throw;
+    }
     component.RefreshActive();
     return component;
 }

@@ -94,7 +94,8 @@ public:
 
     const ComponentList& Components() const { return mComponents; }
 
-    /// On an active object the component wakes inside this call.
+    /// On an active object the component wakes inside this call. Throws `ContentError`, adding nothing, when the object
+    /// lacks a component that the new one must find on it.
     template <class T>
     T& Add() {
         return static_cast<T&>(Add(kClassOf<T>));

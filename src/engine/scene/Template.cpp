@@ -59,6 +59,13 @@ public:
         name.Fail(fmt::format("{} has no {}", object.Path(), className));
     }
 
+    Tracked& OnOwnObject(const Node& where, Cast fits, std::string_view className) const override {
+        for (const auto& component : mHolder.Components()) {
+            if (fits(*component)) return *component;
+        }
+        where.Fail(fmt::format("{} has no {}", mHolder.Path(), className));
+    }
+
 private:
     SceneObject& Locate(const Node& name) const {
         for (SceneObject* scope = &mHolder; scope; scope = scope->Parent()) {
@@ -161,7 +168,7 @@ private:
 };
 
 Asset<Template> Template::Load(const ResourceFile& file) {
-    return std::make_shared<Template>(TemplateBuilder().Build(file));
+    return std::make_shared<Template>(TemplateBuilder().Build(file), file.fileName);
 }
 
 }  // namespace engine

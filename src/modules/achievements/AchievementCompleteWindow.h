@@ -25,10 +25,13 @@ struct AchievementCompleteArtWin : engine::Component {
 /// Announces the bonus of a goal that was just completed.
 class AchievementCompleteWindow : public BaseWindowWrapper<AchievementCompleteWindow> {
 public:
+    static void Describe(engine::Fields<AchievementCompleteWindow>& fields) {
+        fields.Own("mAchievementCompleteArtWin", &AchievementCompleteWindow::mAchievementCompleteArtWin);
+    }
+
     void ShowComplete(const AchievementData& goal);
 
 private:
-    void InitCtrl() override { FetchArt(mAchievementCompleteArtWin); }
     void InitMsg() override;
 
     void OnOKClick();

@@ -57,7 +57,6 @@ void AchievementListItemVH::OnCompleteClick() {
 }
 
 void AchievementV2Window::InitCtrl() {
-    FetchArt(mAchievementArtWin);
     AttachList(*mAchievementArtWin->mRecycleListArtView);
 }
 

@@ -57,6 +57,11 @@ class AchievementListAdapter : public engine::ListAdapter<AchievementListItemVM,
 
 /// Lists the current world's goals.
 class AchievementV2Window : public ListWindow<AchievementV2Window, AchievementMgr, AchievementListAdapter> {
+public:
+    static void Describe(engine::Fields<AchievementV2Window>& fields) {
+        fields.Own("mAchievementArtWin", &AchievementV2Window::mAchievementArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void InitMsg() override;

@@ -93,7 +93,6 @@ void MissionListItemVH::OnCompleteClick(bool isAD) {
 }
 
 void MissionV2Window::InitCtrl() {
-    FetchArt(mMissionArtWin);
     AttachList(*mMissionArtWin->mRecycleListArtView);
 }
 

@@ -62,6 +62,11 @@ class MissionListAdapter : public engine::ListAdapter<MissionListItemVM, Mission
 
 /// Lists the missions on offer.
 class MissionV2Window : public ListWindow<MissionV2Window, MissionMgr, MissionListAdapter> {
+public:
+    static void Describe(engine::Fields<MissionV2Window>& fields) {
+        fields.Own("mMissionArtWin", &MissionV2Window::mMissionArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void InitMsg() override;

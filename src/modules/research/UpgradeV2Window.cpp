@@ -84,7 +84,6 @@ void UpgradeListItemVH::OnFreeClick() {
 }
 
 void UpgradeV2Window::InitCtrl() {
-    FetchArt(mUpgradeArtWin);
     AttachList(*mUpgradeArtWin->mRecycleListArtView);
     MarkTab();
 }

@@ -64,6 +64,11 @@ class UpgradeListAdapter : public engine::ListAdapter<UpgradeListItemVM, Upgrade
 
 /// Lists the research in two tabs, common and epic, and remembers which was shown.
 class UpgradeV2Window : public ListWindow<UpgradeV2Window, UpgradeMgr, UpgradeListAdapter> {
+public:
+    static void Describe(engine::Fields<UpgradeV2Window>& fields) {
+        fields.Own("mUpgradeArtWin", &UpgradeV2Window::mUpgradeArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void InitMsg() override;

@@ -53,12 +53,15 @@ struct TipNewsArtWin : engine::Component {
 /// A tenth of a gift, or all of it after an ad. The button for the tenth comes a little later than the other.
 class TipGiftWindow : public TipWindow<TipGiftWindow> {
 public:
+    static void Describe(engine::Fields<TipGiftWindow>& fields) {
+        fields.Own("mTipGiftArtWin", &TipGiftWindow::mTipGiftArtWin);
+    }
+
     static bool Suits(const TipInfo& tip) { return tip.IsGift(TipGiftType::Cash); }
 
 private:
     static constexpr float adMul = 10;
 
-    void InitCtrl() override { FetchArt(mTipGiftArtWin); }
     void InitMsg() override;
     void ClearMsg() override { coDelay.Stop(); }
     void ShowTip(const TipInfo& tip) override;
@@ -74,10 +77,13 @@ private:
 /// A find that sells for a whole gift.
 class TipGoldItemWindow : public TipWindow<TipGoldItemWindow> {
 public:
+    static void Describe(engine::Fields<TipGoldItemWindow>& fields) {
+        fields.Own("mTipGoldItemArtWin", &TipGoldItemWindow::mTipGoldItemArtWin);
+    }
+
     static bool Suits(const TipInfo& tip) { return tip.IsGift(TipGiftType::GoldProduct); }
 
 private:
-    void InitCtrl() override { FetchArt(mTipGoldItemArtWin); }
     void InitMsg() override;
     void ShowTip(const TipInfo& tip) override;
 
@@ -90,10 +96,13 @@ private:
 /// A hint that leads to another window.
 class TipGuideWindow : public TipWindow<TipGuideWindow> {
 public:
+    static void Describe(engine::Fields<TipGuideWindow>& fields) {
+        fields.Own("mTipGuideArtWin", &TipGuideWindow::mTipGuideArtWin);
+    }
+
     static bool Suits(const TipInfo& tip) { return tip.tipType == TipType::Guide; }
 
 private:
-    void InitCtrl() override { FetchArt(mTipGuideArtWin); }
     void InitMsg() override;
     void ShowTip(const TipInfo& tip) override;
 
@@ -105,10 +114,13 @@ private:
 /// A piece of news, whose texts appear once the window has opened.
 class TipNewsWindow : public TipWindow<TipNewsWindow> {
 public:
+    static void Describe(engine::Fields<TipNewsWindow>& fields) {
+        fields.Own("mTipNewsArtWin", &TipNewsWindow::mTipNewsArtWin);
+    }
+
     static bool Suits(const TipInfo& tip) { return tip.tipType == TipType::News; }
 
 private:
-    void InitCtrl() override { FetchArt(mTipNewsArtWin); }
     void InitMsg() override { CloseOnClick(mTipNewsArtWin->btnOK); }
     void ShowTip(const TipInfo& tip) override;
     void OnOpen() override;

@@ -26,7 +26,13 @@ void BaseWindow::CloseWindow() {
 }
 
 void BaseWindow::CallInit() {
-    if (!std::exchange(mIsInited, true)) InitCtrl();
+    if (std::exchange(mIsInited, true)) return;
+    try {
+        InitCtrl();
+    } catch (const std::exception& failure) {
+        mSetUpFailure = failure.what();
+        if (mSetUpFailure.empty()) mSetUpFailure = "its set-up failed";
+    }
 }
 
 void BaseWindow::OnDestory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,12 @@ public:
 
     virtual void CloseWindow();
 
-    /// Runs `InitCtrl` unless it has run.
+    /// Runs `InitCtrl` unless it has run. A set-up that fails is kept, not thrown: `WindowMgr` names the template's
+    /// file and puts the half-made window away.
     void CallInit();
+    bool IsInited() const { return mIsInited; }
+    /// Why `InitCtrl` stopped part-way, or empty.
+    const std::string& SetUpFailure() const { return mSetUpFailure; }
     void RegLifecyle(IUILifecyle& subView) { mSubViews.emplace_back(&subView); }
     void UnRegLifecyle(const IUILifecyle& subView) { std::erase(mSubViews, &subView); }
     void OnDestory();
@@ -52,12 +57,6 @@ protected:
     /// Only for what `InitMsg` did outside `mWhileOpen`.
     virtual void ClearMsg() {}
     virtual void InitBtn() {}
-
-    /// Takes a holder from the window's own object; throws when the template has none.
-    template <class Art>
-    void FetchArt(engine::Handle<Art>& art) const {
-        art = &Object().Require<Art>();
-    }
 
     /// Dropped when the window closes.
     engine::Subscriptions mWhileOpen;
@@ -79,14 +78,16 @@ private:
     engine::Handle<engine::AlphaGroup> canvasGroup;
     std::vector<engine::Tween> mTweens;
     std::vector<engine::Handle<IUILifecyle>> mSubViews;
+    std::string mSetUpFailure;
     bool hasOpen = false;
     bool mIsInited = false;
 };
 
-/// The base of the window class `T`, whose template is "Win_" and the name of `T`.
+/// The base of the window class `T`, whose template is "Win_" and the name of `T`. The holder of its parts lies on
+/// the same object, and a template without it does not load:
 ///
-///     void VaultWindow::InitCtrl() {
-///         FetchArt(mVaultArtWin);
+///     void VaultWindow::Describe(engine::Fields<VaultWindow>& fields) {
+///         fields.Own("mVaultArtWin", &VaultWindow::mVaultArtWin);
 ///     }
 ///
 ///     void VaultWindow::InitMsg() {
@@ -97,10 +98,8 @@ private:
 template <class T>
 class BaseWindowWrapper : public BaseWindow {
 public:
-    /// The window, made if need be but not opened. Throws when its template is missing.
-    static T& Instance() {
-        return *engine::Handle<T>(dynamic_cast<T*>(WindowMgr::Instance().GetWindow(engine::kClassOf<T>)));
-    }
+    /// The window, made if need be but not opened. Throws when its template is missing or its set-up failed.
+    static T& Instance() { return dynamic_cast<T&>(WindowMgr::Instance().RequireWindow(engine::kClassOf<T>)); }
 
     void OpenWindow() { WindowMgr::Instance().OpenWindow<T>(); }
 

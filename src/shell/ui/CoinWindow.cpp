@@ -43,10 +43,6 @@ Vec3 CoinWindow::WorldPosOfCoin() const {
     return Veltrix::CameraMgr::Instance().ScreenToWorldPoint(screen.x, screen.y);
 }
 
-void CoinWindow::InitCtrl() {
-    FetchArt(mCoinArtWin);
-}
-
 void CoinWindow::OnPreOpen() {
     mCoinArtWin->mGoDiamond->SetActive(DataMgr::Instance().mEnableDiamond);
     Refresh();

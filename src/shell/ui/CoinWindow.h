@@ -30,12 +30,13 @@ namespace MVFramework::UI {
 /// The currency bar. It shows the coins and diamonds, and answers `LGCoinFly` with icons that fly to it.
 class CoinWindow : public BaseWindowWrapper<CoinWindow> {
 public:
+    static void Describe(engine::Fields<CoinWindow>& fields) { fields.Own("mCoinArtWin", &CoinWindow::mCoinArtWin); }
+
     void Refresh();
     /// The point of the world that lies behind the coin icon.
     engine::Vec3 WorldPosOfCoin() const;
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

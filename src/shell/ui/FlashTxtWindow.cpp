@@ -9,7 +9,6 @@ void FlashTxtWindow::Hide() {
 }
 
 void FlashTxtWindow::InitCtrl() {
-    FetchArt(mFlashTxtArtWin);
     Hide();
 }
 

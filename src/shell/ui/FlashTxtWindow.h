@@ -21,6 +21,10 @@ struct FlashTxtArtWin : engine::Component {
 /// While open, shows the text of each `LGFlashTxt` for as long as the event asks.
 class FlashTxtWindow : public BaseWindowWrapper<FlashTxtWindow> {
 public:
+    static void Describe(engine::Fields<FlashTxtWindow>& fields) {
+        fields.Own("mFlashTxtArtWin", &FlashTxtWindow::mFlashTxtArtWin);
+    }
+
     /// Hides the text; the window stays open.
     void Hide();
 

@@ -18,10 +18,6 @@ void HintWindow::ShowHint(std::string_view text, Vec2 position) {
     OpenWindow();
 }
 
-void HintWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void HintWindow::InitMsg() {
     CloseOnClick(mArtWin->mBtnClose);
 }

@@ -24,11 +24,12 @@ struct HintArtWin : engine::Component {
 /// A text bubble that stays until it is tapped.
 class HintWindow : public BaseWindowWrapper<HintWindow> {
 public:
+    static void Describe(engine::Fields<HintWindow>& fields) { fields.Own("mArtWin", &HintWindow::mArtWin); }
+
     /// `position` is from the bubble's anchor, in interface units; the bubble is kept within the screen's width.
     void ShowHint(std::string_view text, engine::Vec2 position);
 
 private:
-    void InitCtrl() override;
     void InitMsg() override;
 
     engine::Handle<MVArt::HintArtWin> mArtWin;

@@ -7,7 +7,6 @@
 using namespace engine;
 
 void LanguagesWindow::InitCtrl() {
-    FetchArt(mLanguagesArtWin);
     for (Button* button : mLanguagesArtWin->mBtnContainer->GetAllInChildren<Button>()) mBtns.emplace_back(button);
 }
 

@@ -21,6 +21,11 @@ struct LanguagesArtWin : engine::Component {
 
 /// The language picker: the template's buttons take the languages in order.
 class LanguagesWindow : public BaseWindowWrapper<LanguagesWindow> {
+public:
+    static void Describe(engine::Fields<LanguagesWindow>& fields) {
+        fields.Own("mLanguagesArtWin", &LanguagesWindow::mLanguagesArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -11,10 +11,6 @@ void LoadingWindow::ShowFailure(std::string_view reason) {
     if (!HasOpen()) OpenWindow();
 }
 
-void LoadingWindow::InitCtrl() {
-    FetchArt(mLoadingArtWin);
-}
-
 void LoadingWindow::InitMsg() {
     mWhileOpen += Send::RegisterMsg(Veltrix::SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
 }

@@ -24,11 +24,14 @@ struct LoadingArtWin : engine::Component {
 /// The splash that covers start-up.
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
 public:
+    static void Describe(engine::Fields<LoadingWindow>& fields) {
+        fields.Own("mLoadingArtWin", &LoadingWindow::mLoadingArtWin);
+    }
+
     /// Says, over everything else, that the game cannot start.
     void ShowFailure(std::string_view reason);
 
 private:
-    void InitCtrl() override;
     void InitMsg() override;
 
     /// Start-up is too short for a progress bar.

@@ -17,10 +17,6 @@ void MsgTipWindow::ShowTip(std::string_view text) {
     OpenWindow();
 }
 
-void MsgTipWindow::InitCtrl() {
-    FetchArt(mMsgTipArtWin);
-}
-
 void MsgTipWindow::OnPreOpen() {
     curTime = 0;
     mTappedThisFrame = false;

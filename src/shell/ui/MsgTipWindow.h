@@ -24,11 +24,14 @@ struct MsgTipArtWin : engine::Component {
 /// The toast: a short message that closes itself.
 class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
 public:
+    static void Describe(engine::Fields<MsgTipWindow>& fields) {
+        fields.Own("mMsgTipArtWin", &MsgTipWindow::mMsgTipArtWin);
+    }
+
     /// Shows the translation of `text`. On an open toast it replaces the message without restarting the time.
     void ShowTip(std::string_view text);
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void OnOpen() override;
     void InitMsg() override;

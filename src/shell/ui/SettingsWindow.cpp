@@ -19,7 +19,6 @@ void ShowSwitch(const Handle<Image>& onImage, const Handle<Image>& offImage, boo
 }  // namespace
 
 void SettingsWindow::InitCtrl() {
-    FetchArt(mSettingsArtWin);
     Show(mSettingsArtWin->mBtnSound, false);
     Show(mSettingsArtWin->mBtnMusic, false);
 }

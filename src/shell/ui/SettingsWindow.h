@@ -41,6 +41,11 @@ struct SettingsArtWin : engine::Component {
 
 /// The player's switches and the way to the language picker. The game makes no sound, so those two switches are hidden.
 class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
+public:
+    static void Describe(engine::Fields<SettingsWindow>& fields) {
+        fields.Own("mSettingsArtWin", &SettingsWindow::mSettingsArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void OnPreOpen() override;

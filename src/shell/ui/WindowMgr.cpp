@@ -1,6 +1,7 @@
 #include "shell/ui/WindowMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,14 @@
 using namespace engine;
 using Veltrix::EventManager;
 
+namespace {
+
+std::string CannotSetUp(std::string_view fileName, std::string_view name, std::string_view reason) {
+    return fmt::format("{}: the window {} cannot be set up: {}", fileName, name, reason);
+}
+
+}  // namespace
+
 void WindowMgr::RegTemplate(const std::string& name, Asset<Template> windowTemplate) {
     mUITemplates[name] = std::move(windowTemplate);
 }
@@ -20,10 +29,19 @@ BaseWindow* WindowMgr::GetWindow(const ComponentClass& windowClass) {
 
     // Listed before it is made, so that a set-up which asks for its own window cannot make it again.
     const std::size_t place = mCachedWins.size();
-    mCachedWins.push_back({windowClass.name, nullptr});
-    BaseWindow* window = InstantiateWin(windowClass);
-    mCachedWins[place].window = window;
+    mCachedWins.push_back({windowClass.name, nullptr, {}, {}});
+    CachedWin made{windowClass.name, nullptr, {}, {}};
+    made.window = InstantiateWin(windowClass, made);
+    BaseWindow* window = (mCachedWins[place] = std::move(made)).window.Get();
+    if (window && window->IsInited() && !SetUp(windowClass.name)) return nullptr;
     return window;
+}
+
+BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
+    BaseWindow* window = GetWindow(windowClass);
+    if (window) return *window;
+    const std::string& failure = FindCached(windowClass.name)->failure;
+    throw std::runtime_error(failure.empty() ? fmt::format("the window {} is gone", windowClass.name) : failure);
 }
 
 void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
@@ -31,6 +49,8 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     BaseWindow* window = GetWindow(windowClass);
     if (!window) return Log::Error("open window fail window is null {}", name);
     if (window->HasOpen()) return Log::Info("open window is open {}", name);
+    // A template that starts inactive is set up at the first open.
+    if (!SetUp(name)) return Log::Error("open window fail window is null {}", name);
 
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
@@ -94,6 +114,10 @@ const WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) const {
     return cached == mCachedWins.end() ? nullptr : &*cached;
 }
 
+WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) {
+    return const_cast<CachedWin*>(std::as_const(*this).FindCached(name));
+}
+
 Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
     if (const auto* registered = mUITemplates.Find(name)) return *registered;
     if (!mUIPath.empty()) {
@@ -102,13 +126,29 @@ Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
     return Resources::Find<Template>("ui/Win_" + name);
 }
 
-BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass) const {
+bool WindowMgr::SetUp(std::string_view name) {
+    BaseWindow& window = *FindCached(name)->window;
+    window.CallInit();
+    if (window.SetUpFailure().empty()) return true;
+
+    // Found again, since the set-up may have made other windows.
+    CachedWin& cached = *FindCached(name);
+    cached.failure = CannotSetUp(cached.fileName, cached.name, window.SetUpFailure());
+    Log::Error("{}", cached.failure);
+    window.Object().Destroy();
+    cached.window = nullptr;
+    return false;
+}
+
+BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass, CachedWin& cached) const {
     const std::string name(windowClass.name);
     const Asset<Template> windowTemplate = FindTemplate(name);
     if (!windowTemplate) {
-        Log::Error("无法获得窗口{}资源！", name);
+        cached.failure = fmt::format("无法获得窗口{}资源！", name);
+        Log::Error("{}", cached.failure);
         return nullptr;
     }
+    cached.fileName = windowTemplate->FileName();
 
     // Made on a canvas, so that its set-up already finds the sizes it will have.
     UIRootTwoD& root = UIRootTwoD::Instance();
@@ -118,7 +158,14 @@ BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass) const {
 
     auto* window = object.Get<BaseWindow>();
     if (!window) {
-        window = &dynamic_cast<BaseWindow&>(object.Add(windowClass));
+        try {
+            window = &dynamic_cast<BaseWindow&>(object.Add(windowClass));
+        } catch (const ContentError& error) {
+            cached.failure = CannotSetUp(cached.fileName, name, error.what());
+            Log::Error("{}", cached.failure);
+            object.Destroy();
+            return nullptr;
+        }
         window->CallInit();
     }
     root.SortWindow(object, window->windowInfo().windowType);

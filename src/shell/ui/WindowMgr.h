@@ -21,8 +21,11 @@ public:
     void RegTemplate(const std::string& name, engine::Asset<engine::Template> windowTemplate);
     void RegUIPath(std::string folder) { mUIPath = std::move(folder); }
 
-    /// Null when the window's template is missing or faulty, which is logged once.
+    /// Null when the window's template is missing or faulty, or its set-up failed, which is logged once. Such a window
+    /// stays missing for the run.
     BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
+    /// The same, but throws with the reason when there is none.
+    BaseWindow& RequireWindow(const engine::ComponentClass& windowClass);
 
     template <class T>
     void OpenWindow() {
@@ -54,11 +57,17 @@ private:
     struct CachedWin {
         std::string_view name;
         engine::Handle<BaseWindow> window;
+        std::string fileName;  ///< Of its template.
+        std::string failure;   ///< Why there is no window.
     };
 
     const CachedWin* FindCached(std::string_view name) const;
+    CachedWin* FindCached(std::string_view name);
     engine::Asset<engine::Template> FindTemplate(const std::string& name) const;
-    BaseWindow* InstantiateWin(const engine::ComponentClass& windowClass) const;
+    BaseWindow* InstantiateWin(const engine::ComponentClass& windowClass, CachedWin& cached) const;
+    /// Runs the set-up of a made window if it has not run. False when it failed: the window is then logged and put
+    /// away.
+    bool SetUp(std::string_view name);
 
     engine::OrderedMap<std::string, engine::Asset<engine::Template>> mUITemplates;
     std::string mUIPath;

@@ -21,7 +21,6 @@ void HeroSelectWindow::OpenWindow(int heroLV, const std::vector<std::string>& te
 
 void HeroSelectWindow::InitCtrl() {
     Log::Info("InitCtrl");
-    FetchArt(mHeroSelectArtWin);
     for (const auto& art : mHeroSelectArtWin->mModelShowViews) {
         Log::Info("InitCtrl xx");
         mModelShowViews.push_back(std::make_unique<ModelShowView>(*art));

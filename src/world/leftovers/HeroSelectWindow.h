@@ -36,6 +36,10 @@ struct HeroSelectArtWin : engine::Component {
 /// Offers one of a few heroes; an ad spins a roulette for another.
 class HeroSelectWindow : public BaseWindowWrapper<HeroSelectWindow> {
 public:
+    static void Describe(engine::Fields<HeroSelectWindow>& fields) {
+        fields.Own("mHeroSelectArtWin", &HeroSelectWindow::mHeroSelectArtWin);
+    }
+
     using BaseWindowWrapper::OpenWindow;
     void OpenWindow(int heroLV, const std::vector<std::string>& templates);
 

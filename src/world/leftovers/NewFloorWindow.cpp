@@ -6,7 +6,6 @@
 
 template <class T, class Art>
 void NewModelWindow<T, Art>::InitCtrl() {
-    this->FetchArt(mNewFloorArtWin);
     mModelShowView.emplace(*mNewFloorArtWin->mModelShowView);
 }
 

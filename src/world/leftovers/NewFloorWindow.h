@@ -38,6 +38,11 @@ struct NewFloorGetMoreArtWin : engine::Component {
 /// What the two windows below share: a new model on show, and an interstitial that may follow its OK.
 template <class T, class Art>
 class NewModelWindow : public BaseWindowWrapper<T> {
+public:
+    static void Describe(engine::Fields<NewModelWindow>& fields) {
+        fields.Own("mNewFloorArtWin", &NewModelWindow::mNewFloorArtWin);
+    }
+
 protected:
     void InitCtrl() override;
     void InitMsg() override;

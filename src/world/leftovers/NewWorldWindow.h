@@ -20,11 +20,14 @@ struct NewWorldArtWin : engine::Component {
 /// Sells the locked world that the player is looking at. Whoever opens it also closes it.
 class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
 public:
+    static void Describe(engine::Fields<NewWorldWindow>& fields) {
+        fields.Own("mNewWorldArtWin", &NewWorldWindow::mNewWorldArtWin);
+    }
+
     using BaseWindowWrapper::OpenWindow;
     void OpenWindow(double unlockCost);
 
 private:
-    void InitCtrl() override { FetchArt(mNewWorldArtWin); }
     void OnPreOpen() override { Refresh(); }
     void InitMsg() override;
 

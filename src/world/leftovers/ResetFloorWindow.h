@@ -33,11 +33,14 @@ struct ResetFloorArtWin : engine::Component {
 /// Offers to start a floor again at its next prestige stage, for an ad.
 class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
 public:
+    static void Describe(engine::Fields<ResetFloorWindow>& fields) {
+        fields.Own("mResetFloorArtWin", &ResetFloorWindow::mResetFloorArtWin);
+    }
+
     /// `prestigeProfit` is the next stage's multiplier.
     void SetData(int factoryID, int floorID, int prestigeLV, double prestigeProfit);
 
 private:
-    void InitCtrl() override { FetchArt(mResetFloorArtWin); }
     void InitMsg() override;
 
     void Refresh();

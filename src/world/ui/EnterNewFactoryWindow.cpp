@@ -39,10 +39,6 @@ void CloseOntoWorld(BaseWindow& window) {
 
 }  // namespace
 
-void EnterNewFactoryWindow::InitCtrl() {
-    FetchArt(mZumEnterNewFactoryArtWin);
-}
-
 void EnterNewFactoryWindow::InitMsg() {
     CloseOnClick(mZumEnterNewFactoryArtWin->btnClose);
     OnClick(mZumEnterNewFactoryArtWin->btnEnter, &EnterNewFactoryWindow::OnBtnEnter);
@@ -71,10 +67,6 @@ void EnterNewFactoryWindow::Refresh() {
 void EnterNewFactoryWindow::OnBtnEnter() {
     FactoryDataMgr::Instance().UnlockNextAndEnter();
     CloseOntoWorld(*this);
-}
-
-void HintNewFactoryWindow::InitCtrl() {
-    FetchArt(mZumHintNewFactoryArtWin);
 }
 
 void HintNewFactoryWindow::InitMsg() {

@@ -36,8 +36,12 @@ namespace K417Hospital {
 
 /// Shows the next world and what it takes to get there, and moves the player on.
 class EnterNewFactoryWindow : public BaseWindowWrapper<EnterNewFactoryWindow> {
+public:
+    static void Describe(engine::Fields<EnterNewFactoryWindow>& fields) {
+        fields.Own("mZumEnterNewFactoryArtWin", &EnterNewFactoryWindow::mZumEnterNewFactoryArtWin);
+    }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 
@@ -49,8 +53,12 @@ private:
 
 /// Welcomes the player to the current world, with its name and picture.
 class HintNewFactoryWindow : public BaseWindowWrapper<HintNewFactoryWindow> {
+public:
+    static void Describe(engine::Fields<HintNewFactoryWindow>& fields) {
+        fields.Own("mZumHintNewFactoryArtWin", &HintNewFactoryWindow::mZumHintNewFactoryArtWin);
+    }
+
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

@@ -30,7 +30,6 @@ void FreeBox::GetReward() {
 }
 
 void FreeBoxWindow::InitCtrl() {
-    FetchArt(mArtWin);
     mFreeBox = &mArtWin->mFreeBoxGo->Require<FreeBox>();
 }
 

@@ -34,6 +34,9 @@ private:
 
 /// Offers a world's one free box.
 class FreeBoxWindow : public BaseWindowWrapper<FreeBoxWindow> {
+public:
+    static void Describe(engine::Fields<FreeBoxWindow>& fields) { fields.Own("mArtWin", &FreeBoxWindow::mArtWin); }
+
 private:
     void InitCtrl() override;
     void InitMsg() override;

@@ -17,10 +17,6 @@ constexpr double kGiftSecs = 150;
 
 }  // namespace
 
-void InvestorWindow::InitCtrl() {
-    FetchArt(mArtWin);
-}
-
 void InvestorWindow::OnPreOpen() {
     mReward = BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * kGiftSecs *
                                  VaultMgr::EffectOf(VaultType::GiftValueMulti));

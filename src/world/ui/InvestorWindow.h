@@ -20,10 +20,11 @@ namespace K417Hospital {
 /// The investor's gift: some minutes of income for a rewarded ad.
 class InvestorWindow : public BaseWindowWrapper<InvestorWindow> {
 public:
+    static void Describe(engine::Fields<InvestorWindow>& fields) { fields.Own("mArtWin", &InvestorWindow::mArtWin); }
+
     bool mIsOpen() const { return HasOpen(); }
 
 private:
-    void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
 

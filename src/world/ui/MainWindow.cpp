@@ -116,10 +116,6 @@ void WatchAdForLongProfit() {
 
 }  // namespace
 
-void MainWindow::InitCtrl() {
-    FetchArt(mVaspMainArtWin);
-}
-
 void MainWindow::InitMsg() {
     BindButtons();
     Listen<LGCoinOptChange>(&MainWindow::RefreshNextHint);

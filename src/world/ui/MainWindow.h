@@ -63,11 +63,14 @@ namespace K417Hospital {
 /// The heads-up display, open for the whole run: the ways into the other windows, their hints, and the buffs' bars.
 class MainWindow : public BaseWindowWrapper<MainWindow> {
 public:
+    static void Describe(engine::Fields<MainWindow>& fields) {
+        fields.Own("mVaspMainArtWin", &MainWindow::mVaspMainArtWin);
+    }
+
     void Refresh();
     void RefreshBtnAD() {}
 
 private:
-    void InitCtrl() override;
     void LogicUpdate() override;
     void OnPreOpen() override;
     void InitMsg() override;

@@ -64,7 +64,6 @@ void AchievementListItemVH::OnUpgrade(bool isAD) {
 }
 
 void UpgradeValsWindow::InitCtrl() {
-    FetchArt(mZumUpgradeValsArtWin);
     mUpgradeValsListAdapter = mZumUpgradeValsArtWin->mRecycleListArtView->Attach<UpgradeValsListAdapter>();
     mUpgradeValsListAdapter->Initialized.Add(this, &UpgradeValsWindow::OnInitData);
 }

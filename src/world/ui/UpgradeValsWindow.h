@@ -64,6 +64,11 @@ class UpgradeValsListAdapter : public engine::ListAdapter<UpgradeValsListItemVM,
 
 /// Lists the current world's upgrades that are still to be bought, cheapest first.
 class UpgradeValsWindow : public BaseWindowWrapper<UpgradeValsWindow> {
+public:
+    static void Describe(engine::Fields<UpgradeValsWindow>& fields) {
+        fields.Own("mZumUpgradeValsArtWin", &UpgradeValsWindow::mZumUpgradeValsArtWin);
+    }
+
 private:
     void InitCtrl() override;
     void OnPreOpen() override;
