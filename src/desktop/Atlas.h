@@ -8,6 +8,7 @@
 
 #include "desktop/Gl.h"
 #include "desktop/Image.h"
+#include "desktop/SpriteReader.h"
 #include "engine/render/Painter.h"
 
 namespace desktop {
@@ -26,6 +27,8 @@ public:
 
     /// Rasterises the picture on first use. A faulty sprite is logged and shows nothing.
     Region Find(const engine::Picture& picture);
+    /// Lets the sprite reader go until a picture is wanted again.
+    void EndFrame() { mReader.Close(); }
 
 private:
     /// A sprite and its width, or a coverage's id; all zero for plain colour.
@@ -49,6 +52,7 @@ private:
     std::vector<gl::Texture> mLarge;  ///< Pictures that would crowd out the rest have a texture each.
     int mLargePixels = 0;
     std::map<Key, Region> mRegions;
+    SpriteReader mReader;
 };
 
 }  // namespace desktop
