@@ -27,8 +27,8 @@ public:
 
     /// Rasterises the picture on first use. A faulty sprite is logged and shows nothing.
     Region Find(const engine::Picture& picture);
-    /// Lets the sprite reader go until a picture is wanted again.
-    void EndFrame() { mReader.Close(); }
+    /// Lets the sprite reader go once a frame has drawn no new picture.
+    void EndFrame() { SpriteReader::Shared().EndFrame(); }
 
 private:
     /// A sprite and its width, or a coverage's id; all zero for plain colour.
@@ -52,7 +52,6 @@ private:
     std::vector<gl::Texture> mLarge;  ///< Pictures that would crowd out the rest have a texture each.
     int mLargePixels = 0;
     std::map<Key, Region> mRegions;
-    SpriteReader mReader;
 };
 
 }  // namespace desktop

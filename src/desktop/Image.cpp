@@ -24,7 +24,7 @@ std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
 }  // namespace
 
 Image Image::Rasterise(const Sprite& sprite, int width) {
-    return SpriteReader().Rasterise(sprite, width);
+    return SpriteReader::Shared().Rasterise(sprite, width);
 }
 
 Surface Image::ToSurface() const {

@@ -188,6 +188,7 @@ Image SpriteReader::Rasterise(const Sprite& sprite, int width) {
     if (!Running()) {
         if (const std::string why = Start(); !why.empty()) throw fail(why);
     }
+    mUsed = true;
 
     const int height = std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1);
     const Request request{sprite.svg.size(), width, height};
@@ -213,6 +214,19 @@ Image SpriteReader::Rasterise(const Sprite& sprite, int width) {
         throw fail("the reader stopped without an answer");
     }
     return image;
+}
+
+SpriteReader& SpriteReader::Shared() {
+    static SpriteReader reader;
+    return reader;
+}
+
+void SpriteReader::Open() {
+    if (!Running()) Start();
+}
+
+void SpriteReader::EndFrame() {
+    if (!std::exchange(mUsed, false)) Close();
 }
 
 std::string SpriteReader::Start() {

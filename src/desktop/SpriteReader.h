@@ -16,11 +16,19 @@ public:
     SpriteReader& operator=(const SpriteReader&) = delete;
     ~SpriteReader() { Close(); }
 
+    /// The one that the game's pictures share, so that a reader started early serves the first frames.
+    static SpriteReader& Shared();
+
     /// At `width` pixels, and as many rows as its shape needs; starts the reader when none is running.
     /// Throws, naming the sprite's file, when the sprite cannot be drawn.
     Image Rasterise(const engine::Sprite& sprite, int width);
+    /// Starts the reader ahead of the first picture, so that it loads while the game does. A reader that
+    /// cannot start says why at the first picture.
+    void Open();
     /// Ends the reader and gives back its memory; the next picture starts another.
     void Close();
+    /// Ends the reader after a frame that drew no new picture.
+    void EndFrame();
     bool Running() const { return mChild > 0; }
 
 private:
@@ -30,6 +38,7 @@ private:
 
     pid_t mChild = -1;
     int mSocket = -1;
+    bool mUsed = false;  ///< Since the last frame ended.
 };
 
 }  // namespace desktop

@@ -275,7 +275,13 @@ TEST(Sprites, AreReadOutsideTheGameByAReaderThatLeavesWhenClosed) {
         EXPECT_EQ(reader.Rasterise(red, 4).size, IVec2(4, 2)) << "one reader draws many sprites";
         EXPECT_TRUE(reader.Running());
         EXPECT_THAT(mapped(), testing::Not(testing::HasSubstr("rsvg")));
-        reader.Close();
+        if (round == 0) {
+            reader.EndFrame();
+            EXPECT_TRUE(reader.Running()) << "it stays for the frame after one that drew";
+            reader.EndFrame();
+        } else {
+            reader.Close();
+        }
         EXPECT_FALSE(reader.Running());
     }
 }
