@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "desktop/SpriteReader.h"
@@ -14,6 +15,8 @@ using namespace engine;
 namespace desktop {
 
 namespace {
+
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 /// A surface keeps its top row first.
 std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
@@ -41,14 +44,22 @@ Surface Image::ToSurface() const {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
+    const auto fail = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
+    };
+    // Only a saved picture needs the image library and the many formats it brings, so it is loaded for that alone.
+    const std::unique_ptr<void, int (*)(void*)> library(dlopen(kImageLibrary, RTLD_NOW | RTLD_LOCAL), dlclose);
+    const auto save = library ? reinterpret_cast<decltype(&IMG_SavePNG)>(dlsym(library.get(), "IMG_SavePNG")) : nullptr;
+    if (!save) {
+        const char* why = dlerror();
+        throw fail(why ? why : "the image library has no IMG_SavePNG");
+    }
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
                           SDL_FreeSurface);
     for (int y = 0; surface && y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) std::copy_n(At(x, y).begin(), 3, PixelOf(*surface, x, y));
     }
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
-    }
+    if (!surface || save(surface.get(), file.c_str()) != 0) throw fail(SDL_GetError());
 }
 
 }  // namespace desktop
