@@ -27,7 +27,7 @@ public:
 
     /// Rasterises the picture on first use. A faulty sprite is logged and shows nothing.
     Region Find(const engine::Picture& picture);
-    /// Lets the sprite reader go once a frame has drawn no new picture.
+    /// Lets the sprite reader go once it has been idle for a while.
     void EndFrame() { SpriteReader::Shared().EndFrame(); }
 
 private:

@@ -188,7 +188,7 @@ Image SpriteReader::Rasterise(const Sprite& sprite, int width) {
     if (!Running()) {
         if (const std::string why = Start(); !why.empty()) throw fail(why);
     }
-    mUsed = true;
+    mLastUse = Clock::now();
 
     const int height = std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1);
     const Request request{sprite.svg.size(), width, height};
@@ -222,11 +222,11 @@ SpriteReader& SpriteReader::Shared() {
 }
 
 void SpriteReader::Open() {
-    if (!Running()) Start();
+    if (!Running() && Start().empty()) mLastUse = Clock::now();
 }
 
-void SpriteReader::EndFrame() {
-    if (!std::exchange(mUsed, false)) Close();
+void SpriteReader::EndFrame(Clock::time_point now) {
+    if (Running() && now - mLastUse >= std::chrono::seconds(1)) Close();
 }
 
 std::string SpriteReader::Start() {

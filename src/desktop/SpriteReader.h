@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <sys/types.h>
 
 #include "desktop/Image.h"
@@ -27,8 +29,10 @@ public:
     void Open();
     /// Ends the reader and gives back its memory; the next picture starts another.
     void Close();
-    /// Ends the reader after a frame that drew no new picture.
-    void EndFrame();
+    using Clock = std::chrono::steady_clock;
+    /// Ends the reader once it has drawn nothing for a second, so that a window or a world that brings its
+    /// pictures over several frames starts it once.
+    void EndFrame(Clock::time_point now = Clock::now());
     bool Running() const { return mChild > 0; }
 
 private:
@@ -38,7 +42,7 @@ private:
 
     pid_t mChild = -1;
     int mSocket = -1;
-    bool mUsed = false;  ///< Since the last frame ended.
+    Clock::time_point mLastUse;
 };
 
 }  // namespace desktop

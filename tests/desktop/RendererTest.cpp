@@ -277,8 +277,8 @@ TEST(Sprites, AreReadOutsideTheGameByAReaderThatLeavesWhenClosed) {
         EXPECT_THAT(mapped(), testing::Not(testing::HasSubstr("rsvg")));
         if (round == 0) {
             reader.EndFrame();
-            EXPECT_TRUE(reader.Running()) << "it stays for the frame after one that drew";
-            reader.EndFrame();
+            EXPECT_TRUE(reader.Running()) << "it stays while pictures may still come";
+            reader.EndFrame(desktop::SpriteReader::Clock::now() + std::chrono::seconds(1));
         } else {
             reader.Close();
         }
