@@ -5,17 +5,18 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
-#include <cairo.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
-#include <librsvg/rsvg.h>
 
-#include "engine/render/Sprite.h"
+#include "desktop/SpriteReader.h"
 
 using namespace engine;
 
 namespace desktop {
 
 namespace {
+
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 /// A surface keeps its top row first.
 std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
@@ -26,47 +27,7 @@ std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
 }  // namespace
 
 Image Image::Rasterise(const Sprite& sprite, int width) {
-    const auto fail = [&](std::string_view reason) {
-        return std::runtime_error(fmt::format("{}.svg cannot be drawn: {}", sprite.path, reason));
-    };
-    const auto failWith = [&](GError* error) {
-        const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
-        return fail(error ? error->message : "the reader gave no reason");
-    };
-
-    // The reader never frees what an entity declaration makes, and a sprite has no use for one.
-    if (sprite.svg.find("<!ENTITY") != std::string::npos) throw fail("it declares an entity");
-
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error),
-        g_object_unref);
-    if (!document) throw failWith(error);
-
-    const int height = std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1);
-    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
-    if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) {
-        throw fail(cairo_status_to_string(cairo_status(painter.get())));
-    }
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
-    cairo_surface_flush(surface.get());
-
-    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied.
-    const auto* rows = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    Image image({width, height});
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t word = row[x];
-            const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
-            image.At(x, height - 1 - y) = {channel(16), channel(8), channel(0), channel(24)};
-        }
-    }
-    return image;
+    return SpriteReader::Shared().Rasterise(sprite, width);
 }
 
 Surface Image::ToSurface() const {
@@ -83,14 +44,22 @@ Surface Image::ToSurface() const {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
+    const auto fail = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
+    };
+    // Only a saved picture needs the image library and the many formats it brings, so it is loaded for that alone.
+    const std::unique_ptr<void, int (*)(void*)> library(dlopen(kImageLibrary, RTLD_NOW | RTLD_LOCAL), dlclose);
+    const auto save = library ? reinterpret_cast<decltype(&IMG_SavePNG)>(dlsym(library.get(), "IMG_SavePNG")) : nullptr;
+    if (!save) {
+        const char* why = dlerror();
+        throw fail(why ? why : "the image library has no IMG_SavePNG");
+    }
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
                           SDL_FreeSurface);
     for (int y = 0; surface && y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) std::copy_n(At(x, y).begin(), 3, PixelOf(*surface, x, y));
     }
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
-    }
+    if (!surface || save(surface.get(), file.c_str()) != 0) throw fail(SDL_GetError());
 }
 
 }  // namespace desktop

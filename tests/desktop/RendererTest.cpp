@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "desktop/FrameTimer.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
+#include "desktop/SpriteReader.h"
 #include "desktop/Window.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
@@ -251,6 +254,36 @@ TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
                                    .size = {20, 10}};
     EXPECT_THAT([&] { desktop::Image::Rasterise(declaring, 40); },
                 testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: it declares an entity"));
+}
+
+/// The reader and the libraries it brings would otherwise stay in the game's memory for good.
+TEST(Sprites, AreReadOutsideTheGameByAReaderThatLeavesWhenClosed) {
+    const auto mapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), {});
+    };
+    const engine::Sprite red{.path = "Kit/Red",
+                             .svg = R"(<svg width="2" height="1"><rect width="2" height="1"
+        fill="#F00"/></svg>)",
+                             .size = {2, 1}};
+    const engine::Sprite broken{.path = "Kit/Broken", .svg = "<svg", .size = {1, 1}};
+    desktop::SpriteReader reader;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(reader.Rasterise(red, 2).At(1, 0), (PackedColor{255, 0, 0, 255}));
+        EXPECT_THAT([&] { reader.Rasterise(broken, 2); }, testing::ThrowsMessage<std::runtime_error>(
+                                                              testing::StartsWith("Kit/Broken.svg cannot be drawn: ")));
+        EXPECT_EQ(reader.Rasterise(red, 4).size, IVec2(4, 2)) << "one reader draws many sprites";
+        EXPECT_TRUE(reader.Running());
+        EXPECT_THAT(mapped(), testing::Not(testing::HasSubstr("rsvg")));
+        if (round == 0) {
+            reader.EndFrame();
+            EXPECT_TRUE(reader.Running()) << "it stays while pictures may still come";
+            reader.EndFrame(desktop::SpriteReader::Clock::now() + std::chrono::seconds(1));
+        } else {
+            reader.Close();
+        }
+        EXPECT_FALSE(reader.Running());
+    }
 }
 
 TEST(Letterbox, KeepsThePictureBetweenTheTallestAndTheWidestShape) {
