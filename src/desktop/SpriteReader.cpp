@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +30,9 @@ namespace desktop {
 namespace {
 
 constexpr const char* kLibrary = "librsvg-2.so.2";
+/// Set in the environment of a program that is started to be a reader, which then answers on `kReaderSocket`.
+constexpr const char* kReaderVariable = "BEDSIDE_SPRITE_READER";
+constexpr int kReaderSocket = 3;
 constexpr int kPatienceMs = 30000;
 constexpr std::size_t kLongestReason = 4096;
 
@@ -156,9 +161,6 @@ Outcome Draw(const Library& reader, std::string_view svg, IVec2 size) {
 
 /// The child's whole life: it answers each request on `socket` until the game closes it.
 [[noreturn]] void Serve(int socket) {
-    // Only the socket stays open, so that no other reader waits on this one to let go of its end.
-    close_range(3, static_cast<unsigned>(socket) - 1, 0);
-    close_range(static_cast<unsigned>(socket) + 1, ~0u, 0);
     Library reader;
     const std::string unusable = reader.Load();
     for (Request request{}; ReceiveAll(socket, &request, sizeof request, -1);) {
@@ -175,6 +177,15 @@ Outcome Draw(const Library& reader, std::string_view svg, IVec2 size) {
         }
     }
     _exit(EXIT_SUCCESS);
+}
+
+/// A reader is this very program started anew, so that it shares no lock or thread with the game it serves. It
+/// becomes a reader before anything else of the program runs.
+[[gnu::constructor]] void ServeWhenStartedAsAReader() {
+    if (!std::getenv(kReaderVariable)) return;
+    // Whatever else the game left open is not the reader's to hold.
+    close_range(kReaderSocket + 1, ~0U, 0);
+    Serve(kReaderSocket);
 }
 
 }  // namespace
@@ -234,15 +245,27 @@ std::string SpriteReader::Start() {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         return fmt::format("the reader cannot start: {}", std::strerror(errno));
     }
-    const pid_t child = fork();
-    if (child < 0) {
-        const int error = errno;
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    std::string asReader = fmt::format("{}=1", kReaderVariable);
+    environment.push_back(asReader.data());
+    environment.push_back(nullptr);
+    char name[] = "bedside-sprite-reader";
+    char* arguments[] = {name, nullptr};
+
+    // Only its end of the socket is passed on: with every other descriptor closed on starting, no reader keeps
+    // another's socket open.
+    posix_spawn_file_actions_t passed;
+    posix_spawn_file_actions_init(&passed);
+    posix_spawn_file_actions_adddup2(&passed, ends[1], kReaderSocket);
+    pid_t child = -1;
+    const int error = posix_spawn(&child, "/proc/self/exe", &passed, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&passed);
+    close(ends[1]);
+    if (error != 0) {
         close(ends[0]);
-        close(ends[1]);
         return fmt::format("the reader cannot start: {}", std::strerror(error));
     }
-    if (child == 0) Serve(ends[1]);
-    close(ends[1]);
     mChild = child;
     mSocket = ends[0];
     return {};

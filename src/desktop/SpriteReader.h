@@ -8,8 +8,8 @@
 
 namespace desktop {
 
-/// Draws sprites in a child process that lives only while pictures are wanted. The SVG reader and the
-/// libraries it brings take ten megabytes that the game never needs between pictures, and a reader that
+/// Draws sprites in a child process, this program started anew, that lives only while pictures are wanted. The SVG
+/// reader and the libraries it brings take ten megabytes that the game never needs between pictures, and a reader that
 /// trips over a damaged file cannot take the game down with it.
 class SpriteReader {
 public:
