@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,47 +76,48 @@ bool ReceiveAll(int socket, void* data, std::size_t size, int patienceMs) {
     return true;
 }
 
+/// Each function of the reader that the child calls: the name it goes by here, and its own.
+#define BEDSIDE_READER_FUNCTIONS(X)                  \
+    X(newFromData, rsvg_handle_new_from_data)        \
+    X(renderDocument, rsvg_handle_render_document)   \
+    X(unref, g_object_unref)                         \
+    X(freeError, g_error_free)                       \
+    X(createSurface, cairo_image_surface_create)     \
+    X(destroySurface, cairo_surface_destroy)         \
+    X(flushSurface, cairo_surface_flush)             \
+    X(surfaceData, cairo_image_surface_get_data)     \
+    X(surfaceStride, cairo_image_surface_get_stride) \
+    X(createPainter, cairo_create)                   \
+    X(destroyPainter, cairo_destroy)                 \
+    X(status, cairo_status)                          \
+    X(statusText, cairo_status_to_string)
+
 /// The reader's functions, found at run time so that only the child ever loads them.
 struct Library {
-    decltype(&rsvg_handle_new_from_data) newFromData = nullptr;
-    decltype(&rsvg_handle_render_document) renderDocument = nullptr;
-    decltype(&g_object_unref) unref = nullptr;
-    decltype(&g_error_free) freeError = nullptr;
-    decltype(&cairo_image_surface_create) createSurface = nullptr;
-    decltype(&cairo_surface_destroy) destroySurface = nullptr;
-    decltype(&cairo_surface_flush) flushSurface = nullptr;
-    decltype(&cairo_image_surface_get_data) surfaceData = nullptr;
-    decltype(&cairo_image_surface_get_stride) surfaceStride = nullptr;
-    decltype(&cairo_create) createPainter = nullptr;
-    decltype(&cairo_destroy) destroyPainter = nullptr;
-    decltype(&cairo_status) status = nullptr;
-    decltype(&cairo_status_to_string) statusText = nullptr;
+#define BEDSIDE_DECLARE(member, symbol) decltype(&symbol) member = nullptr;
+    BEDSIDE_READER_FUNCTIONS(BEDSIDE_DECLARE)
+#undef BEDSIDE_DECLARE
 
-    /// Empty when every function is there, otherwise why not.
-    std::string Load() {
+    /// With every function found, or none and why not.
+    static std::optional<Library> Load(std::string& why) {
         void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return fmt::format("the SVG reader cannot be loaded: {}", dlerror());
-        std::string missing;
+        if (!library) {
+            why = fmt::format("the SVG reader cannot be loaded: {}", dlerror());
+            return std::nullopt;
+        }
+        Library found;
         const auto find = [&](auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (!function) missing = fmt::format("the SVG reader has no {}", name);
+            if (!function) why = fmt::format("the SVG reader has no {}", name);
         };
-        find(newFromData, "rsvg_handle_new_from_data");
-        find(renderDocument, "rsvg_handle_render_document");
-        find(unref, "g_object_unref");
-        find(freeError, "g_error_free");
-        find(createSurface, "cairo_image_surface_create");
-        find(destroySurface, "cairo_surface_destroy");
-        find(flushSurface, "cairo_surface_flush");
-        find(surfaceData, "cairo_image_surface_get_data");
-        find(surfaceStride, "cairo_image_surface_get_stride");
-        find(createPainter, "cairo_create");
-        find(destroyPainter, "cairo_destroy");
-        find(status, "cairo_status");
-        find(statusText, "cairo_status_to_string");
-        return missing;
+#define BEDSIDE_FIND(member, symbol) find(found.member, #symbol);
+        BEDSIDE_READER_FUNCTIONS(BEDSIDE_FIND)
+#undef BEDSIDE_FIND
+        if (!why.empty()) return std::nullopt;
+        return found;
     }
 };
+#undef BEDSIDE_READER_FUNCTIONS
 
 struct Outcome {
     std::string error;
@@ -161,13 +163,12 @@ Outcome Draw(const Library& reader, std::string_view svg, IVec2 size) {
 
 /// The child's whole life: it answers each request on `socket` until the game closes it.
 [[noreturn]] void Serve(int socket) {
-    Library reader;
-    const std::string unusable = reader.Load();
+    std::string unusable;
+    const std::optional<Library> reader = Library::Load(unusable);
     for (Request request{}; ReceiveAll(socket, &request, sizeof request, -1);) {
         std::string svg(request.length, '\0');
         if (!ReceiveAll(socket, svg.data(), svg.size(), -1)) break;
-        const Outcome outcome =
-            unusable.empty() ? Draw(reader, svg, {request.width, request.height}) : Outcome{unusable, {}};
+        const Outcome outcome = reader ? Draw(*reader, svg, {request.width, request.height}) : Outcome{unusable, {}};
         const bool drawn = outcome.error.empty();
         const std::string reason = outcome.error.substr(0, kLongestReason);
         const Reply reply{drawn, drawn ? outcome.pixels.size() * sizeof(PackedColor) : reason.size()};
