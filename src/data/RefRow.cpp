@@ -16,6 +16,26 @@ double RefRow::GetDouble(const std::string& column) const {
     return Util::Str2Double(GetString(column));
 }
 
+int RefRow::GetInt(const std::string& column, const Range& range, int fallback) const {
+    return Within(column, GetInt(column), range, fallback);
+}
+
+float RefRow::GetFloat(const std::string& column, const Range& range, float fallback) const {
+    return Within(column, GetFloat(column), range, fallback);
+}
+
+double RefRow::GetDouble(const std::string& column, const Range& range, double fallback) const {
+    return Within(column, GetDouble(column), range, fallback);
+}
+
+template <class T>
+T RefRow::Within(const std::string& column, T value, const Range& range, T fallback) const {
+    if (range.Holds(static_cast<double>(value))) return value;
+    ReportCell(column, GetString(column));
+    Log::Warning("{} of {} row {} must be {}; {} is used", column, mRecordClass, mLine, range.Text(), fallback);
+    return fallback;
+}
+
 bool RefRow::GetBool(const std::string& column) const {
     const std::string cell = GetString(column);
     const auto value = ParseBool(cell);

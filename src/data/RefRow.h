@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/EnumText.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/TypeName.h"
@@ -26,6 +27,10 @@ public:
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
     double GetDouble(const std::string& column) const;
+    /// A number that its use bounds: a cell outside `range`, an empty one included, is logged and gives `fallback`.
+    int GetInt(const std::string& column, const engine::Range& range, int fallback = 0) const;
+    float GetFloat(const std::string& column, const engine::Range& range, float fallback = 0) const;
+    double GetDouble(const std::string& column, const engine::Range& range, double fallback = 0) const;
     bool GetBool(const std::string& column) const;
     std::string GetString(const std::string& column) const;
 
@@ -99,6 +104,8 @@ private:
     const std::string& RequiredCell(const std::string& column) const;
     void ReportCell(std::string_view column, std::string_view cell) const;
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
+    template <class T>
+    T Within(const std::string& column, T value, const engine::Range& range, T fallback) const;
 
     std::string_view mRecordClass;
     const Cells& mCells;

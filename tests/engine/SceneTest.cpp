@@ -21,6 +21,10 @@ struct Witness : Component {
     std::vector<Handle<SceneObject>> mPlaces;
     Color mColor;
     int mNumber = 0;
+    int mCount = 3;
+    std::vector<double> mPrices{1, 2};
+    Vec2 mSpan{1};
+    std::optional<float> mDelay;
     std::function<void()> onUpdate, onDestroy;
 
     static void Describe(Fields<Witness>& fields) {
@@ -28,6 +32,10 @@ struct Witness : Component {
         fields.Optional("places", &Witness::mPlaces);
         fields.Optional("color", &Witness::mColor);
         fields.Required("number", &Witness::mNumber);
+        fields.Optional("count", &Witness::mCount, Between(1, 10));
+        fields.Optional("prices", &Witness::mPrices, AtLeast(0));
+        fields.Optional("span", &Witness::mSpan, Between(0, 5));
+        fields.Optional("delay", &Witness::mDelay, Between(0, 60));
     }
 
     void Note(std::string_view call) { RunLocal<Diary>().push_back(fmt::format("{} {}", Object().Name(), call)); }
@@ -241,6 +249,30 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
     }
+}
+
+TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaultIsUsed) {
+    const auto& kept =
+        Build("Witness: {number: 1, count: 10, prices: [0, 1e300], span: [0, 5], delay: 60}").Require<Witness>();
+    EXPECT_EQ(kept.mCount, 10);
+    EXPECT_THAT(kept.mPrices, ElementsAre(0, 1e300));
+    EXPECT_EQ(kept.mSpan, Vec2(0, 5));
+    EXPECT_EQ(kept.mDelay, 60);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    const auto& wild = Build(
+                           "Witness:\n  number: 1\n  count: -2147483648\n  prices: [3, -1]\n  span: [1, 6]\n"
+                           "  delay: -0.5")
+                           .Require<Witness>();
+    EXPECT_EQ(wild.mCount, 3);
+    EXPECT_THAT(wild.mPrices, ElementsAre(1, 2));
+    EXPECT_EQ(wild.mSpan, Vec2(1));
+    EXPECT_EQ(wild.mDelay, std::nullopt);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Test.yaml:3: count is -2147483648, but it must be 1 to 10; the default is used"),
+                            HasSubstr("Test.yaml:4: prices holds a value that is not at least 0; the default is used"),
+                            HasSubstr("Test.yaml:5: span holds a value that is not 0 to 5"),
+                            HasSubstr("Test.yaml:6: delay is -0.5, but it must be 0 to 60")));
 }
 
 TEST_F(SceneTest, ASceneValueCanBeOverriddenBeforeAnythingWakes) {

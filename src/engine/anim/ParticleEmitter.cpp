@@ -32,7 +32,7 @@ Vec3 Flight(Vec3 velocity, Vec3 pull, float drag, float age) {
 
 void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     fields.Include<SpriteEffect>();
-    fields.Optional("count", &ParticleEmitter::mCount);
+    fields.Optional("count", &ParticleEmitter::mCount, Between(0, 1000));
     fields.Optional("duration", &ParticleEmitter::mDuration);
     fields.Optional("loop", &ParticleEmitter::mLoop);
     fields.Optional("playOnEnable", &ParticleEmitter::mPlayOnEnable);
@@ -59,7 +59,7 @@ bool ParticleEmitter::IsPlaying() const {
 void ParticleEmitter::Paint(Painter& painter, const Camera& camera) const {
     if (!IsPlaying() || LongestLife() <= 0) return;
     const double elapsed = Time::Now() - *mStartTime;
-    const int count = mCount.value;
+    const int count = mCount;
     // The floor keeps a loop of next to no duration from having millions of rounds in the air.
     constexpr float kMostRoundsAlive = 100;
     const double period = mDuration > 0 ? std::max(mDuration, LongestLife() / kMostRoundsAlive) : LongestLife();

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/anim/SpriteEffect.h"
-#include "engine/assets/Bounded.h"
 
 namespace engine {
 
@@ -31,7 +30,7 @@ private:
     float LongestLife() const;
     std::optional<Speck> Particle(std::int64_t number, float age) const;
 
-    Bounded<int, 0, 1000> mCount{12};
+    int mCount = 12;
     float mDuration = 0;  ///< Seconds over which `mCount` particles are born; 0 is a burst.
     bool mLoop = false;
     bool mPlayOnEnable = false;

@@ -54,7 +54,26 @@ void ReadField(const std::vector<Field>& fields, const Node& name, const Node& v
     const auto field = std::ranges::find(fields, name.Text(), &Field::name);
     if (field == fields.end()) name.Fail(fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields)));
     if (field->own) name.Fail(fmt::format("{} is taken from the object's own components", name.Text()));
+    if (field->range) return field->type->readWithin(field->value, value, *field->range, field->name);
     field->type->read(field->value, value, references);
+}
+
+std::string Range::Text() const {
+    // Whole numbers as they are written, so that "0 to 2147483647" reads as the designer's own figures.
+    const auto number = [](double value) {
+        return std::abs(value) < 1e15 && value == std::trunc(value) ? fmt::format("{:.0f}", value)
+                                                                    : fmt::format("{:g}", value);
+    };
+    if (most == std::numeric_limits<double>::max()) return "at least " + number(least);
+    if (least == std::numeric_limits<double>::lowest()) return "at most " + number(most);
+    return fmt::format("{} to {}", number(least), number(most));
+}
+
+void ReportOutside(const Node& node, std::string_view name, const Range& range) {
+    const std::string fault = node.IsScalar()
+                                  ? fmt::format("{} is {}, but it must be {}", name, node.Text(), range.Text())
+                                  : fmt::format("{} holds a value that is not {}", name, range.Text());
+    node.Report(fault + "; the default is used");
 }
 
 void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const References& references) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,25 @@ protected:
 
 struct Field;
 
+/// The values that a number's use allows, both ends included. Content that gives a value outside it is named as an
+/// error where it stands, and the field keeps its default. A vector or list is checked item by item.
+struct Range {
+    double least = std::numeric_limits<double>::lowest();
+    double most = std::numeric_limits<double>::max();
+
+    bool Holds(double value) const { return value >= least && value <= most; }
+    /// "0 to 100", "at least 1".
+    std::string Text() const;
+};
+
+constexpr Range AtLeast(double least) {
+    return {least};
+}
+
+constexpr Range Between(double least, double most) {
+    return {least, most};
+}
+
 /// What lies behind a field: the object it refers to, or its own items or fields.
 struct FieldContents {
     Tracked* target = nullptr;
@@ -61,6 +81,8 @@ struct FieldType {
     void (*read)(void* value, const Node&, const References&);
     void (*copy)(void* value, const void* source, const Remap&);
     FieldContents (*inspect)(void* value);
+    /// Reads a value that must lie within a range; null for a type that holds no numbers.
+    void (*readWithin)(void* value, const Node&, const Range&, std::string_view name) = nullptr;
 };
 
 /// One field of one object.
@@ -71,6 +93,7 @@ struct Field {
     bool required;
     /// Set for a field that content never names, since it is taken from the object's own components.
     void (*own)(void* value, const Node& where, const References&) = nullptr;
+    std::optional<Range> range;
 };
 
 /// Sets the fields that the map `node` gives, and takes the own ones. An unknown field and a missing required one are
@@ -102,6 +125,49 @@ int ReadEnum(const EnumTable& table, const Node& node);
 template <class T>
 struct Codec;
 
+/// A number, or a vector, list or optional of numbers: what a `Range` can bound.
+template <class T>
+struct RangedTraits : std::false_type {};
+template <class T>
+requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct RangedTraits<T> : std::true_type {
+    static bool Within(const T& value, const Range& range) { return range.Holds(static_cast<double>(value)); }
+};
+template <glm::length_t Size>
+struct RangedTraits<glm::vec<Size, float>> : std::true_type {
+    static bool Within(const glm::vec<Size, float>& value, const Range& range) {
+        for (glm::length_t axis = 0; axis < Size; ++axis) {
+            if (!range.Holds(value[axis])) return false;
+        }
+        return true;
+    }
+};
+template <class T>
+requires RangedTraits<T>::value struct RangedTraits<std::vector<T>> : std::true_type {
+    static bool Within(const std::vector<T>& values, const Range& range) {
+        return std::ranges::all_of(values, [&](const T& value) { return RangedTraits<T>::Within(value, range); });
+    }
+};
+template <class T>
+requires RangedTraits<T>::value struct RangedTraits<std::optional<T>> : std::true_type {
+    static bool Within(const std::optional<T>& value, const Range& range) {
+        return !value || RangedTraits<T>::Within(*value, range);
+    }
+};
+
+template <class T>
+concept Ranged = RangedTraits<T>::value;
+
+/// Logs, at `node`, that the field `name` was given a value outside `range` and keeps its default.
+void ReportOutside(const Node& node, std::string_view name, const Range& range);
+
+template <class T>
+void ReadWithin(void* value, const Node& node, const Range& range, std::string_view name) {
+    T read{};
+    Codec<T>::Read(read, node, NoReferences());
+    if (!RangedTraits<T>::Within(read, range)) return ReportOutside(node, name, range);
+    *static_cast<T*>(value) = std::move(read);
+}
+
 template <class T>
 inline constexpr FieldType kFieldType{
     [](void* value, const Node& node, const References& references) {
@@ -111,6 +177,10 @@ inline constexpr FieldType kFieldType{
         Codec<T>::Copy(*static_cast<T*>(value), *static_cast<const T*>(source), remap);
     },
     [](void* value) { return Codec<T>::Inspect(*static_cast<T*>(value)); },
+    [] {
+        if constexpr (Ranged<T>) return &ReadWithin<T>;
+        return static_cast<void (*)(void*, const Node&, const Range&, std::string_view)>(nullptr);
+    }(),
 };
 
 /// The list that `T::Describe` fills.
@@ -127,6 +197,17 @@ public:
     template <class Member, class Owner>
     void Optional(std::string_view name, Member Owner::*member) {
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false});
+    }
+
+    /// A number that its use bounds: a value outside `range` is an error, and the field keeps its default.
+    template <Ranged Member, class Owner>
+    void Required(std::string_view name, Member Owner::*member, Range range) {
+        mList.push_back({name, &(mObject.*member), &kFieldType<Member>, true, nullptr, range});
+    }
+
+    template <Ranged Member, class Owner>
+    void Optional(std::string_view name, Member Owner::*member, Range range) {
+        mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false, nullptr, range});
     }
 
     /// A component that the object itself must carry: it is found when the object is loaded or added, and a template

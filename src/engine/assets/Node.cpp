@@ -7,6 +7,8 @@
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 struct Node::Data {
@@ -28,9 +30,11 @@ struct Node::Data {
         if (weight > kHeaviest) Fail("this stands for more than a million values");
     }
 
-    [[noreturn]] void Fail(std::string_view reason) const {
-        throw ContentError(file ? fmt::format("{}:{}: {}", *file, line, reason) : std::string(reason));
+    std::string Where(std::string_view reason) const {
+        return file ? fmt::format("{}:{}: {}", *file, line, reason) : std::string(reason);
     }
+
+    [[noreturn]] void Fail(std::string_view reason) const { throw ContentError(Where(reason)); }
 };
 
 /// Turns the parser's events into nodes.
@@ -176,6 +180,10 @@ const Node* Node::Find(std::string_view key) const {
 void Node::Fail(std::string_view reason) const {
     if (!mData) throw ContentError(std::string(reason));
     mData->Fail(reason);
+}
+
+void Node::Report(std::string_view reason) const {
+    Log::Error("{}", mData ? mData->Where(reason) : std::string(reason));
 }
 
 Node::Kind Node::Type() const {

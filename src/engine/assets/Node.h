@@ -50,6 +50,8 @@ public:
 
     /// Throws a `ContentError` that names this node's file and line.
     [[noreturn]] void Fail(std::string_view reason) const;
+    /// Logs an error in the same words as `Fail`, for a fault that loading can pass over.
+    void Report(std::string_view reason) const;
 
 private:
     struct Data;

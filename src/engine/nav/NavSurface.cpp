@@ -21,7 +21,7 @@ bool Blocks(const Component& obstacle) {
 
 void NavSurface::Describe(Fields<NavSurface>& fields) {
     fields.Optional("center", &NavSurface::mCenter);
-    fields.Required("size", &NavSurface::mSize);
+    fields.Required("size", &NavSurface::mSize, Between(0, 100));  // Baking time grows with the area.
 }
 
 const NavMesh& NavSurface::Baked() {
@@ -58,7 +58,7 @@ std::vector<NavSurface::Placed> NavSurface::Survey() {
 FloorPlan NavSurface::Plan() const {
     const Vec3 center = Object().TransformPoint(mCenter);
     const Vec2 middle{center.x, center.z};
-    FloorPlan plan{{middle - mSize.value * 0.5f, middle + mSize.value * 0.5f}, center.y};
+    FloorPlan plan{{middle - mSize * 0.5f, middle + mSize * 0.5f}, center.y};
 
     for (const NavObstacle* obstacle : Object().GetAllInChildren<NavObstacle>()) {
         if (!Blocks(*obstacle)) continue;

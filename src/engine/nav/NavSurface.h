@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/Bounded.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Component.h"
 
@@ -34,7 +33,7 @@ private:
     FloorPlan Plan() const;
 
     Vec3 mCenter{0};
-    Bounded<Vec2, 0, 100> mSize;  ///< Along the world's x and z.
+    Vec2 mSize{};  ///< Along the world's x and z.
 
     std::vector<Placed> mSurveyed;
     FloorPlan mPlan;
