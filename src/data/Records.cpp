@@ -1,5 +1,6 @@
 #include "data/Records.h"
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -8,6 +9,24 @@
 #include "framework/util/Objects.h"
 
 using namespace engine;
+
+namespace {
+
+// What the columns' uses allow. A cost may be written beyond what a float holds, and then costs the most there is.
+constexpr Range kCosts = Between(0, std::numeric_limits<double>::infinity());
+/// Diamonds, seconds, counts and rewards that are added, negated or multiplied as whole numbers.
+constexpr Range kWholeAmounts = Between(0, 1'000'000'000);
+constexpr Range kTopLevels = Between(1, 10'000);
+constexpr int kFallbackTopLevel = 25;
+/// A count of people or a factor of prices, for one upgrade.
+constexpr Range kUpgradeValues = Between(1, 1000);
+constexpr Range kResearchLevels = Between(0, 10'000);
+/// Percents, shares and rates of growth.
+constexpr Range kRates = Between(0, 1000);
+constexpr Range kWeights = Between(0, 1'000'000);
+constexpr Range kSeconds = Between(0, 365 * 24 * 3600);
+
+}  // namespace
 
 namespace K417Hospital {
 namespace {
@@ -55,8 +74,8 @@ void RefFactory::LoadByLine(const RefRow& row) {
     TemplateName = row.GetString("TemplateName");
     ProducerTypes = ParseProducerTypes(row.GetString("ProducerTypes"));
     FactoryType = row.GetEnum<K417Hospital::FactoryType>("FactoryType");
-    MaxBlockLV = row.GetInt("MaxBlockLV");
-    UnlockCost = row.GetFloat("UnlockCost");
+    MaxBlockLV = row.GetInt("MaxBlockLV", kTopLevels, kFallbackTopLevel);
+    UnlockCost = row.GetFloat("UnlockCost", kCosts);
     Thumbnail = row.GetString("Thumbnail");
     Name = row.GetString("Name");
 }
@@ -74,8 +93,8 @@ void RefTask::LoadByLine(const RefRow& row) {
     TaskType = row.GetEnum<K417Hospital::TaskType>("TaskType");
     Title = row.GetString("Title");
     Desc = row.GetString("Desc");
-    Val = row.GetInt("Val");
-    Cost = row.GetFloat("Cost");
+    Val = row.GetInt("Val", kUpgradeValues, 1);
+    Cost = row.GetFloat("Cost", kCosts);
 }
 
 Asset<Sprite> RefSkin::BGSprite() const {
@@ -92,8 +111,8 @@ void RefSkin::LoadByLine(const RefRow& row) {
     SkinType = row.GetEnum<::SkinType>("SkinType");
     SkinGrade = row.GetEnum<::SkinGrade>("SkinGrade");
     Template = row.GetString("Template");
-    Profit = row.GetInt("Profit");
-    Speed = row.GetInt("Speed");
+    Profit = row.GetInt("Profit", kRates);
+    Speed = row.GetInt("Speed", kRates);
     BGStr = row.GetString("BGStr");
     IconStr = row.GetString("IconStr");
 }
@@ -108,9 +127,9 @@ void RefShop::LoadByLine(const RefRow& row) {
     ItemId = row.GetInt("ItemId");
     CostType = row.GetEnum<::CostType>("CostType");
     RewardType = row.GetEnum<::RewardType>("RewardType");
-    Cost = row.GetInt("Cost");
+    Cost = row.GetInt("Cost", kWholeAmounts);
     CostParam = row.GetString("CostParam");
-    Value = row.GetInt("Value");
+    Value = row.GetInt("Value", kWholeAmounts);
     ValueParam = row.GetString("ValueParam");
     IconStr = row.GetString("IconStr");
     Desc = row.GetString("Desc");
@@ -122,7 +141,7 @@ Asset<Sprite> RefVault::IconSprite() const {
 
 void RefVault::LoadByLine(const RefRow& row) {
     Index = row.GetInt("Index");
-    Cost = row.GetDouble("Cost");
+    Cost = row.GetDouble("Cost", kCosts);
     VaultType = row.GetEnum<::VaultType>("VaultType");
     IconStr = row.GetString("IconStr");
     Title = row.GetString("Title");
@@ -143,8 +162,8 @@ void RefIcon::LoadByLine(const RefRow& row) {
 void RefSpin::LoadByLine(const RefRow& row) {
     Index = row.GetInt("Index");
     RewardType = row.GetEnum<::RewardType>("RewardType");
-    Value = row.GetInt("Value");
-    Probability = row.GetInt("Probability");
+    Value = row.GetInt("Value", kWholeAmounts);
+    Probability = row.GetInt("Probability", kWeights);
 }
 
 Asset<Sprite> RefUpgrade::ProjectIcon() const {
@@ -158,11 +177,11 @@ void RefUpgrade::LoadByLine(const RefRow& row) {
     Name = row.GetString("Name");
     IconStr = row.GetString("IconStr");
     Desc = row.GetString("Desc");
-    BaseCost = row.GetInt("BaseCost");
-    Profit = row.GetFloat("Profit");
+    BaseCost = row.GetInt("BaseCost", kWholeAmounts);
+    Profit = row.GetFloat("Profit", kRates);
     ProfitType = row.GetEnum<::ProfitType>("ProfitType");
-    Max = row.GetInt("Max");
-    GrindRate = row.GetFloat("GrindRate");
+    Max = row.GetInt("Max", kResearchLevels);
+    GrindRate = row.GetFloat("GrindRate", kRates);
 }
 
 Asset<Sprite> RefTipGift::ProjectIcon() const {
@@ -190,7 +209,7 @@ void RefTipGuide::LoadByLine(const RefRow& row) {
     IconStr = row.GetString("IconStr");
     TitleIconStr = row.GetString("TitleIconStr");
     Desc = row.GetString("Desc");
-    Time = row.GetFloat("Time");
+    Time = row.GetFloat("Time", kSeconds);
 }
 
 Asset<Sprite> RefTipNew::ProjectIcon() const {
@@ -208,10 +227,10 @@ void RefMission::LoadByLine(const RefRow& row) {
     MissionId = row.GetInt("MissionId");
     IsActive = row.GetInt("IsActive");
     MissionType = row.GetEnum<::MissionType>("MissionType");
-    Condition = row.GetInt("Condition");
+    Condition = row.GetInt("Condition", kWholeAmounts);
     Desc = row.GetString("Desc");
     RewardType = row.GetEnum<::RewardType>("RewardType");
-    RewardValue = row.GetInt("RewardValue");
+    RewardValue = row.GetInt("RewardValue", kWholeAmounts);
 }
 
 void RefAchievement::LoadByLine(const RefRow& row) {
@@ -219,9 +238,9 @@ void RefAchievement::LoadByLine(const RefRow& row) {
     FactoryID = row.GetInt("FactoryID");
     Desc = row.GetString("Desc");
     FloorID = row.GetInt("FloorID");
-    Condition = row.GetInt("Condition");
-    Difficulty = row.GetFloat("Difficulty");
-    Profit = row.GetFloat("Profit");
+    Condition = row.GetInt("Condition", kWholeAmounts);
+    Difficulty = row.GetFloat("Difficulty", kRates);
+    Profit = row.GetFloat("Profit", kRates);
 }
 
 void RefGuide::LoadByLine(const RefRow& row) {

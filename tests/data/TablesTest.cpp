@@ -112,6 +112,40 @@ TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {
     EXPECT_EQ(RefGuide::GetByActType("Tap")->Index, 4);
 }
 
+TEST_F(Tables, ANumberBeyondWhatItsColumnAllowsIsNamedAndTheDefaultIsUsed) {
+    Load<RefFactory>(
+        "Index|Name|TemplateName|ProducerTypes|FactoryType|MaxBlockLV|UnlockCost|Thumbnail\n"
+        "1|A|World-A|A,B|A|10000|1e39\n2|B|World-B|A|A|0|-1\n3|C|World-C|A|A|2147483647|1");
+    Load<RefTask>("Index|FacID|TaskType|Title|Desc|Val|Cost\n4|1|AddCustomer|||1000|0\n5|1|UpPriceA|||0|-5");
+    Load<RefShop>(
+        "ItemId|CostType|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\n"
+        "4|Diamond|Diamond|-2147483648||5\n5|AD|Boost|1||-1");
+    Load<RefSpin>("Index|RewardType|Value|Probability\n1|Diamond|1|2000000000");
+
+    EXPECT_EQ(RefFactory::Find(1)->MaxBlockLV, 10000);
+    EXPECT_EQ(RefFactory::Find(1)->UnlockCost, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(RefFactory::Find(2)->MaxBlockLV, 25);
+    EXPECT_EQ(RefFactory::Find(2)->UnlockCost, 0);
+    EXPECT_EQ(RefFactory::Find(3)->MaxBlockLV, 25);
+    EXPECT_EQ(RefTask::Find(4)->Val, 1000);
+    EXPECT_EQ(RefTask::Find(5)->Val, 1);
+    EXPECT_EQ(RefTask::Find(5)->Cost, 0);
+    EXPECT_EQ(RefShop::Find(4)->Cost, 0);
+    EXPECT_EQ(RefShop::Find(5)->Value, 0);
+    EXPECT_EQ(RefSpin::Find(1)->Probability, 0);
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("表\"K417Hospital::RefFactory\"：第4行第MaxBlockLV列数据填写错误: 0",
+                            "表\"K417Hospital::RefFactory\"：第4行第UnlockCost列数据填写错误: -1",
+                            "表\"K417Hospital::RefFactory\"：第5行第MaxBlockLV列数据填写错误: 2147483647",
+                            "表\"K417Hospital::RefTask\"：第4行第Val列数据填写错误: 0",
+                            "表\"K417Hospital::RefTask\"：第4行第Cost列数据填写错误: -5",
+                            "表\"RefShop\"：第3行第Cost列数据填写错误: -2147483648",
+                            "表\"RefShop\"：第4行第Value列数据填写错误: -1",
+                            "表\"RefSpin\"：第3行第Probability列数据填写错误: 2000000000"));
+    EXPECT_EQ(box.log.Count("MaxBlockLV of K417Hospital::RefFactory row 4 must be 1 to 10000; 25 is used"), 1);
+    EXPECT_EQ(box.log.Count("Cost of RefShop row 3 must be 0 to 1000000000; 0 is used"), 1);
+}
+
 TEST_F(Tables, AFaultyRowCostsOnlyItself) {
     Load<RefProducer>("ProducerType|Name|ProducerTemplate|ProductTemplate\nZ|Nowhere\nb|Surgery");
     EXPECT_EQ(RefProducer::cacheMap().size(), 1);

@@ -308,6 +308,7 @@ TEST(Wheel, LeavingDuringASpinPaysThePrizeOnce) {
 
 TEST(Wheel, DrawsByWeight) {
     Game game(WithWheel("7|Diamond|1|0\n8|Diamond|1|3\n9|Diamond|1|-2\n10|Diamond|1|1\n"));
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("第5行第Probability列")));
     std::map<int, int> wins;
     for (int i = 0; i < 4000; ++i) ++wins[SpinMgr::Instance().GetSpinIndex()];
     EXPECT_EQ(wins.size(), 2u);
@@ -316,12 +317,12 @@ TEST(Wheel, DrawsByWeight) {
 }
 
 TEST(Wheel, APrizeOfMoreDiamondsThanABurstHasIconsIsPaidInFull) {
-    Practice game(WithWheel("1|Diamond|2000000000|1\n"));
+    Practice game(WithWheel("1|Diamond|1000000000|1\n"));
     const double before = Diamonds();
     game.Press("ZumMainArtWin.btnSpin");
     game.Press(kSpin);
     game.Wait(3.1s);
-    EXPECT_EQ(Diamonds() - before, 2e9);
+    EXPECT_EQ(Diamonds() - before, 1e9);
     EXPECT_EQ(Scene::Current().Root().GetAllInChildren<FxCoinProxy>().size(), 50u);
 }
 

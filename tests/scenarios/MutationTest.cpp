@@ -23,18 +23,32 @@ std::vector<std::string> ShippedFiles(std::string_view ending) {
 }
 
 /// Why the file does not load as what its ending says, or nothing when it does.
-std::optional<std::string> LoadingError(const fs::path& content, const fs::path& file) {
+/// What loading one file said: the error that refused it, or else what it passed over and logged.
+struct Loading {
+    std::optional<std::string> refusal;
+    std::vector<std::string> passedOver;
+
+    /// The refusal, or else the first fault passed over.
+    std::optional<std::string> FirstError() const {
+        if (refusal || passedOver.empty()) return refusal;
+        return passedOver.front();
+    }
+};
+
+Loading Load(const fs::path& content, const fs::path& file) {
     TestLog log;
     const Runtime runtime({.contentFolder = content, .components = app::Components(), .log = log.Sink()});
     const std::string path = fs::path(file).replace_extension();
+    Loading loading;
     try {
         if (file.extension() == ".yaml") Resources::Load<Template>(path);
         if (file.extension() == ".clip") Resources::Load<AnimationClip>(path);
         if (file.extension() == ".svg") Resources::Load<Sprite>(path);
     } catch (const ContentError& error) {
-        return error.what();
+        loading.refusal = error.what();
     }
-    return std::nullopt;
+    loading.passedOver = log.TakeErrors();
+    return loading;
 }
 
 /// The slips of an editor, and worse.
@@ -101,8 +115,13 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
         for (int round = 0; round < share * (IsLong() ? 20 : 8); ++round) {
             const std::string& file = OneOf(files);
             Mutate(file);
-            if (const auto error = LoadingError(content.Path(), file)) {
-                EXPECT_TRUE(fs::is_regular_file(content.Path() / Split(*error, ":")[0])) << file << ": " << *error;
+            const Loading loading = Load(content.Path(), file);
+            const auto namesAFile = [&](const std::string& error) {
+                EXPECT_TRUE(fs::is_regular_file(content.Path() / Split(error, ":")[0])) << file << ": " << error;
+            };
+            std::ranges::for_each(loading.passedOver, namesAFile);
+            if (loading.refusal) {
+                namesAFile(*loading.refusal);
             } else {
                 survivors.emplace_back(file, ReadFile(content.Path() / file));
             }
@@ -146,7 +165,8 @@ std::string Doubling(std::string_view first, std::string_view opening, std::stri
     return list + "]";
 }
 
-TEST(FaultyContent, WhatIsTooBigIsRefusedByName) {
+/// Too big to build is refused; too big for its use is named, and the field's default is used.
+TEST(FaultyContent, WhatIsTooBigIsRefusedOrPassedOverByName) {
     const std::pair<std::string, std::string> cases[] = {
         {"Repeat.yaml", "Model: {shapes: [{box: 1, repeat: [100000, 100000, 100000]}]}"},
         {"Detail.yaml", "Model: {shapes: [{ellipsoid: 1, detail: 2000000000}]}"},
@@ -162,7 +182,7 @@ TEST(FaultyContent, WhatIsTooBigIsRefusedByName) {
     TestContent content;
     for (const auto& [file, text] : cases) {
         content.Write(file, text);
-        EXPECT_THAT(LoadingError(content.Path(), file).value_or("it loaded"), testing::StartsWith(file + ":"));
+        EXPECT_THAT(Load(content.Path(), file).FirstError().value_or("it loaded"), testing::StartsWith(file + ":"));
     }
 }
 

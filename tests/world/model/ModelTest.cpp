@@ -380,11 +380,11 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     EXPECT_TRUE(std::isfinite(Department(A).UnitPrice()));
 }
 
-TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardAnEndlessTopLevel) {
+TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardTheHighestTopLevel) {
     Game game({.save = {{"Fac_1_Unlocked", 1}},
                .files = {{"Hospital/Refdata/Factory.tsv",
                           "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n"}},
+                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n"}},
                .developer = true});
     for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
         if (command.name == "满级全部-Z") command.action();
@@ -394,14 +394,13 @@ TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardAnEndlessTopLev
 }
 
 TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
-    Game game(
-        {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
-         .files = {{"Hospital/Refdata/Factory.tsv",
-                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                    "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
-                    "\tworld-a\n"},
-                   Upgrades("101 1 AddCustomer T D 2000000000 1\n")}});
-    EXPECT_EQ(Department(A).mLevel(), 2'000'000'000);
+    Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
+               .files = {{"Hospital/Refdata/Factory.tsv",
+                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
+                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
+                          "\tworld-a\n"},
+                         Upgrades("101 1 AddCustomer T D 1000 1\n")}});
+    EXPECT_EQ(Department(A).mLevel(), 10000);
     EXPECT_EQ(Department(A).UpMainLVCost(), 1e308);
     EXPECT_EQ(Department(A).UnitPrice(), 1e308);
     ASSERT_NE(Worlds().FactoryOfID(2), nullptr);
