@@ -42,12 +42,20 @@ GenericData::Subscriber GenericData::Add(List& list, const Action& action, bool 
 
 void GenericData::Trigger(const std::any& value, Subscriber silentSubscriber) {
     Deliver(Without(mImmediate, silentSubscriber), value);
-    // A silent change goes to the subscribers of this moment; any other also to those who join before it is delivered.
+    // A change that skips a current subscriber goes to the subscribers of this moment; any other also to those who
+    // join before it is delivered.
     std::optional<List> chosen;
-    if (silentSubscriber != Subscriber::None) chosen = Without(mDeferred, silentSubscriber);
+    if (IsSubscribed(silentSubscriber)) chosen = Without(mDeferred, silentSubscriber);
     Simulation::ScheduleCall(0, [data = engine::Handle(this), value, chosen] {
         if (data) Deliver(chosen.value_or(data->mDeferred), value);
     });
+}
+
+bool GenericData::IsSubscribed(Subscriber subscriber) const {
+    const auto named = [subscriber](const List& list) {
+        return std::ranges::find(list, subscriber, &Subscription::id) != list.end();
+    };
+    return subscriber != Subscriber::None && (named(mImmediate) || named(mDeferred));
 }
 
 GenericData::List GenericData::Without(List list, Subscriber subscriber) {

@@ -67,6 +67,7 @@ private:
     using List = std::vector<Subscription>;
 
     Subscriber Add(List& list, const Action& action, bool invokeNow);
+    bool IsSubscribed(Subscriber subscriber) const;
     static List Without(List list, Subscriber subscriber);
     /// Takes a copy of the list, so that a subscriber may change it.
     static void Deliver(const List& list, const std::any& value);

@@ -155,15 +155,20 @@ TEST(Data, SubscribersHearEachChangeAtOnceOrAtTheNextStep) {
     EXPECT_THAT(quiet, ElementsAre(4, 3));
 }
 
-TEST(Data, ALateSubscriberHearsAPendingChangeUnlessItWasSilent) {
+TEST(Data, ALateSubscriberHearsAPendingChangeUnlessItSkipsACurrentSubscriber) {
     Sandbox box;
     IntData data;
     std::vector<int> heard;
+    const auto gone = data.Subscribe([](int) {});
     data.SetValue(1, data.Subscribe([](int) {}));
+    data.Unsubscribe(gone);
     data.SetValue(2);
+    data.SetValue(3, gone);
+    data.SetValue(4, GenericData::Subscriber{99});
     data.Subscribe([&](int value) { heard.push_back(value); });
     Simulation::Tick();
-    EXPECT_THAT(heard, testing::ElementsAre(2));
+    // Deliveries due at the same time come in the scheduler's order, which is not theirs.
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(2, 3, 4));
 }
 
 TEST(Data, AnOperatorHearsTheValueBeforeItsSetUpAndMaySetIt) {
