@@ -147,12 +147,17 @@ TEST(Time, StampsCountFromYearOne) {
 
 TEST(RandomPicks, ReachBothEnds) {
     Sandbox box;
-    std::set<int> ranged, picked;
+    constexpr int kTop = std::numeric_limits<int>::max();
+    std::set<int> ranged, topmost, picked;
     for (int draw = 0; draw < 100; ++draw) {
         ranged.insert(Util::RangeWithMax(0, 2));
+        topmost.insert(Util::RangeWithMax(kTop - 1, kTop));
         picked.insert(Util::RandomPick(std::vector{4, 5, 6}));
     }
     EXPECT_THAT(ranged, ElementsAre(0, 1, 2));
+    EXPECT_THAT(topmost, ElementsAre(kTop - 1, kTop));
+    EXPECT_EQ(Util::RangeWithMax(kTop, kTop), kTop);
+    EXPECT_EQ(Util::RangeWithMax(3, 1), 3);
     EXPECT_THAT(picked, ElementsAre(4, 5, 6));
     EXPECT_EQ(Util::RandomPick(std::vector<int*>()), nullptr);
 }

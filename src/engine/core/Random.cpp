@@ -31,7 +31,12 @@ void Random::Seed(std::uint64_t seed) {
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
-    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return Between(min, max - 1);
+}
+
+int Random::Between(int min, int max) {
+    if (max < min) return min;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min + 1);
     return static_cast<int>(min + static_cast<std::int64_t>(Next() * span >> 32));
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Leaves out `max`; an empty range gives `min`.
     int Range(int min, int max);
+    /// Includes `max`, which may be the largest int; a range with `max` below `min` gives `min`.
+    int Between(int min, int max);
     /// Includes both ends.
     float Range(float min, float max);
     /// From 0 to 1, both included.

@@ -5,7 +5,7 @@ using namespace engine;
 namespace Util {
 
 int RangeWithMax(int min, int max) {
-    return Random::Game().Range(min, max + 1);
+    return Random::Game().Between(min, max);
 }
 
 Vec3 RandomLevelSpeed(float speedMin, float speedMax) {
