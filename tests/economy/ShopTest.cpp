@@ -316,6 +316,19 @@ TEST(Wheel, DrawsByWeight) {
     EXPECT_NEAR(wins[10], 1000, 120);
 }
 
+TEST(Wheel, ATableOfMoreWeightThanAWheelHoldsDrawsFromTheWeightThatFits) {
+    // At the heaviest weight a sector may have, the first thousand sectors fill the wheel.
+    std::string rows;
+    for (int index = 1; index <= 2200; ++index) rows += fmt::format("{}|Diamond|1|1000000\n", index);
+    Game game(WithWheel(rows));
+    ASSERT_TRUE(SpinMgr::Instance().CanSpin());
+    std::set<int> wins;
+    for (int i = 0; i < 4000; ++i) wins.insert(SpinMgr::Instance().GetSpinIndex());
+    EXPECT_GE(*wins.begin(), 1);
+    EXPECT_GT(*wins.rbegin(), 900);
+    EXPECT_LE(*wins.rbegin(), 1000);
+}
+
 TEST(Wheel, APrizeOfMoreDiamondsThanABurstHasIconsIsPaidInFull) {
     Practice game(WithWheel("1|Diamond|1000000000|1\n"));
     const double before = Diamonds();

@@ -6,6 +6,8 @@
 #include "economy/time/PlayTimeMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/events/EconomyEvents.h"
+#include "support/Files.h"
+#include "support/Paths.h"
 
 using namespace engine;
 using enum CommonAdType;
@@ -88,6 +90,45 @@ TEST(Offline, AnAdPaysTwiceAndDiamondsThreeTimesTheBase) {
     EXPECT_NEAR(game.TakeGain(), 189, 1e-4);
     EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
     EXPECT_FALSE(game.IsOpen("OfflineWindow"));
+}
+
+TEST(Offline, ADiamondPriceOutsideWhatAPaymentAllowsIsNamedAndTheDefaultIsCharged) {
+    constexpr std::string_view kFile = "Hospital/UI/Win_OfflineWindow.yaml";
+    constexpr std::string_view kShippedPrice = "diamondCost: 10";
+    const std::string shipped = ReadFile(ShippedContent() / kFile);
+    ASSERT_NE(shipped.find(kShippedPrice), std::string::npos);
+    const struct {
+        std::string_view price;
+        double charged;
+        std::string_view error;
+    } cases[] = {
+        {"-2147483648", 50, "diamondCost is -2147483648, but it must be 0 to 1000000; the default is used"},
+        {"-1", 50, "diamondCost is -1, but it must be 0 to 1000000; the default is used"},
+        {"1000001", 50, "diamondCost is 1000001, but it must be 0 to 1000000; the default is used"},
+        {"2147483647", 50, "diamondCost is 2147483647, but it must be 0 to 1000000; the default is used"},
+        {"0", 0, ""},
+        {"1000000", 1'000'000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        std::string text = shipped;
+        text.replace(text.find(kShippedPrice), kShippedPrice.size(), fmt::format("diamondCost: {}", c.price));
+        Practice game({.files = {{std::string(kFile), text}}});
+        ComeBackAfter(game, 1h);
+        if (c.error.empty()) {
+            EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(fmt::format("{}:12: {}", kFile, c.error)));
+        }
+        EXPECT_EQ(game.Text("OfflineArtWin.txtCost"), fmt::format("{}", c.charged));
+
+        CoinMgr::Instance().AddDiamond(1'000'005);
+        game.TakeGain();
+        game.Press("OfflineArtWin.btnDiamond");
+        EXPECT_EQ(CoinMgr::Instance().mDiamond(), 1'000'005 - c.charged);
+        EXPECT_NEAR(game.TakeGain(), 189, 1e-4);
+        EXPECT_FALSE(game.IsOpen("OfflineWindow"));
+    }
 }
 
 TEST(Offline, DecliningPaysNothingAndBringsAnInterstitial) {

@@ -14,6 +14,9 @@ int WeightOf(const SpinInfo& sector) {
     return std::clamp(sector.refSpin.Probability, 0, kHeaviest);
 }
 
+/// What the weights of all sectors add up to at most, however long the table. A sector beyond it is never drawn.
+constexpr int kMostWeightOfAWheel = 1'000'000'000;
+
 }  // namespace
 
 double SpinInfo::GetRewardValue() const {
@@ -33,8 +36,10 @@ void SpinInfo::GetReward() const {
 }
 
 void SpinMgr::Init() {
-    for (const auto& [index, row] : RefSpin::cacheMap())
-        totalProbability += WeightOf(infoList.emplace_back(SpinInfo{row}));
+    for (const auto& [index, row] : RefSpin::cacheMap()) {
+        const int weight = WeightOf(infoList.emplace_back(SpinInfo{row}));
+        totalProbability += std::min(weight, kMostWeightOfAWheel - totalProbability);
+    }
     IsEnabled() = true;
 }
 

@@ -27,7 +27,7 @@ void OfflineArtWin::Describe(Fields<OfflineArtWin>& fields) {
     fields.Required("btnAD", &OfflineArtWin::btnAD);
     fields.Optional("btnDiamond", &OfflineArtWin::btnDiamond);
     fields.Optional("txtCost", &OfflineArtWin::txtCost);
-    fields.Optional("diamondCost", &OfflineArtWin::diamondCost);
+    fields.Optional("diamondCost", &OfflineArtWin::diamondCost, Between(0, 1'000'000));
 }
 
 void OfflineWindow::OpenWindow(std::int64_t offlineTime, std::int64_t maxSecs) {
@@ -70,7 +70,7 @@ void OfflineWindow::OnADClick() {
 void OfflineWindow::OnDiamondClick() {
     CoinMgr& money = CoinMgr::Instance();
     if (money.mDiamond() < mArtWin->diamondCost) return MsgTipWindow::Instance().ShowTip("Not much diamonds");
-    money.AddDiamond(-mArtWin->diamondCost);
+    money.AddDiamond(-static_cast<double>(mArtWin->diamondCost));
     Collect(kDiamondMulti);
 }
 
