@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Device.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Widget.h"
@@ -18,7 +19,9 @@
 #include "shell/ui/HintWindow.h"
 #include "shell/ui/LanguagesWindow.h"
 #include "shell/ui/MsgTipWindow.h"
+#include "support/Files.h"
 #include "support/Game.h"
+#include "support/Paths.h"
 
 using namespace engine;
 using testing::Contains;
@@ -364,6 +367,49 @@ TEST(FlashText, EachTextGetsItsOwnTime) {
     EventManager::Broadcast(LGFlashTxt("Three", true, 2));
     EventManager::Broadcast(LGFlashTxt("", false, 0));
     EXPECT_FALSE(game.Shows("FlashTxtArtWin.mTxt"));
+}
+
+/// The shipped file with `from` replaced by `to`.
+std::string Replaced(std::string_view file, std::string_view from, std::string_view to) {
+    std::string text = ReadFile(ShippedContent() / file);
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheGameGoesOnWithTheDefaults) {
+    std::string scene = Replaced("Scene.yaml", "DataMgr: {mEnableDiamond: true}",
+                                 "DataMgr: {mEnableDiamond: true, Touch_MaxSpeed: 0, MaxProfitSecs: -2147483648,\n"
+                                 "             OfflineRewardMaxSeconds: -9223372036854775808, FlyTxtBaseScale: -1}");
+    scene.insert(scene.find("mProjectShortName: Hospital\n"), "mUnlockSecondLv: 0\n      ");
+    Game game(
+        {.files = {{"Scene.yaml", scene},
+                   {"ui/Win_HintWindow.yaml", Replaced("ui/Win_HintWindow.yaml", "animTime: 0.15", "animTime: -1")}}});
+
+    // A top speed of 0 would leave a touch nothing to speed up.
+    DataMgr::Instance().AddTouchAcc();
+    game.Wait(0.3s);
+    EXPECT_NEAR(DataMgr::Instance().mTouchSpeed, 1.79, 0.01);
+    const DataMgr& data = DataMgr::Instance();
+    EXPECT_EQ(data.MaxProfitSecs, 60);
+    EXPECT_EQ(data.OfflineRewardMaxSeconds, 300);
+    EXPECT_EQ(data.FlyTxtBaseScale, 0.1f);
+    EXPECT_EQ(K417Hospital::GameLaunch::Instance().mUnlockSecondLv, 10);
+
+    // The hint still fades in over its default time.
+    HintWindow::Instance().ShowHint("Here", {0, 60});
+    game.Wait(0.07s);
+    const float alpha = HintWindow::Instance().Object().Require<AlphaGroup>().Alpha();
+    EXPECT_GT(alpha, 0.2);
+    EXPECT_LT(alpha, 0.8);
+
+    EXPECT_THAT(
+        game.log.TakeErrors(),
+        ElementsAre("Scene.yaml:63: Touch_MaxSpeed is 0, but it must be at least 1; the default is used",
+                    "Scene.yaml:63: MaxProfitSecs is -2147483648, but it must be at least 0; the default is used",
+                    "Scene.yaml:64: OfflineRewardMaxSeconds is -9223372036854775808, but it must be at least 0; the "
+                    "default is used",
+                    "Scene.yaml:64: FlyTxtBaseScale is -1, but it must be at least 0; the default is used",
+                    "Scene.yaml:70: mUnlockSecondLv is 0, but it must be at least 1; the default is used",
+                    "ui/Win_HintWindow.yaml:6: animTime is -1, but it must be at least 0; the default is used"));
 }
 
 }  // namespace

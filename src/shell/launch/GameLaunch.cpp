@@ -85,9 +85,9 @@ void GameLaunch::Describe(Fields<GameLaunch>& fields) {
     fields.Include<Launch>();
     fields.Optional("mCustomerSpeed", &GameLaunch::mCustomerSpeed);
     fields.Optional("mCashierSpeed", &GameLaunch::mCashierSpeed);
-    fields.Optional("mUnlockSecondLv", &GameLaunch::mUnlockSecondLv);
-    fields.Optional("mQuerySecs", &GameLaunch::mQuerySecs);
-    fields.Optional("mQuerySecsByLV", &GameLaunch::mQuerySecsByLV);
+    fields.Optional("mUnlockSecondLv", &GameLaunch::mUnlockSecondLv, AtLeast(1));
+    fields.Optional("mQuerySecs", &GameLaunch::mQuerySecs, AtLeast(0));
+    fields.Optional("mQuerySecsByLV", &GameLaunch::mQuerySecsByLV, AtLeast(0));
     fields.Optional("mCustomers", &GameLaunch::mCustomers);
     fields.Optional("mCashiers", &GameLaunch::mCashiers);
     fields.Optional("mDefaultSprite", &GameLaunch::mDefaultSprite);

@@ -21,10 +21,10 @@ void ShowShare(SceneObject& item, Axis axis, float fullLength, float share) {
 void ListView::Describe(Fields<ListView>& fields) {
     fields.Optional("_layout", &ListView::_layout);
     fields.Optional("_padding", &ListView::_padding);
-    fields.Optional("_spacing", &ListView::_spacing);
+    fields.Optional("_spacing", &ListView::_spacing, AtLeast(0));
     fields.Optional("NewElementOnTop", &ListView::NewElementOnTop);
     fields.Optional("FixedElementLength", &ListView::FixedElementLength);
-    fields.Optional("AnimationTime", &ListView::AnimationTime);
+    fields.Optional("AnimationTime", &ListView::AnimationTime, AtLeast(0));
 }
 
 void ListView::Awake() {

@@ -6,15 +6,21 @@
 using namespace engine;
 
 namespace MVArt {
+namespace {
+
+/// Seconds. The scaling counts its time in fixed steps, which a float stops adding at about half a million.
+constexpr float kLongestScaling = 60;
+
+}  // namespace
 
 void MVButton::Describe(Fields<MVButton>& fields) {
     fields.Include<Pressable>();
     fields.Optional("mEnableDoubleClick", &MVButton::mEnableDoubleClick);
-    fields.Optional("my_longPressTime", &MVButton::my_longPressTime);
-    fields.Optional("mLongPresssInterval", &MVButton::mLongPresssInterval);
-    fields.Optional("_downScale", &MVButton::_downScale);
-    fields.Optional("_downDuration", &MVButton::_downDuration);
-    fields.Optional("_upDuration", &MVButton::_upDuration);
+    fields.Optional("my_longPressTime", &MVButton::my_longPressTime, AtLeast(0));
+    fields.Optional("mLongPresssInterval", &MVButton::mLongPresssInterval, AtLeast(0));
+    fields.Optional("_downScale", &MVButton::_downScale, AtLeast(0));
+    fields.Optional("_downDuration", &MVButton::_downDuration, Between(0, kLongestScaling));
+    fields.Optional("_upDuration", &MVButton::_upDuration, Between(0, kLongestScaling));
 }
 
 void MVButton::OnPointerDown(const PointerEvent& event) {

@@ -65,9 +65,9 @@ struct TarwickMainArtWin : engine::Component {
     float mBoostCloseInterval = 5;
 
     static void Describe(engine::Fields<TarwickMainArtWin>& fields) {
-        fields.Optional("mVipShowInterval", &TarwickMainArtWin::mVipShowInterval);
-        fields.Optional("mBoostShowInterval", &TarwickMainArtWin::mBoostShowInterval);
-        fields.Optional("mBoostCloseInterval", &TarwickMainArtWin::mBoostCloseInterval);
+        fields.Optional("mVipShowInterval", &TarwickMainArtWin::mVipShowInterval, engine::AtLeast(0));
+        fields.Optional("mBoostShowInterval", &TarwickMainArtWin::mBoostShowInterval, engine::AtLeast(0));
+        fields.Optional("mBoostCloseInterval", &TarwickMainArtWin::mBoostCloseInterval, engine::AtLeast(0));
     }
 };
 
@@ -85,7 +85,7 @@ struct TarwickVipInvestorArtWin : engine::Component {
     int mRewardSecs = 120;
 
     static void Describe(engine::Fields<TarwickVipInvestorArtWin>& fields) {
-        fields.Optional("mRewardSecs", &TarwickVipInvestorArtWin::mRewardSecs);
+        fields.Optional("mRewardSecs", &TarwickVipInvestorArtWin::mRewardSecs, engine::AtLeast(0));
     }
 };
 

@@ -28,7 +28,7 @@ struct WindowInfo : engine::Component {
         fields.Optional("windowType", &WindowInfo::windowType);
         fields.Optional("openAnimType", &WindowInfo::openAnimType);
         fields.Optional("closeAnimType", &WindowInfo::closeAnimType);
-        fields.Optional("animTime", &WindowInfo::animTime);
+        fields.Optional("animTime", &WindowInfo::animTime, engine::AtLeast(0));
         fields.Optional("defaultPos", &WindowInfo::defaultPos);
         fields.Optional("openPos", &WindowInfo::openPos);
         fields.Optional("group", &WindowInfo::group);

@@ -8,7 +8,7 @@ namespace K417Hospital {
 
 void Walker::Describe(Fields<Walker>& fields) {
     fields.Required("mAnimator", &Walker::mAnimator);
-    fields.Optional("mRotationTime", &Walker::mRotationTime);
+    fields.Optional("mRotationTime", &Walker::mRotationTime, AtLeast(0));
 }
 
 bool Walker::MoveByNav() {

@@ -45,7 +45,7 @@ void Cashier::Describe(Fields<Cashier>& fields) {
     fields.Optional("mClothes", &Cashier::mClothes);
     fields.Optional("mShowItemInWorking", &Cashier::mShowItemInWorking);
     fields.Required("mLongIdleShow", &Cashier::mLongIdleShow);
-    fields.Optional("mLongIdleTime", &Cashier::mLongIdleTime);
+    fields.Optional("mLongIdleTime", &Cashier::mLongIdleTime, AtLeast(0));
     fields.Required("mUIContainer", &Cashier::mUIContainer);
     fields.Required("mProgress", &Cashier::mProgress);
 }

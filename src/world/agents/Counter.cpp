@@ -13,7 +13,7 @@ void Counter::Describe(Fields<Counter>& fields) {
     fields.Required("mCashierPos", &Counter::mCashierPos);
     fields.Required("mCustomerPos", &Counter::mCustomerPos);
     fields.Optional("mSpace", &Counter::mSpace);
-    fields.Optional("mMaxQueueNum", &Counter::mMaxQueueNum);
+    fields.Optional("mMaxQueueNum", &Counter::mMaxQueueNum, AtLeast(1));
 }
 
 bool Counter::mIsWaitingQuery() const {

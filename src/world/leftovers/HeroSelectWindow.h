@@ -24,10 +24,10 @@ struct HeroSelectArtWin : engine::Component {
         fields.Required("btnOK", &HeroSelectArtWin::btnOK);
         fields.Optional("mModelShowViews", &HeroSelectArtWin::mModelShowViews);
         fields.Optional("mDefaultIndex", &HeroSelectArtWin::mDefaultIndex);
-        fields.Optional("RANGE", &HeroSelectArtWin::RANGE);
-        fields.Optional("RANDOM_TIME", &HeroSelectArtWin::RANDOM_TIME);
-        fields.Optional("mBaseRandomInterval", &HeroSelectArtWin::mBaseRandomInterval);
-        fields.Optional("mAccel", &HeroSelectArtWin::mAccel);
+        fields.Optional("RANGE", &HeroSelectArtWin::RANGE, engine::AtLeast(1));
+        fields.Optional("RANDOM_TIME", &HeroSelectArtWin::RANDOM_TIME, engine::AtLeast(0));
+        fields.Optional("mBaseRandomInterval", &HeroSelectArtWin::mBaseRandomInterval, engine::AtLeast(0));
+        fields.Optional("mAccel", &HeroSelectArtWin::mAccel, engine::AtLeast(0));
     }
 };
 

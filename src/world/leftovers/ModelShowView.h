@@ -26,7 +26,7 @@ struct ModelShowArtView : engine::Component {
         fields.Optional("mIsRotate", &ModelShowArtView::mIsRotate);
         fields.Optional("mStartAngleY", &ModelShowArtView::mStartAngleY);
         fields.Optional("mEndAngleY", &ModelShowArtView::mEndAngleY);
-        fields.Optional("mRotateTime", &ModelShowArtView::mRotateTime);
+        fields.Optional("mRotateTime", &ModelShowArtView::mRotateTime, engine::AtLeast(0));
         fields.Optional("mModelLayer", &ModelShowArtView::mModelLayer);
     }
 };

@@ -17,8 +17,8 @@ void Door::Describe(Fields<Door>& fields) {
     fields.Optional("mCheckLayer", &Door::mCheckLayer);
     fields.Required("mAnim", &Door::mAnim);
     fields.Optional("mAniSpeed", &Door::mAniSpeed);
-    fields.Optional("mOpenMaxTime", &Door::mOpenMaxTime);
-    fields.Optional("mEndTime", &Door::mEndTime);
+    fields.Optional("mOpenMaxTime", &Door::mOpenMaxTime, AtLeast(0));
+    fields.Optional("mEndTime", &Door::mEndTime, AtLeast(0));
 }
 
 void Door::SetData(FactoryInfo& world) {

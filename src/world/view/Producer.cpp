@@ -31,7 +31,7 @@ void Producer::Describe(Fields<Producer>& fields) {
     fields.Optional("mCashierSubmitPos", &Producer::mCashierSubmitPos);
     fields.Optional("mCashierFetchPos", &Producer::mCashierFetchPos);
     fields.Optional("mTipContainer", &Producer::mTipContainer);
-    fields.Optional("mTransitionTime", &Producer::mTransitionTime);
+    fields.Optional("mTransitionTime", &Producer::mTransitionTime, AtLeast(0));
     fields.Optional("mUnlockVfx", &Producer::mUnlockVfx);
     fields.Optional("mUpgradeVfx", &Producer::mUpgradeVfx);
     fields.Optional("mFinger", &Producer::mFinger);

@@ -12,8 +12,8 @@ void SpeechBubble::Describe(Fields<SpeechBubble>& fields) {
     fields.Required("body", &SpeechBubble::mBody);
     fields.Required("tail", &SpeechBubble::mTail);
     fields.Required("keepClear", &SpeechBubble::mKeepClear);
-    fields.Required("reach", &SpeechBubble::mReach);
-    fields.Required("tailReach", &SpeechBubble::mTailReach);
+    fields.Required("reach", &SpeechBubble::mReach, AtLeast(0));
+    fields.Required("tailReach", &SpeechBubble::mTailReach, AtLeast(0));
 }
 
 void SpeechBubble::Update() {

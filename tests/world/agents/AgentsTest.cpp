@@ -317,4 +317,49 @@ TEST(Investor, TheGiftIsPaidAfterItsAd) {
     EXPECT_EQ(investor.Object().Position(), Vec3(-1, 0, -5));
 }
 
+TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheWorldRunsOnTheDefaults) {
+    GameSetup setup = Clinic();
+    const struct {
+        std::string_view file, after, wild;
+    } edits[] = {
+        {"Hospital/Factory/Clinic.yaml", "mCustomerPos: Head", ", mMaxQueueNum: 0"},
+        {"Hospital/Factory/Clinic.yaml", "mAnim: .", ", mOpenMaxTime: -0.5, mEndTime: -1e6"},
+        {"Hospital/Factory/Clinic.yaml", "mFlashVfxGo: Sparkle", ", mRotationTime: -1"},
+        {"Hospital/Producer/Cot.yaml", "mBedAni: Bed", ", mTransitionTime: -2"},
+        {"Hospital/Agent/Cashier.yaml", "mProgress: Fill", ", mLongIdleTime: -10"},
+    };
+    for (const auto& [file, after, wild] : edits) {
+        std::string& text = std::ranges::find(setup.files, file, [](const auto& entry) { return entry.first; })->second;
+        text.insert(text.find(after) + after.size(), wild);
+    }
+    setup.overrides.push_back("GameLaunch.mQuerySecs=-3");
+    WorldGame game(setup);
+
+    // Four wait in line, as by default; with no room at all nobody would ever be seen.
+    game.Add(RobotType::Customer, 3);
+    game.Until([&] { return game.All<Customer>().size() == 5; });
+    game.Wait(15s);
+    EXPECT_EQ(game.All<Customer>()[4]->RecordedState(), CustomerState::Search);
+
+    game.OpenDepartment(A);
+    game.Until([&] { return game.Coins() > 5; });
+    EXPECT_EQ(game.Coins(), 15);
+    const auto& staff = game.First<Cashier>();
+    game.Until([&] { return staff.RecordedState() != CashierState::Query; });
+    game.UntilIn<Cashier>(CashierState::Query);
+    EXPECT_NEAR(game.Until([&] { return staff.RecordedState() != CashierState::Query; }), 3, 0.03);
+
+    // A station's template is read when the first one opens.
+    EXPECT_THAT(
+        game.log.TakeErrors(),
+        ElementsAre(
+            "GameLaunch.mQuerySecs:1: mQuerySecs is -3, but it must be at least 0; the default is used",
+            "Hospital/Factory/Clinic.yaml:18: mMaxQueueNum is 0, but it must be at least 1; the default is used",
+            "Hospital/Factory/Clinic.yaml:24: mOpenMaxTime is -0.5, but it must be at least 0; the default is used",
+            "Hospital/Factory/Clinic.yaml:24: mEndTime is -1e6, but it must be at least 0; the default is used",
+            "Hospital/Factory/Clinic.yaml:32: mRotationTime is -1, but it must be at least 0; the default is used",
+            "Hospital/Agent/Cashier.yaml:3: mLongIdleTime is -10, but it must be at least 0; the default is used",
+            "Hospital/Producer/Cot.yaml:4: mTransitionTime is -2, but it must be at least 0; the default is used"));
+}
+
 }  // namespace
