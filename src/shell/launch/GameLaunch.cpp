@@ -83,8 +83,9 @@ void AddBoxGrants() {
 
 void GameLaunch::Describe(Fields<GameLaunch>& fields) {
     fields.Include<Launch>();
-    fields.Optional("mCustomerSpeed", &GameLaunch::mCustomerSpeed);
-    fields.Optional("mCashierSpeed", &GameLaunch::mCashierSpeed);
+    // Units a second. Someone who does not move never arrives, and the world stands still.
+    fields.Optional("mCustomerSpeed", &GameLaunch::mCustomerSpeed, AtLeast(0.01));
+    fields.Optional("mCashierSpeed", &GameLaunch::mCashierSpeed, AtLeast(0.01));
     fields.Optional("mUnlockSecondLv", &GameLaunch::mUnlockSecondLv, AtLeast(1));
     fields.Optional("mQuerySecs", &GameLaunch::mQuerySecs, AtLeast(0));
     fields.Optional("mQuerySecsByLV", &GameLaunch::mQuerySecsByLV, AtLeast(0));

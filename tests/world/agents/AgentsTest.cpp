@@ -333,6 +333,7 @@ TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheWorldR
         text.insert(text.find(after) + after.size(), wild);
     }
     setup.overrides.push_back("GameLaunch.mQuerySecs=-3");
+    setup.overrides.push_back("GameLaunch.mCashierSpeed=0");
     WorldGame game(setup);
 
     // Four wait in line, as by default; with no room at all nobody would ever be seen.
@@ -354,6 +355,7 @@ TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheWorldR
         game.log.TakeErrors(),
         ElementsAre(
             "GameLaunch.mQuerySecs:1: mQuerySecs is -3, but it must be at least 0; the default is used",
+            "GameLaunch.mCashierSpeed:1: mCashierSpeed is 0, but it must be at least 0.01; the default is used",
             "Hospital/Factory/Clinic.yaml:18: mMaxQueueNum is 0, but it must be at least 1; the default is used",
             "Hospital/Factory/Clinic.yaml:24: mOpenMaxTime is -0.5, but it must be at least 0; the default is used",
             "Hospital/Factory/Clinic.yaml:24: mEndTime is -1e6, but it must be at least 0; the default is used",
