@@ -80,7 +80,7 @@ const Template* ObjectPool::TemplateOf(std::string_view key, std::string_view pa
 }
 
 void DelayClearModel::Describe(Fields<DelayClearModel>& fields) {
-    fields.Optional("mDelay", &DelayClearModel::mDelay);
+    fields.Optional("mDelay", &DelayClearModel::mDelay, AtLeast(0));
 }
 
 void DelayClearModel::PlayEffect(std::string_view effectFile, Vec3 position, float delay) {

@@ -16,9 +16,9 @@ void SDKBundleSettings::Describe(engine::Fields<SDKBundleSettings>& fields) {
     fields.Optional("socialAppId", &Self::socialAppId);
     fields.Optional("clientToken", &Self::clientToken);
     fields.Optional("enableOpenIntervalTime", &Self::enableOpenIntervalTime);
-    fields.Optional("firstOpenInterstitialIntervalTime", &Self::firstOpenInterstitialIntervalTime);
-    fields.Optional("OpenInterstitialIntervalTime", &Self::OpenInterstitialIntervalTime);
-    fields.Optional("interstitialIntervalTime", &Self::interstitialIntervalTime);
+    fields.Optional("firstOpenInterstitialIntervalTime", &Self::firstOpenInterstitialIntervalTime, engine::AtLeast(0));
+    fields.Optional("OpenInterstitialIntervalTime", &Self::OpenInterstitialIntervalTime, engine::AtLeast(0));
+    fields.Optional("interstitialIntervalTime", &Self::interstitialIntervalTime, engine::AtLeast(0));
     fields.Optional("adSDKKey", &Self::adSDKKey);
     fields.Optional("enableAdReview", &Self::enableAdReview);
     fields.Optional("enableDevMode", &Self::enableDevMode);

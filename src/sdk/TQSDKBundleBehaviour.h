@@ -15,7 +15,7 @@ public:
 
     static void Describe(engine::Fields<TQSDKBundleBehaviour>& fields) {
         fields.Optional("TQLogLevel", &TQSDKBundleBehaviour::logLevel);
-        fields.Optional("waitCallBackTime", &TQSDKBundleBehaviour::waitCallBackTime);
+        fields.Optional("waitCallBackTime", &TQSDKBundleBehaviour::waitCallBackTime, engine::AtLeast(0));
         fields.Optional("mFpsOverlay", &TQSDKBundleBehaviour::mFpsOverlay);
     }
 

@@ -265,4 +265,31 @@ TEST_F(Effects, ATrailMarksTheWayButNotAJump) {
     EXPECT_THAT(Centers(trail), ElementsAre(IsNear({99, 0, 0})));
 }
 
+TEST_F(Effects, ATimeOrSizeOutsideWhatItsUseAllowsIsNamedAndTheEffectPlaysWithItsDefault) {
+    // A burst of three that live for the default second, though the template gives them a wait of -5 s before it
+    // ends, and some a life below 0.
+    auto& burst = sandbox
+                      .Build(
+                          "ParticleEmitter:\n  count: 3\n  duration: -5\n  lifetime: [-1, 1]\n"
+                          "  playOnEnable: true")
+                      .Require<ParticleEmitter>();
+    // The default size of 0.2 spaced by its whole, and the default life of half a second, not a day.
+    auto& trail = sandbox.Build("Trail:\n  size: -1\n  spacing: 1\n  lifetime: 86400").Require<Trail>();
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                ElementsAre(HasSubstr("Test.yaml:3: duration is -5, but it must be at least 0; the default is used"),
+                            HasSubstr("Test.yaml:4: lifetime holds a value that is not at least 0"),
+                            HasSubstr("Test.yaml:2: size is -1, but it must be at least 0"),
+                            HasSubstr("Test.yaml:4: lifetime is 86400, but it must be 0 to 60")));
+
+    Centers(trail);
+    trail.Object().SetPosition({0.5f, 0, 0});
+    sandbox.Wait(0.25s);
+    EXPECT_EQ(Centers(burst).size(), 3u);
+    EXPECT_THAT(Centers(trail), ElementsAre(IsNear({0, 0, 0}), IsNear({0.2f, 0, 0}), IsNear({0.4f, 0, 0})));
+
+    sandbox.Wait(0.8s);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_THAT(Centers(trail), ElementsAre(IsNear({0.5f, 0, 0})));
+}
+
 }  // namespace

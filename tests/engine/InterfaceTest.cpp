@@ -119,6 +119,38 @@ TEST_F(Interface, TemplatesPlaceRectangles) {
     EXPECT_THROW(Show("LayoutRect: {anchor: upstairs}"), ContentError);
 }
 
+TEST_F(Interface, ASizeOutsideWhatItsUseAllowsIsNamedAndTheWidgetIsShownWithItsDefault) {
+    struct Case {
+        std::string_view yaml;
+        std::string_view error;
+        Sides sides;
+    };
+    const Case cases[] = {
+        // Without a size the rectangle stretches over its parent.
+        {"Image: {}\nLayoutRect:\n  size: [-200, 100]",
+         "Test.yaml:3: size holds a value that is not at least 0",
+         {0, 0, 750, 1000}},
+        // Two squares of 100 side by side, with no room between them.
+        {"LayoutRect: {size: [300, 50]}\nLayoutGroup:\n  fit: Width\n  spacing: -40\n"
+         "children: [{LayoutRect: {size: 100}}, {LayoutRect: {size: 100}}]",
+         "Test.yaml:4: spacing is -40, but it must be at least 0",
+         {275, 475, 475, 525}},
+        // A text of a million units would shrink a unit at a time to fit; at its usual 30 it fits at once.
+        {"LayoutRect: {size: [600, 60]}\nLabel:\n  text: Wait\n  size: 1000000\n  fit: Height",
+         "Test.yaml:4: size is 1000000, but it must be 0 to 1000",
+         {75, 485, 675, 515}},
+    };
+    for (const auto& [yaml, error, sides] : cases) {
+        SceneObject& shown = Show(yaml);
+        EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(testing::HasSubstr(error))) << yaml;
+        EXPECT_THAT(OnScreen(&shown), Pointwise(FloatNear(0.05f), sides)) << yaml;
+        shown.Destroy();
+    }
+    // A bar filled beyond its end shows as a whole one.
+    EXPECT_FALSE(Show("Image: {fill: 1.5}").Require<Image>().IsFilled());
+    EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(testing::HasSubstr("fill is 1.5, but it must be 0 to 1")));
+}
+
 TEST_F(Interface, AMovedRectangleKeepsItsOffsetWhenItsAnchorMoves) {
     SceneObject& group = Show("children: [{name: Badge, LayoutRect: {anchor: top-right, size: 100}}]");
     SceneObject* badge = group.Find("Badge");

@@ -25,6 +25,7 @@ struct Witness : Component {
     std::vector<double> mPrices{1, 2};
     Vec2 mSpan{1};
     std::optional<float> mDelay;
+    Vec2 mShares{0.2f};
     std::function<void()> onUpdate, onDestroy;
 
     static void Describe(Fields<Witness>& fields) {
@@ -36,6 +37,7 @@ struct Witness : Component {
         fields.Optional("prices", &Witness::mPrices, AtLeast(0));
         fields.Optional("span", &Witness::mSpan, Between(0, 5));
         fields.Optional("delay", &Witness::mDelay, Between(0, 60));
+        fields.Optional("shares", &Witness::mShares, Between(0.01, 0.3));
     }
 
     void Note(std::string_view call) { RunLocal<Diary>().push_back(fmt::format("{} {}", Object().Name(), call)); }
@@ -273,6 +275,18 @@ TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaul
                             HasSubstr("Test.yaml:4: prices holds a value that is not at least 0; the default is used"),
                             HasSubstr("Test.yaml:5: span holds a value that is not 0 to 5"),
                             HasSubstr("Test.yaml:6: delay is -0.5, but it must be 0 to 60")));
+}
+
+TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {
+    // As floats, 0.01 lies a little below a hundredth and 0.3 a little above three tenths.
+    EXPECT_EQ(Build("Witness: {number: 1, shares: [0.01, 0.3]}").Require<Witness>().mShares, Vec2(0.01f, 0.3f));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    for (const std::string_view shares : {"[0.0099, 0.3]", "[0.01, 0.3001]"}) {
+        const auto& wild = Build(fmt::format("Witness: {{number: 1, shares: {}}}", shares)).Require<Witness>();
+        EXPECT_EQ(wild.mShares, Vec2(0.2f)) << shares;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("shares holds a value that is not 0.01 to 0.3"))) << shares;
+    }
 }
 
 TEST_F(SceneTest, ASceneValueCanBeOverriddenBeforeAnythingWakes) {

@@ -6,6 +6,8 @@
 #include "support/Vectors.h"
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Veltrix::CameraMgr;
 using Veltrix::CtrlMode;
 
@@ -141,6 +143,30 @@ TEST_F(CameraControl, APerspectiveViewZoomsByDistance) {
     EXPECT_NEAR(camera.SceneUICamera().mFieldOfView, 65.98, 0.01);
     EXPECT_THAT(camera.PosOfDis(15), IsNear({0, 0, 0}));
     EXPECT_THAT(camera.ScreenToWorldPoint(250, 500), IsNear({-2.5f, 4.330f, 0}));
+}
+
+TEST_F(CameraControl, ALensOutsideWhatItsUseAllowsIsNamedAndATallScreenIsFramedWithTheDefault) {
+    struct Case {
+        std::string_view fields, error;
+        float orthographicSize, fieldOfView;
+    };
+    // On a screen of 2:1 the width is kept: the default size of 8 grows to 8.9955, and the default view of 60
+    // degrees to 65.98.
+    const Case cases[] = {
+        {"mOrthographicSize: 0", "Test.yaml:3: mOrthographicSize is 0, but it must be at least 0.01", 8.9955f, 60},
+        {"mStandardRatio: 0", "Test.yaml:3: mStandardRatio is 0, but it must be 0.1 to 10", 8.9955f, 60},
+        {"mOrthographic: false, mFieldOfView: 180", "Test.yaml:3: mFieldOfView is 180, but it must be 1 to 179", 8,
+         65.98f},
+    };
+    for (const auto& [fields, error, orthographicSize, fieldOfView] : cases) {
+        sandbox.Restart();
+        CameraMgr& camera = Start(fields);
+        EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(HasSubstr(error))) << fields;
+        Device::Current().screen = {500, 1000};
+        Run(62);
+        EXPECT_NEAR(camera.Camera().mOrthographicSize, orthographicSize, 1e-3) << fields;
+        EXPECT_NEAR(camera.Camera().mFieldOfView, fieldOfView, 0.01) << fields;
+    }
 }
 
 TEST_F(CameraControl, AShakeEndsWhereItBegan) {

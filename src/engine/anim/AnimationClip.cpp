@@ -39,7 +39,7 @@ struct ClipFields {
     static void Describe(Fields<ClipFields>& fields) {
         fields.Required("length", &ClipFields::length);
         fields.Optional("loop", &ClipFields::loop);
-        fields.Optional("fade", &ClipFields::fade);
+        fields.Optional("fade", &ClipFields::fade, AtLeast(0));
         fields.Optional("tracks", &ClipFields::tracks);
     }
 };

@@ -20,7 +20,7 @@ struct ControllerFields {
         fields.Optional("default", &ControllerFields::defaultClip);
         fields.Optional("bools", &ControllerFields::bools);
         fields.Optional("triggers", &ControllerFields::triggers);
-        fields.Optional("fade", &ControllerFields::fade);
+        fields.Optional("fade", &ControllerFields::fade, AtLeast(0));
     }
 };
 

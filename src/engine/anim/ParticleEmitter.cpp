@@ -33,19 +33,19 @@ Vec3 Flight(Vec3 velocity, Vec3 pull, float drag, float age) {
 void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     fields.Include<SpriteEffect>();
     fields.Optional("count", &ParticleEmitter::mCount, Between(0, 1000));
-    fields.Optional("duration", &ParticleEmitter::mDuration);
+    fields.Optional("duration", &ParticleEmitter::mDuration, AtLeast(0));
     fields.Optional("loop", &ParticleEmitter::mLoop);
     fields.Optional("playOnEnable", &ParticleEmitter::mPlayOnEnable);
-    fields.Optional("lifetime", &ParticleEmitter::mLifetime);
+    fields.Optional("lifetime", &ParticleEmitter::mLifetime, AtLeast(0));
     fields.Optional("speed", &ParticleEmitter::mSpeed);
-    fields.Optional("size", &ParticleEmitter::mSize);
+    fields.Optional("size", &ParticleEmitter::mSize, AtLeast(0));
     fields.Optional("spin", &ParticleEmitter::mSpin);
-    fields.Optional("area", &ParticleEmitter::mArea);
+    fields.Optional("area", &ParticleEmitter::mArea, AtLeast(0));
     fields.Optional("spread", &ParticleEmitter::mSpread);
     fields.Optional("gravity", &ParticleEmitter::mGravity);
     fields.Optional("drag", &ParticleEmitter::mDrag);
-    fields.Optional("endScale", &ParticleEmitter::mEndScale);
-    fields.Optional("fade", &ParticleEmitter::mFade);
+    fields.Optional("endScale", &ParticleEmitter::mEndScale, AtLeast(0));
+    fields.Optional("fade", &ParticleEmitter::mFade, Between(0, 1));
 }
 
 void ParticleEmitter::Play() {

@@ -8,7 +8,8 @@ namespace engine {
 void SpriteEffect::Describe(Fields<SpriteEffect>& fields) {
     fields.Optional("sprite", &SpriteEffect::mSprite);
     fields.Optional("colors", &SpriteEffect::mColors);
-    fields.Optional("order", &SpriteEffect::mOrder);
+    // Added to the order of the canvas above, which lies within the same bounds.
+    fields.Optional("order", &SpriteEffect::mOrder, Between(-1'000'000, 1'000'000));
 }
 
 int SpriteEffect::SortOrder() const {

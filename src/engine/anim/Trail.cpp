@@ -16,9 +16,10 @@ public:
 
 void Trail::Describe(Fields<Trail>& fields) {
     fields.Include<SpriteEffect>();
-    fields.Optional("lifetime", &Trail::mLifetime);
-    fields.Optional("size", &Trail::mSize);
-    fields.Optional("spacing", &Trail::mSpacing);
+    // A trail keeps up to 32 marks a picture for as long as each lives.
+    fields.Optional("lifetime", &Trail::mLifetime, Between(0, 60));
+    fields.Optional("size", &Trail::mSize, AtLeast(0));
+    fields.Optional("spacing", &Trail::mSpacing, AtLeast(0));
 }
 
 void Trail::Paint(Painter& painter, const Camera& camera) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -59,8 +60,17 @@ struct Range {
     double most = std::numeric_limits<double>::max();
 
     bool Holds(double value) const { return value >= least && value <= most; }
+    /// A float keeps only about seven digits of what content wrote, so it is held to the bounds as they read as
+    /// floats: the 0.01 of a template then lies within `AtLeast(0.01)`, though as a float it is a little less.
+    bool HoldsFloat(float value) const { return value >= AsFloat(least) && value <= AsFloat(most); }
     /// "0 to 100", "at least 1".
     std::string Text() const;
+
+private:
+    static float AsFloat(double bound) {
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(bound, -kLargest, kLargest));
+    }
 };
 
 constexpr Range AtLeast(double least) {
@@ -130,13 +140,16 @@ template <class T>
 struct RangedTraits : std::false_type {};
 template <class T>
 requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct RangedTraits<T> : std::true_type {
-    static bool Within(const T& value, const Range& range) { return range.Holds(static_cast<double>(value)); }
+    static bool Within(const T& value, const Range& range) {
+        if constexpr (std::is_same_v<T, float>) return range.HoldsFloat(value);
+        return range.Holds(static_cast<double>(value));
+    }
 };
 template <glm::length_t Size>
 struct RangedTraits<glm::vec<Size, float>> : std::true_type {
     static bool Within(const glm::vec<Size, float>& value, const Range& range) {
         for (glm::length_t axis = 0; axis < Size; ++axis) {
-            if (!range.Holds(value[axis])) return false;
+            if (!range.HoldsFloat(value[axis])) return false;
         }
         return true;
     }

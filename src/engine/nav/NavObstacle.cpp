@@ -6,7 +6,7 @@ namespace engine {
 
 void NavObstacle::Describe(Fields<NavObstacle>& fields) {
     fields.Optional("center", &NavObstacle::mCenter);
-    fields.Optional("size", &NavObstacle::mSize);
+    fields.Optional("size", &NavObstacle::mSize, AtLeast(0));
 }
 
 void NavObstacle::OnEnable() {

@@ -7,7 +7,7 @@ namespace engine {
 
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Optional("center", &BoxCollider::mCenter);
-    fields.Optional("size", &BoxCollider::mSize);
+    fields.Optional("size", &BoxCollider::mSize, AtLeast(0));
 }
 
 void BoxCollider::OnEnable() {

@@ -24,7 +24,8 @@ Camera* Camera::Main() {
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Optional("main", &Camera::mMain);
-    fields.Optional("size", &Camera::mOrthographicSize);
+    // The view is twice as high, and a view of no height has no projection.
+    fields.Optional("size", &Camera::mOrthographicSize, AtLeast(0.01));
     fields.Optional("near", &Camera::mNear);
     fields.Optional("far", &Camera::mFar);
     fields.Optional("order", &Camera::mOrder);

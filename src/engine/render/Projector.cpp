@@ -34,7 +34,8 @@ Mat4 Lens::ViewProjection(const SceneObject& object) const {
 }
 
 void CasterShader::Describe(Fields<CasterShader>& fields) {
-    fields.Optional("ceiling", &CasterShader::ceiling);
+    // Heights are recorded as shares of it.
+    fields.Optional("ceiling", &CasterShader::ceiling, AtLeast(0.01));
 }
 
 void ShadowCamera::OnEnable() {

@@ -38,7 +38,8 @@ float Canvas::PixelsPerUnit() {
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Optional("camera", &Canvas::mCamera);
-    fields.Optional("order", &Canvas::mOrder);
+    // A sprite effect adds its own order to this one.
+    fields.Optional("order", &Canvas::mOrder, Between(-1'000'000, 1'000'000));
 }
 
 LayoutRect& Canvas::Transform() const {

@@ -58,8 +58,8 @@ Rect FitInside(const Rect& room, Vec2 shape) {
 void Image::Describe(Fields<Image>& fields) {
     fields.Include<Graphic>();
     fields.Optional("sprite", &Image::mSprite);
-    fields.Optional("fill", &Image::mFill);
-    fields.Optional("sliceScale", &Image::mSliceScale);
+    fields.Optional("fill", &Image::mFill, Between(0, 1));
+    fields.Optional("sliceScale", &Image::mSliceScale, AtLeast(0));
     fields.Optional("keepAspect", &Image::mKeepAspect);
 }
 

@@ -38,16 +38,17 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Include<Graphic>();
     fields.Optional("text", &Label::mText);
     fields.Optional("term", &Label::mTerm);
-    fields.Optional("size", &Label::mSize);
-    fields.Optional("minSize", &Label::mMinSize);
-    fields.Optional("lineSpacing", &Label::mLineSpacing);
+    // A text that does not fit shrinks from its size a unit at a time.
+    fields.Optional("size", &Label::mSize, Between(0, 1000));
+    fields.Optional("minSize", &Label::mMinSize, Between(0, 1000));
+    fields.Optional("lineSpacing", &Label::mLineSpacing, AtLeast(0));
     fields.Optional("align", &Label::mAlign);
     fields.Optional("wrap", &Label::mWrap);
     fields.Optional("bold", &Label::mBold);
-    fields.Optional("outline", &Label::mOutline);
+    fields.Optional("outline", &Label::mOutline, AtLeast(0));
     fields.Optional("outlineColor", &Label::mOutlineColor);
     fields.Optional("fit", &Label::mFit);
-    fields.Optional("maxWidth", &Label::mMaxWidth);
+    fields.Optional("maxWidth", &Label::mMaxWidth, AtLeast(0));
 }
 
 std::string Label::Text() const {

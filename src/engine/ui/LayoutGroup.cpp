@@ -22,11 +22,11 @@ int ColumnsThatFit(float width, float cellWidth, float spacing) {
 
 void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
     fields.Optional("kind", &LayoutGroup::mKind);
-    fields.Optional("spacing", &LayoutGroup::mSpacing);
+    fields.Optional("spacing", &LayoutGroup::mSpacing, AtLeast(0));
     fields.Optional("padding", &LayoutGroup::mPadding);
     fields.Optional("align", &LayoutGroup::mAlign);
     fields.Optional("fit", &LayoutGroup::mFit);
-    fields.Optional("columns", &LayoutGroup::mColumns);
+    fields.Optional("columns", &LayoutGroup::mColumns, AtLeast(0));
 }
 
 void LayoutGroup::OnEnable() {

@@ -24,7 +24,7 @@ void NotifyWidgets(const SceneObject& object, void (Widget::*notice)()) {
 void LayoutRect::Describe(Fields<LayoutRect>& fields) {
     fields.Optional("anchor", &LayoutRect::mAnchor);
     fields.Optional("pivot", &LayoutRect::mPivot);
-    fields.Optional("size", &LayoutRect::mSize);
+    fields.Optional("size", &LayoutRect::mSize, AtLeast(0));
     fields.Optional("margin", &LayoutRect::mMargin);
     fields.Optional("ignoreLayout", &LayoutRect::mIgnoreLayout);
     // Not for content: it keeps the copy of a live object from being shifted a second time.

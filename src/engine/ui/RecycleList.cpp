@@ -7,8 +7,8 @@ namespace engine {
 
 void ListParams::Describe(Fields<ListParams>& fields) {
     fields.Required("item", &ListParams::item);
-    fields.Optional("columns", &ListParams::columns);
-    fields.Optional("spacing", &ListParams::spacing);
+    fields.Optional("columns", &ListParams::columns, Between(1, 100));
+    fields.Optional("spacing", &ListParams::spacing, AtLeast(0));
     fields.Optional("padding", &ListParams::padding);
 }
 

@@ -28,20 +28,22 @@ void CameraMgr::Describe(Fields<CameraMgr>& fields) {
     fields.Required("mCameraFollow", &CameraMgr::mCameraFollow);
     fields.Optional("mCtrlMode", &CameraMgr::mCtrlMode);
     fields.Optional("mIsFixedWidth", &CameraMgr::mIsFixedWidth);
-    fields.Optional("mStandardRatio", &CameraMgr::mStandardRatio);
+    // The screen's own shape is divided by it.
+    fields.Optional("mStandardRatio", &CameraMgr::mStandardRatio, Between(0.1, 10));
     fields.Optional("mOrthographic", &CameraMgr::mOrthographic);
-    fields.Optional("mOrthographicSize", &CameraMgr::mOrthographicSize);
-    fields.Optional("mFieldOfView", &CameraMgr::mFieldOfView);
+    fields.Optional("mOrthographicSize", &CameraMgr::mOrthographicSize, AtLeast(0.01));
+    // Degrees; a view of 0 or 180 has no projection.
+    fields.Optional("mFieldOfView", &CameraMgr::mFieldOfView, Between(1, 179));
     fields.Optional("mCameraTargetPos", &CameraMgr::mCameraTargetPos);
-    fields.Optional("mCameraDis", &CameraMgr::mCameraDis);
+    fields.Optional("mCameraDis", &CameraMgr::mCameraDis, AtLeast(0));
     fields.Optional("mCameraEuler", &CameraMgr::mCameraEuler);
     fields.Optional("mIsScopeRotated", &CameraMgr::mIsScopeRotated);
     fields.Optional("CameraHighest", &CameraMgr::CameraHighest);
     fields.Optional("CameraLowest", &CameraMgr::CameraLowest);
     fields.Optional("mMoveSensitive", &CameraMgr::mMoveSensitive);
     fields.Optional("mRotateSensitive", &CameraMgr::mRotateSensitive);
-    fields.Optional("mDampTime", &CameraMgr::mDampTime);
-    fields.Optional("mFollowDelay", &CameraMgr::mFollowDelay);
+    fields.Optional("mDampTime", &CameraMgr::mDampTime, AtLeast(0));
+    fields.Optional("mFollowDelay", &CameraMgr::mFollowDelay, AtLeast(0));
     fields.Optional("_mBackGround", &CameraMgr::_mBackGround);
     fields.Optional("_mBackGroundColor", &CameraMgr::_mBackGroundColor);
 }

@@ -27,11 +27,12 @@ void DebugMenu::Describe(Fields<DebugMenu>& fields) {
     fields.Required("mPanel", &DebugMenu::mPanel);
     fields.Required("mGrid", &DebugMenu::mGrid);
     fields.Required("mTxtOverlay", &DebugMenu::mTxtOverlay);
-    fields.Optional("initPosX", &DebugMenu::initPosX);
-    fields.Optional("initPosY", &DebugMenu::initPosY);
-    fields.Optional("width", &DebugMenu::width);
-    fields.Optional("height", &DebugMenu::height);
-    fields.Optional("frameUpdateInterval", &DebugMenu::frameUpdateInterval);
+    // Buttons are placed in whole units, a row of them after another.
+    fields.Optional("initPosX", &DebugMenu::initPosX, Between(-10'000, 10'000));
+    fields.Optional("initPosY", &DebugMenu::initPosY, Between(-10'000, 10'000));
+    fields.Optional("width", &DebugMenu::width, Between(0, 10'000));
+    fields.Optional("height", &DebugMenu::height, Between(0, 10'000));
+    fields.Optional("frameUpdateInterval", &DebugMenu::frameUpdateInterval, AtLeast(0));
     // Not for content: it lets playtest scripts aim at the buttons.
     fields.Optional("mButtons", &DebugMenu::mButtons);
 }

@@ -37,7 +37,7 @@ float ReduceResolution() {
 }  // namespace
 
 void DynamicFrameMgr::Describe(Fields<DynamicFrameMgr>& fields) {
-    fields.Optional("mDynamicStartFrame", &DynamicFrameMgr::mDynamicStartFrame);
+    fields.Optional("mDynamicStartFrame", &DynamicFrameMgr::mDynamicStartFrame, AtLeast(0));
     fields.Optional("mForceDynamicType", &DynamicFrameMgr::mForceDynamicType);
 }
 

@@ -9,12 +9,13 @@ using namespace engine;
 void DynamicResolutionTest::Describe(Fields<DynamicResolutionTest>& fields) {
     using Self = DynamicResolutionTest;
     fields.Required("screenText", &Self::screenText);
-    fields.Optional("maxResolutionWidthScale", &Self::maxResolutionWidthScale);
-    fields.Optional("maxResolutionHeightScale", &Self::maxResolutionHeightScale);
-    fields.Optional("minResolutionWidthScale", &Self::minResolutionWidthScale);
-    fields.Optional("minResolutionHeightScale", &Self::minResolutionHeightScale);
-    fields.Optional("scaleWidthIncrement", &Self::scaleWidthIncrement);
-    fields.Optional("scaleHeightIncrement", &Self::scaleHeightIncrement);
+    // Shares of the screen's pixels.
+    fields.Optional("maxResolutionWidthScale", &Self::maxResolutionWidthScale, Between(0, 1));
+    fields.Optional("maxResolutionHeightScale", &Self::maxResolutionHeightScale, Between(0, 1));
+    fields.Optional("minResolutionWidthScale", &Self::minResolutionWidthScale, Between(0, 1));
+    fields.Optional("minResolutionHeightScale", &Self::minResolutionHeightScale, Between(0, 1));
+    fields.Optional("scaleWidthIncrement", &Self::scaleWidthIncrement, Between(0, 1));
+    fields.Optional("scaleHeightIncrement", &Self::scaleHeightIncrement, Between(0, 1));
 }
 
 void DynamicResolutionTest::Start() {

@@ -19,11 +19,12 @@ LayoutRect* PartOf(const SceneObject& area, const std::string& name) {
 
 void JoystickBase::Describe(Fields<JoystickBase>& fields) {
     fields.Optional("_normalDis", &JoystickBase::_normalDis);
-    fields.Optional("_limitRangeOffset", &JoystickBase::_limitRangeOffset);
-    fields.Optional("_stopSetDirDistance", &JoystickBase::_stopSetDirDistance);
-    fields.Optional("_joyScale", &JoystickBase::_joyScale);
-    fields.Optional("_joyMoveRadius", &JoystickBase::_joyMoveRadius);
-    fields.Optional("_joystickRadius", &JoystickBase::_joystickRadius);
+    fields.Optional("_limitRangeOffset", &JoystickBase::_limitRangeOffset, Between(0, 10'000));
+    fields.Optional("_stopSetDirDistance", &JoystickBase::_stopSetDirDistance, AtLeast(0));
+    // The reach is a whole number of units, and a steer is a share of it.
+    fields.Optional("_joyScale", &JoystickBase::_joyScale, Between(0, 100));
+    fields.Optional("_joyMoveRadius", &JoystickBase::_joyMoveRadius, Between(1, 10'000));
+    fields.Optional("_joystickRadius", &JoystickBase::_joystickRadius, Between(0, 10'000));
     fields.Optional("_isFollowHandle", &JoystickBase::_isFollowHandle);
     fields.Optional("_resetCenterAfterSecs", &JoystickBase::_resetCenterAfterSecs);
     fields.Optional("_hideAlpha", &JoystickBase::_hideAlpha);

@@ -17,10 +17,11 @@ bool RenderVis::IsVisible() const {
 
 void ProjectorShadow::Describe(Fields<ProjectorShadow>& fields) {
     fields.Optional("UseShadow", &ProjectorShadow::UseShadow);
-    fields.Optional("ProjectorSize", &ProjectorShadow::ProjectorSize);
+    fields.Optional("ProjectorSize", &ProjectorShadow::ProjectorSize, AtLeast(0.01));
     fields.Optional("UseCommandBuf", &ProjectorShadow::UseCommandBuf);
     fields.Optional("mRenderTarget", &ProjectorShadow::mRenderTarget);
-    fields.Optional("mRenderTexSize", &ProjectorShadow::mRenderTexSize);
+    // Texels along a side of the shadow texture, of which the renderer keeps two.
+    fields.Optional("mRenderTexSize", &ProjectorShadow::mRenderTexSize, Between(1, 4096));
     fields.Optional("mLayerCaster", &ProjectorShadow::mLayerCaster);
     fields.Optional("mLayerIgnoreReceiver", &ProjectorShadow::mLayerIgnoreReceiver);
     fields.Optional("replaceshader", &ProjectorShadow::replaceshader);

@@ -26,9 +26,9 @@ bool IsSkinned(const Model* model) {
 
 void TriangleLabels::Describe(Fields<TriangleLabels>& fields) {
     fields.Required("mTriangleLabelTxt", &TriangleLabels::mTriangleLabelTxt);
-    fields.Optional("mBaseFontSize", &TriangleLabels::mBaseFontSize);
+    fields.Optional("mBaseFontSize", &TriangleLabels::mBaseFontSize, Between(0, 1000));
     fields.Optional("mDefaultColor", &TriangleLabels::mDefaultColor);
-    fields.Optional("mBigThan", &TriangleLabels::mBigThan);
+    fields.Optional("mBigThan", &TriangleLabels::mBigThan, AtLeast(0));
     fields.Optional("mBigThanColor", &TriangleLabels::mBigThanColor);
 }
 
