@@ -30,7 +30,11 @@ double RefRow::GetDouble(const std::string& column, const Range& range, double f
 
 template <class T>
 T RefRow::Within(const std::string& column, T value, const Range& range, T fallback) const {
-    if (range.Holds(static_cast<double>(value))) return value;
+    if constexpr (std::is_same_v<T, float>) {
+        if (range.HoldsFloat(value)) return value;
+    } else if (range.Holds(static_cast<double>(value))) {
+        return value;
+    }
     ReportCell(column, GetString(column));
     Log::Warning("{} of {} row {} must be {}; {} is used", column, mRecordClass, mLine, range.Text(), fallback);
     return fallback;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -67,9 +68,10 @@ struct Range {
     std::string Text() const;
 
 private:
+    /// An infinite bound stays infinite; a finite one beyond the floats becomes the largest float.
     static float AsFloat(double bound) {
         constexpr double kLargest = std::numeric_limits<float>::max();
-        return static_cast<float>(std::clamp(bound, -kLargest, kLargest));
+        return static_cast<float>(std::isinf(bound) ? bound : std::clamp(bound, -kLargest, kLargest));
     }
 };
 
