@@ -1,6 +1,7 @@
 #include "desktop/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
