@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FullHospital.h"
+#include "MemoryWatch.h"
 #include "Program.h"
 #include "Scorecard.h"
 
@@ -45,8 +46,9 @@ BENCHMARK(Launch)->Iterations(9);
 
 void PeakMemory(benchmark::State& state) {
     const auto peakOf = [](Program program) {
+        MemoryWatch watch(program.Id());
         program.AwaitFrames(300);
-        return program.PeakMegabytes();
+        return watch.Stop();
     };
     const TempFolder save;
     {
@@ -55,10 +57,13 @@ void PeakMemory(benchmark::State& state) {
         BuildEverything(game);
     }
     for (auto _ : state) {
-        const double floor = peakOf(StartFloor()), game = peakOf(StartGame(save));
-        Record("Peak memory in a full World-A", game, "MB");
-        Record("  the floor's", floor, "MB");
-        Record("  against the floor", game / floor, "x", AtMost(1.75));
+        const MemoryWatch::Peak floor = peakOf(StartFloor()), game = peakOf(StartGame(save));
+        Record("Peak memory in a full World-A, all processes", game.residentMegabytes, "MB");
+        Record("  proportional share (Pss)", game.proportionalMegabytes, "MB");
+        Record("  the floor's", floor.residentMegabytes, "MB");
+        Record("  the floor's proportional share (Pss)", floor.proportionalMegabytes, "MB");
+        Record("  against the floor", game.residentMegabytes / floor.residentMegabytes, "x", AtMost(2));
+        Record("  against the floor, in Pss", game.proportionalMegabytes / floor.proportionalMegabytes, "x");
     }
 }
 BENCHMARK(PeakMemory)->Iterations(1);

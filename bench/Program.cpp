@@ -1,11 +1,9 @@
 #include "Program.h"
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,14 +44,6 @@ Seconds Program::AwaitFrames(int count) {
 
 void Program::TakeFocusAway() const {
     kill(mId, FrameTap::kLoseFocus);
-}
-
-double Program::PeakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", mId));
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-    }
-    throw std::runtime_error("the system does not tell a program's peak memory");
 }
 
 Seconds Program::ProcessorTime() const {

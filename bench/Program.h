@@ -24,7 +24,7 @@ public:
     Seconds AwaitFrames(int count);
     void TakeFocusAway() const;
 
-    double PeakMegabytes() const;
+    pid_t Id() const { return mId; }
     /// Of all its threads.
     Seconds ProcessorTime() const;
 

@@ -8,7 +8,6 @@
 
 #include "desktop/Gl.h"
 #include "desktop/Image.h"
-#include "desktop/SpriteReader.h"
 #include "engine/render/Painter.h"
 
 namespace desktop {
@@ -27,8 +26,6 @@ public:
 
     /// Rasterises the picture on first use. A faulty sprite is logged and shows nothing.
     Region Find(const engine::Picture& picture);
-    /// Lets the sprite reader go once it has been idle for a while.
-    void EndFrame() { SpriteReader::Shared().EndFrame(); }
 
 private:
     /// A sprite and its width, or a coverage's id; all zero for plain colour.

@@ -11,7 +11,6 @@
 #include "desktop/Renderer.h"
 #include "desktop/Rumble.h"
 #include "desktop/Speaker.h"
-#include "desktop/SpriteReader.h"
 #include "desktop/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -167,8 +166,6 @@ private:
 }  // namespace
 
 void Play(const std::string& title, std::string_view icon, const RunStarter& start) {
-    // While the process is still small and has no other threads, and so that the reader loads meanwhile.
-    SpriteReader::Shared().Open();
     Window window(title);
     const std::unique_ptr<Runtime> runtime = start(window.Picture().size);
     try {

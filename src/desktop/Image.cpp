@@ -1,14 +1,17 @@
 #include "desktop/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <cairo.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 
-#include "desktop/SpriteReader.h"
+#include "engine/render/Sprite.h"
 
 using namespace engine;
 
@@ -27,7 +30,48 @@ std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
 }  // namespace
 
 Image Image::Rasterise(const Sprite& sprite, int width) {
-    return SpriteReader::Shared().Rasterise(sprite, width);
+    const auto fail = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("{}.svg cannot be drawn: {}", sprite.path, reason));
+    };
+    const auto failWith = [&](GError* error) {
+        const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
+        return fail(error ? error->message : "the reader gave no reason");
+    };
+
+    // The reader never frees what an entity declaration makes, and a sprite has no use for one.
+    if (sprite.svg.find("<!ENTITY") != std::string::npos) throw fail("it declares an entity");
+
+    // Made from bytes alone, with no base file, the document can refer to no file outside itself.
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error),
+        g_object_unref);
+    if (!document) throw failWith(error);
+
+    const int height = std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1);
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
+    if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) {
+        throw fail(cairo_status_to_string(cairo_status(painter.get())));
+    }
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
+    cairo_surface_flush(surface.get());
+
+    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied.
+    const auto* rows = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    Image image({width, height});
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t word = row[x];
+            const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
+            image.At(x, height - 1 - y) = {channel(16), channel(8), channel(0), channel(24)};
+        }
+    }
+    return image;
 }
 
 Surface Image::ToSurface() const {

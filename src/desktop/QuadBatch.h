@@ -25,10 +25,6 @@ public:
     /// Drops all rasterised pictures.
     void Forget() { mAtlas.reset(); }
     void Begin(const Frame& frame);
-    /// Lets go of what only drawing new pictures needs.
-    void EndFrame() {
-        if (mAtlas) mAtlas->EndFrame();
-    }
     void Add(const engine::Quad& quad, const engine::Mat4& viewProjection);
     /// Lays a part of a premultiplied texture over an area of the picture.
     void AddTexture(const Atlas::Region& region, const gl::Area& area);

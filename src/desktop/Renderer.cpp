@@ -52,7 +52,6 @@ DrawStats Renderer::Render(const Frame& frame) {
     std::vector<Camera*> cameras = Roster<Camera>::All();
     std::ranges::stable_sort(cameras, {}, &Camera::mOrder);
     for (const Camera* camera : cameras) RenderCamera(*camera, shadow);
-    mQuads.EndFrame();
     return mStats;
 }
 

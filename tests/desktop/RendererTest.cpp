@@ -3,9 +3,9 @@
 #include "desktop/FrameTimer.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
-#include "desktop/SpriteReader.h"
 #include "desktop/Window.h"
 #include "engine/core/Device.h"
+#include "engine/core/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Projector.h"
@@ -226,7 +226,8 @@ TEST(Sprites, KeepTheirColoursWithAlphaPremultipliedAndTheBottomRowFirst) {
     EXPECT_NEAR(halfRed[3], 128, 1);
 }
 
-/// Each of these once made the reader read far out of bounds, leak or misbehave otherwise.
+/// Damaged files of the kinds that mutated sprites make: a gradient centred beyond any float, a file cut short, a
+/// byte that is no text, an element closed that was never opened, and a reference to itself.
 TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
     constexpr std::string_view kRoot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)";
     const std::pair<std::string, bool> cases[] = {
@@ -236,7 +237,7 @@ TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
         {R"(<rect width="20" height="10" fill="#F00"/><circle r=")", false},
         {"<rect width=\"20\" height=\"10\" fill=\"#F\xFF\"/></svg>", false},
         {R"(<rect width="20" height="10"></g></svg>)", false},
-        {R"(<use href="#a" id="a"/><image href="file:///etc/hostname" width="20" height="10"/></svg>)", true},
+        {R"(<use href="#a" id="a"/><rect width="20" height="10" fill="#F00"/></svg>)", true},
     };
     for (const auto& [body, draws] : cases) {
         const engine::Sprite sprite{.path = "Kit/Bad", .svg = std::string(kRoot) + body, .size = {20, 10}};
@@ -256,33 +257,37 @@ TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
                 testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: it declares an entity"));
 }
 
-/// The reader and the libraries it brings would otherwise stay in the game's memory for good.
-TEST(Sprites, AreReadOutsideTheGameByAReaderThatLeavesWhenClosed) {
-    const auto mapped = [] {
-        std::ifstream maps("/proc/self/maps");
-        return std::string(std::istreambuf_iterator<char>(maps), {});
+TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {
+    const TempFolder folder;
+    desktop::Image red({4, 4});
+    std::ranges::fill(red.pixels, PackedColor{255, 0, 0, 255});
+    const std::string picture = (folder.Path() / "red.png").string();
+    red.SavePng(picture);
+    const std::string drawing = (folder.Path() / "red.svg").string();
+    std::ofstream(drawing)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect id="r" width="4" height="4" fill="#F00"/></svg>)";
+    const std::string references[] = {
+        fmt::format(R"(<image href="{}" width="4" height="4"/>)", picture),
+        fmt::format(R"(<image href="file://{}" width="4" height="4"/>)", picture),
+        fmt::format(R"(<image xlink:href="{}" width="4" height="4"/>)", picture),
+        R"(<image href="red.png" width="4" height="4"/>)",
+        fmt::format(R"(<use href="file://{}#r"/>)", drawing),
+        fmt::format(R"(<use href="{}#r"/>)", drawing),
     };
-    const engine::Sprite red{.path = "Kit/Red",
-                             .svg = R"(<svg width="2" height="1"><rect width="2" height="1"
-        fill="#F00"/></svg>)",
-                             .size = {2, 1}};
-    const engine::Sprite broken{.path = "Kit/Broken", .svg = "<svg", .size = {1, 1}};
-    desktop::SpriteReader reader;
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(reader.Rasterise(red, 2).At(1, 0), (PackedColor{255, 0, 0, 255}));
-        EXPECT_THAT([&] { reader.Rasterise(broken, 2); }, testing::ThrowsMessage<std::runtime_error>(
-                                                              testing::StartsWith("Kit/Broken.svg cannot be drawn: ")));
-        EXPECT_EQ(reader.Rasterise(red, 4).size, IVec2(4, 2)) << "one reader draws many sprites";
-        EXPECT_TRUE(reader.Running());
-        EXPECT_THAT(mapped(), testing::Not(testing::HasSubstr("rsvg")));
-        if (round == 0) {
-            reader.EndFrame();
-            EXPECT_TRUE(reader.Running()) << "it stays while pictures may still come";
-            reader.EndFrame(desktop::SpriteReader::Clock::now() + std::chrono::seconds(1));
-        } else {
-            reader.Close();
+    for (const std::string& reference : references) {
+        const engine::Sprite sprite{.path = "Kit/Outside",
+                                    .svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                           R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="4" height="4">)" +
+                                           reference + "</svg>",
+                                    .size = {4, 4}};
+        std::string shown;
+        try {
+            const desktop::Image image = desktop::Image::Rasterise(sprite, 4);
+            for (const PackedColor& pixel : image.pixels) shown += pixel[0] > 0 ? 'R' : '.';
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Kit/Outside.svg cannot be drawn: ")) << reference;
         }
-        EXPECT_FALSE(reader.Running());
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("R"))) << reference;
     }
 }
 
