@@ -205,7 +205,7 @@ TEST_F(Drawing, TheGpuTimeOfAFrameIsMeasuredWithoutWaitingForIt) {
         screenshot.Take();
         timer.End(std::chrono::milliseconds(3));
     }
-    ASSERT_TRUE(timer.Latest()) << "the driver offers timer queries, so some frame is answered";
+    ASSERT_TRUE(timer.Latest()) << "no frame of a hundred had its time answered";
     EXPECT_GT(timer.Latest()->gpu, 0);
     EXPECT_EQ(timer.Latest()->cpu, 3);
 }
