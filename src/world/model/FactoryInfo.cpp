@@ -51,9 +51,6 @@ void Forget(Veltrix::IntListCfgKey& ids) {
     ids.ClearData();
 }
 
-/// A world's upgrades take on some twenty people; only a damaged save lists more than this.
-constexpr std::size_t kMostAgents = 100;
-
 /// Has `load` take up each id once, up to `most` of them, and strikes from the list those that it refuses.
 template <class Load>
 void LoadEach(Veltrix::IntListCfgKey& ids, std::size_t most, Load load) {
@@ -90,7 +87,7 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
     // Each type has its places, and a station of a type that this world lacks is kept as well.
     LoadEach(mKeyProducerIDList, EnumValues<ProducerType>().size() * ProducerBlockInfo::kStationPlaces,
              [this](int id) { return LoadProducer(id); });
-    LoadEach(mKeyRobotIDList, kMostAgents, [this](int id) {
+    LoadEach(mKeyRobotIDList, static_cast<std::size_t>(kMostAgents), [this](int id) {
         AddRobot(std::make_unique<RobotInfo>(*this, id));
         return true;
     });
@@ -278,6 +275,10 @@ ProducerInfo& FactoryInfo::OnSuccessUpSummon(ProducerType type, bool isUnlocked,
     EventManager::Broadcast(LGEventAddProducer(mRefFactoryID(), id));
     if (showRate && mRefFactoryID() == kFirstWorld && pos == 1) RateMgr::Instance().TryShowRateWindow(true);
     return station;
+}
+
+int FactoryInfo::RoomForAgents() const {
+    return std::max(0, kMostAgents - static_cast<int>(mSlots.size()));
 }
 
 RobotInfo& FactoryInfo::OnSuccessGenRobot(RobotType type, bool isUnlocked) {

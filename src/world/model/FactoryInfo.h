@@ -63,6 +63,11 @@ public:
     /// Null when there is none.
     RobotInfo* RobotInfoOfID(int robotID) const;
     RobotInfo& OnSuccessGenRobot(RobotType type, bool isUnlocked);
+    /// The people that a world can hold, staff and patients together. Play adds no more, and a save that lists more
+    /// is read up to here. The shipped upgrades take on at most 18.
+    static constexpr int kMostAgents = 100;
+    /// How many more people the world can take on.
+    int RoomForAgents() const;
 
     /// The measure for rewards and offline earnings: a fixed share of what the open stations could earn at most.
     double IncomeBasePerSec() const;

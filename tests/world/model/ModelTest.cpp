@@ -383,8 +383,7 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
 TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardAnEndlessTopLevel) {
     Game game({.save = {{"Fac_1_Unlocked", 1}},
                .files = {{"Hospital/Refdata/Factory.tsv",
-                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n"}},
+                          fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n", kWorldsHeader)}},
                .developer = true});
     for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
         if (command.name == "满级全部-Z") command.action();
@@ -394,23 +393,21 @@ TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardAnEndlessTopLev
 }
 
 TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
-    Game game(
-        {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
-         .files = {{"Hospital/Refdata/Factory.tsv",
-                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                    "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
-                    "\tworld-a\n"},
-                   Upgrades("101 1 AddCustomer T D 2000000000 1\n")}});
+    Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
+               .files = {{"Hospital/Refdata/Factory.tsv",
+                          fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t2147483647\t1\tworld-a\n"
+                                      "2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39\tworld-a\n",
+                                      kWorldsHeader)},
+                         Upgrades("101 1 AddCustomer T D 2000000000 1\n")}});
     EXPECT_EQ(Department(A).mLevel(), 2'000'000'000);
     EXPECT_EQ(Department(A).UpMainLVCost(), 1e308);
     EXPECT_EQ(Department(A).UnitPrice(), 1e308);
     ASSERT_NE(Worlds().FactoryOfID(2), nullptr);
     EXPECT_EQ(Worlds().FactoryOfID(2)->mUnlockCost(), 1e308);
 
-    const int patients = CountSlots(RobotType::Customer);
     SetCoins(100);
     CheapestUpgrade().DoAction();
-    EXPECT_EQ(CountSlots(RobotType::Customer), patients + 10);
+    EXPECT_EQ(World().mRobots().size(), 100) << "a world holds at most 100 people";
     EXPECT_EQ(Coins(), 99);
 }
 
@@ -430,11 +427,10 @@ TEST(SparseSave, KeepsWhatItSays) {
 }
 
 TEST(DamagedTables, AMissingRowIsSkipped) {
-    Game game(
-        {.files = {{"Hospital/Refdata/Factory.tsv",
-                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
-                    "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n"},
-                   Upgrades("1 1 AddWorker T D 1 1\n")}});
+    Game game({.files = {{"Hospital/Refdata/Factory.tsv", fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n"
+                                                                      "3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n",
+                                                                      kWorldsHeader)},
+                         Upgrades("1 1 AddWorker T D 1 1\n")}});
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no row 2")));
     MoveOn();
     EXPECT_EQ(Worlds().mCurFacID(), 3);
