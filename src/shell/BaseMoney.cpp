@@ -40,8 +40,8 @@ void BaseMoney::AddMoney(double val) {
     mKeyNum->SetVal(Bounded(oldVal + val));
     if (val > 0) mKeyTotal.SetVal(Bounded(mTotal() + val));
     mHasChange = true;
-    // At the most, what was added is only what the balance could still take, and below it the sum itself.
-    Notify(mNum(), oldVal, std::abs(mNum()) < MaxAmount ? val : mNum() - oldVal);
+    // At the most, an earning is only what the balance could still take.
+    Notify(mNum(), oldVal, val > 0 && mNum() == MaxAmount ? mNum() - oldVal : val);
 }
 
 void BaseMoney::ForceSetMoney(double val) {

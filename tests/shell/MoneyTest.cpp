@@ -125,12 +125,14 @@ TEST_F(Money, AtTheMostAnEarningIsAnnouncedAsWhatTheBalanceCouldTake) {
     coins.AddCoin(9e307);
     coins.AddCoin(5e307);
     coins.AddCoin(1);
+    coins.AddCoin(-1);
     coins.AddCoin(-1e307);
-    ASSERT_EQ(changes.size(), 4);
+    ASSERT_EQ(changes.size(), 5);
     EXPECT_EQ(changes[0], (Change{9e307, 0, 9e307}));
     EXPECT_THAT(changes[1], ElementsAre(1e308, 9e307, DoubleNear(1e307, 1e294)));
     EXPECT_EQ(changes[2], (Change{1e308, 1e308, 0})) << "nothing more fits";
-    EXPECT_EQ(changes[3], (Change{9e307, 1e308, -1e307}));
+    EXPECT_EQ(changes[3], (Change{1e308, 1e308, -1})) << "a spending is what was spent, though too small to show";
+    EXPECT_EQ(changes[4], (Change{9e307, 1e308, -1e307}));
 }
 
 TEST(SavedMoney, WhatIsNoAmountIsTheDefaultAndWhatIsTooMuchIsTheMost) {

@@ -5,6 +5,8 @@
 #include "framework/engine/DebugMgr.h"
 #include "shell/DataMgr.h"
 #include "world/Hospital.h"
+#include "world/agents/Cashier.h"
+#include "world/agents/Customer.h"
 #include "world/model/GuideMgr.h"
 #include "world/view/SeatTip.h"
 
@@ -39,6 +41,11 @@ std::vector<int> UpgradesOnSale(int world) {
     for (const MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(world))
         rows.push_back(task->mRefTaskItem().Index);
     return rows;
+}
+
+template <class Agent>
+std::size_t InScene() {
+    return engine::Scene::Current().Root().GetAllInChildren<Agent>().size();
 }
 
 MainTaskInfo& CheapestUpgrade() {
@@ -341,7 +348,8 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
         Audit() {
             Veltrix::EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& change) {
                 sound &= std::isfinite(change.mNewVal) && std::isfinite(change.mChangeVal);
-                paid |= change.mChangeVal > 0;
+                // At the most a payment adds nothing, and says so.
+                paid |= change.mChangeVal >= 0;
             });
         }
         bool sound = true;
@@ -352,12 +360,13 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
                         {"Fac_1_Coin", "1.7E+308"},
                         {"Fac_1_PriceVal", 3e38},
                         {"Fac_1_ProducerBlock_A_PriceVal", 3e38}}});
-    const Audit audit;
+    Audit audit;
     EXPECT_EQ(Coins(), 1e308);
     UnlockEveryPerk();
     for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) task->DoAction();
     EXPECT_EQ(Department(A).mPriceMultiVal(), std::numeric_limits<float>::max());
     World().mProducers()[0]->Unlock();
+    audit.paid = false;
     game.Wait(60s);
 
     EXPECT_TRUE(audit.paid);
@@ -539,6 +548,30 @@ TEST(Upgrades, OneForAMissingDepartmentTakesNoCoins) {
     CheapestUpgrade().OnSuccessAction();
     EXPECT_EQ(Coins(), 100);
     EXPECT_THAT(UpgradesOnSale(1), ElementsAre(1));
+}
+
+TEST(Upgrades, TakeOnPeopleUpToTheMostAWorldHoldsAndASaveKeepsThemAll) {
+    Game game({.files = {Upgrades("1 1 AddCustomer T D 80 1\n2 1 AddCashier T D 40 2\n")}, .fps = 10});
+    SetCoins(100);
+    CheapestUpgrade().DoAction();
+    CheapestUpgrade().DoAction();
+    EXPECT_EQ(CountSlots(RobotType::Customer), 82);
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 18);
+    game.Wait(100s);
+    EXPECT_EQ(InScene<Customer>(), 82);
+    EXPECT_EQ(InScene<Cashier>(), 18);
+
+    const auto people = [] {
+        std::vector<std::pair<int, RobotType>> slots;
+        for (const auto& [id, slot] : World().mRobots()) slots.emplace_back(id, slot->mRobotType());
+        return slots;
+    };
+    const auto before = people();
+    game.Reopen();
+    EXPECT_EQ(people(), before);
+    game.Wait(100s);
+    EXPECT_EQ(InScene<Customer>(), 82);
+    EXPECT_EQ(InScene<Cashier>(), 18);
 }
 
 TEST(Guide, OnlyAStepsOwnTriggerMovesItOn) {
