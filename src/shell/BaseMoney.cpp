@@ -15,8 +15,8 @@ double BaseMoney::Bounded(double amount) {
 namespace {
 
 /// Only a damaged save holds such amounts: what is no amount, or less than none, reads as the default, and what is
-/// too much, infinity included, as the most. An infinite balance is what an overflow in play once left behind, so it
-/// is kept as the most rather than thrown away.
+/// too much, infinity included, as the most. An infinite balance is what an overflow in play leaves, so it is kept as
+/// the most rather than thrown away.
 void Mend(Veltrix::DoubleCfgKey& key, double defaultVal) {
     const double stored = key.Val();
     if (std::isnan(stored) || stored < 0) {

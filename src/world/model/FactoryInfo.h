@@ -64,7 +64,7 @@ public:
     RobotInfo* RobotInfoOfID(int robotID) const;
     RobotInfo& OnSuccessGenRobot(RobotType type, bool isUnlocked);
     /// The people that a world can hold, staff and patients together. Play adds no more, and a save that lists more
-    /// is read up to here. The shipped upgrades take on at most 18.
+    /// is read up to here. The shipped worlds reach 18 at most, and a full last world still plays with this many.
     static constexpr int kMostAgents = 100;
     /// How many more people the world can take on.
     int RoomForAgents() const;
