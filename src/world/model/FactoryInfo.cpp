@@ -173,9 +173,9 @@ void FactoryInfo::Resume() {
 /// Adds whatever is missing for earning: staff, patients, the departments before an open one, and a station in each.
 void FactoryInfo::Open() {
     mKeyUnlocked.SetVal(true);
-    if (!HasOpenRobot(RobotType::Cashier)) OnSuccessGenRobot(RobotType::Cashier, true);
+    if (!HasOpenRobot(RobotType::Cashier)) TakeOn(RobotType::Cashier);
     if (!HasOpenRobot(RobotType::Customer)) {
-        for (int i = 0; i < kStartPatients; ++i) OnSuccessGenRobot(RobotType::Customer, true);
+        for (int i = 0; i < kStartPatients; ++i) TakeOn(RobotType::Customer);
     }
     for (const auto& [type, block] : mBlocks) {
         const auto hidesOpenOne = [own = type](const auto& other) {
@@ -275,6 +275,20 @@ ProducerInfo& FactoryInfo::OnSuccessUpSummon(ProducerType type, bool isUnlocked,
     EventManager::Broadcast(LGEventAddProducer(mRefFactoryID(), id));
     if (showRate && mRefFactoryID() == kFirstWorld && pos == 1) RateMgr::Instance().TryShowRateWindow(true);
     return station;
+}
+
+/// A full world opens one of its closed places instead, which only a damaged save leaves, so that it keeps within its
+/// bound and its save's list is read back whole.
+void FactoryInfo::TakeOn(RobotType type) {
+    const auto closed = std::ranges::find_if(mSlots, [](const auto& slot) { return !slot.second->mIsUnlocked(); });
+    if (RoomForAgents() > 0 || closed == mSlots.end()) {
+        OnSuccessGenRobot(type, true);
+        return;
+    }
+    RobotInfo& slot = *closed->second;
+    slot.SetRobotType(type);
+    slot.mIsFirstCashier = type == RobotType::Cashier && !HasOpenRobot(RobotType::Cashier);
+    slot.SetIsUnlocked(true);
 }
 
 int FactoryInfo::RoomForAgents() const {

@@ -99,6 +99,8 @@ private:
     bool LoadProducer(int producerID);
     RobotInfo& AddRobot(std::unique_ptr<RobotInfo> robot);
     bool HasOpenRobot(RobotType type) const;
+    /// Someone whom the world needs for earning.
+    void TakeOn(RobotType type);
     void Open();
     /// Counts a new station or agent slot, and gives its item id.
     int Summon();

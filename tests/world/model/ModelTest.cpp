@@ -328,12 +328,14 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
         stations += fmt::format(",{}", 10000 + id);
     }
     Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_RobotIDs", people}, {"Fac_1_ProducerIDs", stations}}});
-    // The first hundred people are kept, and the world takes on the staff member and two patients that it starts with.
-    EXPECT_EQ(World().mRobots().size(), 103);
+    // The first hundred people are kept, and the first of them become the staff member and two patients that the world
+    // starts with, since it has no room for more.
+    EXPECT_EQ(World().mRobots().size(), 100);
     EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+    EXPECT_TRUE(World().RobotInfoOfID(1)->mIsFirstCashier);
     const auto kept = std::get<std::string>(game.Pref("Fac_1_RobotIDs").value());
     EXPECT_THAT(kept, testing::StartsWith("1,2,3,"));
-    EXPECT_THAT(kept, testing::EndsWith(",99,100,101,102,103"));
+    EXPECT_THAT(kept, testing::EndsWith(",98,99,100"));
     EXPECT_EQ(Stations(), "a0 a1");
 
     Department(A).Unlock();
@@ -341,6 +343,8 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
     const double before = Coins();
     game.Wait(60s);
     EXPECT_GT(Coins(), before);
+    game.Reopen();
+    EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), kept) << "read back whole";
 }
 
 TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
