@@ -12,12 +12,26 @@ double BaseMoney::Bounded(double amount) {
     return std::isnan(amount) ? 0 : std::clamp(amount, -MaxAmount, MaxAmount);
 }
 
+namespace {
+
+/// Only a damaged save holds such amounts: what is no amount, or less than none, reads as the default, and what is
+/// too much, infinity included, as the most. An infinite balance is what an overflow in play leaves, so it is kept as
+/// the most rather than thrown away.
+void Mend(Veltrix::DoubleCfgKey& key, double defaultVal) {
+    const double stored = key.Val();
+    if (std::isnan(stored) || stored < 0) {
+        key.SetVal(defaultVal);
+    } else if (stored > BaseMoney::MaxAmount) {
+        key.SetVal(BaseMoney::MaxAmount);
+    }
+}
+
+}  // namespace
+
 BaseMoney::BaseMoney(const std::string& keyName, double defaultVal)
     : mKeyNum(std::make_unique<Veltrix::DoubleCfgKey>(keyName, defaultVal)), mKeyTotal(keyName + "_Total", defaultVal) {
-    // Only a damaged save holds such amounts: what is no amount reads as the default, and what is too much as the most.
-    if (!std::isfinite(mNum()) || mNum() < 0) mKeyNum->SetVal(defaultVal);
-    if (mNum() > MaxAmount) mKeyNum->SetVal(MaxAmount);
-    if (!(std::abs(mTotal()) <= MaxAmount)) mKeyTotal.SetVal(Bounded(mTotal()));
+    Mend(*mKeyNum, defaultVal);
+    Mend(mKeyTotal, defaultVal);
 }
 
 void BaseMoney::AddMoney(double val) {
@@ -26,7 +40,8 @@ void BaseMoney::AddMoney(double val) {
     mKeyNum->SetVal(Bounded(oldVal + val));
     if (val > 0) mKeyTotal.SetVal(Bounded(mTotal() + val));
     mHasChange = true;
-    Notify(mNum(), oldVal, val);
+    // At the most, an earning is only what the balance could still take.
+    Notify(mNum(), oldVal, val > 0 && mNum() == MaxAmount ? mNum() - oldVal : val);
 }
 
 void BaseMoney::ForceSetMoney(double val) {

@@ -26,7 +26,8 @@ public:
     /// All that was earned since the last forced set.
     double mTotal() const { return mKeyTotal.Val(); }
 
-    /// Spending adds a negative amount. There is no balance check. The amount and the total saturate at `MaxAmount`.
+    /// Spending adds a negative amount. There is no balance check. The amount and the total saturate at `MaxAmount`,
+    /// and an earning is announced as the change made, which at the most is less than `val`.
     void AddMoney(double val);
     /// Sets the total too, and announces a change of 0.
     void ForceSetMoney(double val);

@@ -28,9 +28,10 @@ public:
     CoinBean& mCoinBean() { return mICoin ? mICoin->mCoinBean() : mGlobalCoinBean(); }
     double mCoin() { return mCoinBean().mNum(); }
     void AddCoin(double val) { mCoinBean().AddMoney(val); }
+    /// A price that is no number is never affordable.
     CheckResult CanAfford(double coins) {
-        return mCoin() < coins ? CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough)
-                               : CheckResult::DefaultSuccess();
+        return mCoin() >= coins ? CheckResult::DefaultSuccess()
+                                : CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough);
     }
 
     double mDiamond() const { return mGlobalDiamondBean.mNum(); }

@@ -62,6 +62,16 @@ TEST(Missions, SlotsTakeOneActiveRowOfAKindAndSurviveARestart) {
     EXPECT_EQ(game.Pref("MissionMgr_TotalSpend"), engine::PrefValue("10"));
 }
 
+TEST(Missions, EarningsCountOnlyWhatTheBalanceCouldStillTake) {
+    Game game(WithMissions(kRows));
+    Money().mCoinBean().ForceSetMoney(9e307);
+    Money().AddCoin(5e307);
+    Money().AddCoin(40);
+    EXPECT_EQ(Money().mCoin(), 1e308);
+    EXPECT_THAT(Progress(0), DoubleNear(1e307, 1e294)) << "after the first, the balance stays at the most";
+    EXPECT_THAT(Progress(1), DoubleNear(1e307, 1e294));
+}
+
 TEST(Missions, TimeWarpsAreWorthTheIncomeAtFilling) {
     Game game(
         WithMissions("1|1|C_Earn|1|a|Diamond|1\n2|1|C_Spend|1|b|Diamond|1\n3|1|C_PlayTime|1|c|Diamond|1\n"

@@ -35,10 +35,12 @@ private:
     bool mFailed = false;
 };
 
-/// Goes by the event: one payment can be too small to move a huge balance.
+/// Goes by the event: one payment can be too small to move a huge balance, and at the most it adds nothing.
 struct Till : Tracked {
     Till() { EventManager::AddListener<LGCoinChange>(this, &Till::OnChange); }
-    void OnChange(const LGCoinChange& change) { rung |= change.mChangeVal > 0; }
+    void OnChange(const LGCoinChange& change) {
+        rung |= change.mChangeVal > 0 || (change.mChangeVal == 0 && change.mNewVal == BaseMoney::MaxAmount);
+    }
 
     bool rung = false;
 };

@@ -7,6 +7,7 @@
 #include "support/Sandbox.h"
 
 using namespace engine;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using Veltrix::EventManager;
 
@@ -118,6 +119,53 @@ TEST_F(Money, SumsStopAtTheLargestAmountWhoseTextsReadBackAsIt) {
     EXPECT_EQ(Prefs::Current().FindString("Fac_2_Coin"), "1E+308");
     EXPECT_EQ(Util::ShortStr(largest, true, true), "100dt");
     EXPECT_EQ(Util::Str2Double(Util::ShortStr(largest, false, false)), largest);
+}
+
+TEST_F(Money, AtTheMostAnEarningIsAnnouncedAsWhatTheBalanceCouldTake) {
+    coins.AddCoin(9e307);
+    coins.AddCoin(5e307);
+    coins.AddCoin(1);
+    coins.AddCoin(-1);
+    coins.AddCoin(-1e307);
+    ASSERT_EQ(changes.size(), 5);
+    EXPECT_EQ(changes[0], (Change{9e307, 0, 9e307}));
+    EXPECT_THAT(changes[1], ElementsAre(1e308, 9e307, DoubleNear(1e307, 1e294)));
+    EXPECT_EQ(changes[2], (Change{1e308, 1e308, 0})) << "nothing more fits";
+    EXPECT_EQ(changes[3], (Change{1e308, 1e308, -1})) << "a spending is what was spent, though too small to show";
+    EXPECT_EQ(changes[4], (Change{9e307, 1e308, -1e307}));
+}
+
+TEST(SavedMoney, WhatIsNoAmountIsTheDefaultAndWhatIsTooMuchIsTheMost) {
+    const std::pair<const char*, double> cases[] = {
+        {"Infinity", 1e308}, {"1.7E+308", 1e308}, {"1E+308", 1e308}, {"12.5", 12.5}, {"0", 0},
+        {"-5", 10},          {"-Infinity", 10},
+    };
+    Sandbox sandbox;
+    int world = 0;
+    for (const auto& [text, amount] : cases) {
+        const std::string key = fmt::format("Fac_{}_Coin", ++world);
+        Prefs::Current().SetString(key, text);
+        Prefs::Current().SetString(key + "_Total", text);
+        const CoinBean coins(key, 10);
+        EXPECT_EQ(coins.mNum(), amount) << text;
+        EXPECT_EQ(coins.mTotal(), amount) << text;
+    }
+}
+
+TEST_F(Money, APriceThatIsNoNumberIsNeverAffordable) {
+    const std::tuple<double, double, bool> cases[] = {
+        {5, 5, true},
+        {5, 6, false},
+        {1e308, 1e308, true},
+        {1e308, HUGE_VAL, false},
+        {1e308, std::nan(""), false},
+        {0, std::nan(""), false},
+    };
+    for (const auto& [balance, price, affordable] : cases) {
+        coins.mCoinBean().ForceSetMoney(balance);
+        EXPECT_EQ(coins.CanAfford(price).mSuccess, affordable) << balance << " " << price;
+    }
+    EXPECT_EQ(coins.CanAfford(std::nan("")).mCheckStatus, CheckStatus::Fail_CoinNotEnough);
 }
 
 TEST(CheckResult, PrintsItsStatusByName) {

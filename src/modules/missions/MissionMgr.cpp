@@ -140,7 +140,9 @@ bool MissionMgr::Generate(MissionInfo& slot, double income) {
     }
 
     Log::Info("FillMissionInfo type:{}", recipe->type);
-    const double target = (recipe->inIncomeMinutes ? income * kSecsPerMinute : 1) * recipe->target.Draw();
+    // A goal beyond the most there is could never be reached.
+    const double target =
+        BaseMoney::Bounded((recipe->inIncomeMinutes ? income * kSecsPerMinute : 1) * recipe->target.Draw());
     const int amount = kGeneratedReward.Draw();
     const double warp = mMissionCfg.mUserFixedTimeReward ? double{mMissionCfg.mDynamicCoinRewardVal} : amount;
     const RewardType rewardType = mMissionCfg.mDefaultRewardType;

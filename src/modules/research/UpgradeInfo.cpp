@@ -5,6 +5,7 @@
 
 #include "framework/util/Numbers.h"
 #include "modules/research/UpgradeMgr.h"
+#include "shell/BaseMoney.h"
 #include "shell/CoinMgr.h"
 #include "world/model/FactoryMgr.h"
 
@@ -35,23 +36,36 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
     return {};
 }
 
+namespace {
+
+/// A price beyond the doubles, or one that overflowed into no number, costs the most there is.
+double Price(double cost) {
+    return std::isfinite(cost) ? BaseMoney::Bounded(cost) : BaseMoney::MaxAmount;
+}
+
+}  // namespace
+
 double UpgradeInfo::UpCost() const {
     switch (mRefUpgrade.UpgradeType) {
         case UpgradeType::Common: return CoinCost();
         case UpgradeType::Epic:
-            return mRefUpgrade.GrindRate * static_cast<float>(Level()) + static_cast<float>(mRefUpgrade.BaseCost);
+            return Price(mRefUpgrade.GrindRate * static_cast<float>(Level()) +
+                         static_cast<float>(mRefUpgrade.BaseCost));
     }
     return 0;
 }
 
-/// The whole part of the growth counts powers of ten, and each world adds ten more.
+/// The whole part of the growth counts powers of ten, and each world adds ten more, so that from world 32 on the
+/// world's factor alone is beyond the doubles.
 double UpgradeInfo::CoinCost() const {
     const int world = FactoryMgr::Instance().CurFacID();
     const float growth = (static_cast<float>(Level()) + 1) * 0.43f * mRefUpgrade.GrindRate * 2;
     const double base = std::pow(10.0, 10 * world - 10) * mRefUpgrade.BaseCost;
     // Discounts beyond the whole price would pay the buyer.
     const float share = std::max(0.0f, 1 - UpgradeMgr::Instance().GetProfit(ProfitType::ResearchCost, world));
-    return std::pow(10.0, Util::TruncateToInt(growth)) * base * (std::fmod(growth, 1.0f) + 1) * share;
+    const double cost = std::pow(10.0, Util::TruncateToInt(growth)) * base * (std::fmod(growth, 1.0f) + 1) * share;
+    // What is free stays free, however high the factors.
+    return share == 0 || mRefUpgrade.BaseCost == 0 ? 0 : Price(cost);
 }
 
 CheckResult UpgradeInfo::CanUpgrade() const {

@@ -19,7 +19,7 @@ public:
     /// The effect of `lv` levels, as in "+20%" or "+1 min".
     std::string GetProfitStr(int lv) const;
 
-    /// The price of the next level.
+    /// The price of the next level, at most the most there is.
     double UpCost() const;
     CheckResult CanUpgrade() const;
     /// Only coins are lacking, so an ad may stand in for them.

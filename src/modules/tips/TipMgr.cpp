@@ -7,6 +7,7 @@
 #include "modules/achievements/AchievementMgr.h"
 #include "modules/missions/MissionMgr.h"
 #include "modules/research/UpgradeMgr.h"
+#include "shell/BaseMoney.h"
 #include "shell/DataMgr.h"
 #include "shell/events/ModuleEvents.h"
 #include "world/model/FactoryMgr.h"
@@ -82,7 +83,7 @@ double TipMgr::mGiftReward() const {
     const float secs = Random::Game().Range(data.GoldCashRewardMinSeconds, data.GoldCashRewardMaxSeconds);
     const float bonus = ResearchProfit(ProfitType::FreeCash, UpgradeMgr::kEveryWorld);
     Log::Info("mGiftReward secs:{}, FreeCashMulti:{}", secs, bonus);
-    return FactoryMgr::Instance().IncomeBasePerSec() * secs * (1 + bonus);
+    return BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * secs * (1 + bonus));
 }
 
 template <class Record>

@@ -52,7 +52,7 @@ public:
     bool CanGuideShow(const RefTipGuide& row) const;
     void UseGuide(const RefTipGuide& row);
 
-    /// Coins, drawn afresh at every call.
+    /// Coins, drawn afresh at every call, at most the most there is.
     double mGiftReward() const;
 
     void RandomGift();

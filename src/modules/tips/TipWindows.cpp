@@ -83,7 +83,7 @@ void TipGiftWindow::ShowTip(const TipInfo& tip) {
     art.txtDesc->SetTerm(tip.Row<RefTipGift>()->Desc);
     art.txtRewardCount->SetText(ShortStr(reward));
     art.txtAdMul->SetText("x" + Util::GeneralStr(adMul));
-    art.txtADReward->SetText(ShortStr(reward * adMul));
+    art.txtADReward->SetText(ShortStr(RewardTimes(adMul)));
     art.btnOK->Object().SetActive(false);
     coDelay = CallAfter(kOKDelaySecs, [this] { mTipGiftArtWin->btnOK->Object().SetActive(true); });
 }
@@ -95,8 +95,12 @@ void TipGiftWindow::OnADClick() {
     });
 }
 
+double TipGiftWindow::RewardTimes(float factor) const {
+    return BaseMoney::Bounded(reward * factor);
+}
+
 void TipGiftWindow::Collect(float factor) {
-    PayCoins(reward * factor, mTipGiftArtWin->btnAD->Object());
+    PayCoins(RewardTimes(factor), mTipGiftArtWin->btnAD->Object());
     CloseWindow();
 }
 

@@ -67,6 +67,8 @@ private:
     void ShowTip(const TipInfo& tip) override;
 
     void OnADClick();
+    /// The reward times `factor`: the amount shown and the amount paid.
+    double RewardTimes(float factor) const;
     void Collect(float factor);
 
     engine::Handle<MVArt::TipGiftArtWin> mTipGiftArtWin;

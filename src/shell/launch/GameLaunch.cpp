@@ -26,7 +26,8 @@ using BaseRefDataMgr::Co_LoadGeneric;
 namespace K417Hospital {
 namespace {
 
-/// The shipped worlds top out at level 25; a table that asks for more than this many steps at once is a slip.
+/// The shipped worlds top out at levels 25, 50, 75, 100 and 125; a table that asks for more than this many steps at
+/// once is a slip.
 constexpr int kMostLevelsAtOnce = 1000;
 
 void MaxOutWorld() {

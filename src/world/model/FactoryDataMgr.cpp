@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <stdexcept>
 
 #include "framework/Send.h"
@@ -74,7 +73,7 @@ CheckResult FactoryDataMgr::CanEnterNextWorld() const {
 double FactoryDataMgr::UnlockCostOfNext() const {
     if (mKeyIsFirstUnlockWorldE.Val()) return mNewUnlockCost();
     const FactoryInfo* next = NextFactoryInfo();
-    return next ? next->mUnlockCost() : std::numeric_limits<double>::max();
+    return next ? next->mUnlockCost() : BaseMoney::MaxAmount;
 }
 
 void FactoryDataMgr::UnlockNextAndEnter() {

@@ -51,9 +51,6 @@ void Forget(Veltrix::IntListCfgKey& ids) {
     ids.ClearData();
 }
 
-/// A world's upgrades take on some twenty people; only a damaged save lists more than this.
-constexpr std::size_t kMostAgents = 100;
-
 /// Has `load` take up each id once, up to `most` of them, and strikes from the list those that it refuses.
 template <class Load>
 void LoadEach(Veltrix::IntListCfgKey& ids, std::size_t most, Load load) {
@@ -90,7 +87,7 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
     // Each type has its places, and a station of a type that this world lacks is kept as well.
     LoadEach(mKeyProducerIDList, EnumValues<ProducerType>().size() * ProducerBlockInfo::kStationPlaces,
              [this](int id) { return LoadProducer(id); });
-    LoadEach(mKeyRobotIDList, kMostAgents, [this](int id) {
+    LoadEach(mKeyRobotIDList, static_cast<std::size_t>(kMostAgents), [this](int id) {
         AddRobot(std::make_unique<RobotInfo>(*this, id));
         return true;
     });
@@ -176,9 +173,9 @@ void FactoryInfo::Resume() {
 /// Adds whatever is missing for earning: staff, patients, the departments before an open one, and a station in each.
 void FactoryInfo::Open() {
     mKeyUnlocked.SetVal(true);
-    if (!HasOpenRobot(RobotType::Cashier)) OnSuccessGenRobot(RobotType::Cashier, true);
+    if (!HasOpenRobot(RobotType::Cashier)) TakeOn(RobotType::Cashier);
     if (!HasOpenRobot(RobotType::Customer)) {
-        for (int i = 0; i < kStartPatients; ++i) OnSuccessGenRobot(RobotType::Customer, true);
+        for (int i = 0; i < kStartPatients; ++i) TakeOn(RobotType::Customer);
     }
     for (const auto& [type, block] : mBlocks) {
         const auto hidesOpenOne = [own = type](const auto& other) {
@@ -278,6 +275,24 @@ ProducerInfo& FactoryInfo::OnSuccessUpSummon(ProducerType type, bool isUnlocked,
     EventManager::Broadcast(LGEventAddProducer(mRefFactoryID(), id));
     if (showRate && mRefFactoryID() == kFirstWorld && pos == 1) RateMgr::Instance().TryShowRateWindow(true);
     return station;
+}
+
+/// A full world opens one of its closed places instead, which only a damaged save leaves, so that it keeps within its
+/// bound and its save's list is read back whole.
+void FactoryInfo::TakeOn(RobotType type) {
+    const auto closed = std::ranges::find_if(mSlots, [](const auto& slot) { return !slot.second->mIsUnlocked(); });
+    if (RoomForAgents() > 0 || closed == mSlots.end()) {
+        OnSuccessGenRobot(type, true);
+        return;
+    }
+    RobotInfo& slot = *closed->second;
+    slot.SetRobotType(type);
+    slot.mIsFirstCashier = type == RobotType::Cashier && !HasOpenRobot(RobotType::Cashier);
+    slot.SetIsUnlocked(true);
+}
+
+int FactoryInfo::RoomForAgents() const {
+    return std::max(0, kMostAgents - static_cast<int>(mSlots.size()));
 }
 
 RobotInfo& FactoryInfo::OnSuccessGenRobot(RobotType type, bool isUnlocked) {

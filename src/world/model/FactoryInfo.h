@@ -63,6 +63,11 @@ public:
     /// Null when there is none.
     RobotInfo* RobotInfoOfID(int robotID) const;
     RobotInfo& OnSuccessGenRobot(RobotType type, bool isUnlocked);
+    /// The people that a world can hold, staff and patients together. Play adds no more, and a save that lists more
+    /// is read up to here. The shipped worlds reach 18 at most, and a full last world still plays with this many.
+    static constexpr int kMostAgents = 100;
+    /// How many more people the world can take on.
+    int RoomForAgents() const;
 
     /// The measure for rewards and offline earnings: a fixed share of what the open stations could earn at most.
     double IncomeBasePerSec() const;
@@ -94,6 +99,8 @@ private:
     bool LoadProducer(int producerID);
     RobotInfo& AddRobot(std::unique_ptr<RobotInfo> robot);
     bool HasOpenRobot(RobotType type) const;
+    /// Someone whom the world needs for earning.
+    void TakeOn(RobotType type);
     void Open();
     /// Counts a new station or agent slot, and gives its item id.
     int Summon();

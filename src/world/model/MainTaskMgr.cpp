@@ -13,9 +13,6 @@ using namespace engine;
 namespace K417Hospital {
 namespace {
 
-/// The table's upgrades add one or two staff members or patients; no world has places for many more.
-constexpr int kMostAgentsAtOnce = 10;
-
 /// The department that `type` names, when it is one of the five members from `forA` on.
 std::optional<ProducerType> DepartmentOf(TaskType type, TaskType forA) {
     const int offset = static_cast<int>(type) - static_cast<int>(forA);
@@ -48,7 +45,8 @@ void Apply(const RefTask& row, FactoryInfo& world) {
         world.SetCashierSpeedLevel(world.mCashierSpeedLevel() + 1);
     } else if (row.TaskType == TaskType::AddCashier || row.TaskType == TaskType::AddCustomer) {
         const RobotType type = row.TaskType == TaskType::AddCashier ? RobotType::Cashier : RobotType::Customer;
-        for (int i = 0; i < std::min(row.Val, kMostAgentsAtOnce); ++i) world.OnSuccessGenRobot(type, true);
+        const int added = std::min(row.Val, world.RoomForAgents());
+        for (int i = 0; i < added; ++i) world.OnSuccessGenRobot(type, true);
     }
 }
 
@@ -70,15 +68,18 @@ bool MainTaskInfo::CanApply() const {
     return !mIsFinished() && (!department || FactoryDataMgr::Instance().CurFactoryInfo().HasBlock(*department));
 }
 
+double MainTaskInfo::Cost() const {
+    return BaseMoney::Bounded(mRow.Cost);
+}
+
 CheckResult MainTaskInfo::CanUp() const {
     if (!CanApply()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
-    return CoinMgr::Instance().CanAfford(BaseMoney::Bounded(mRow.Cost) +
-                                         FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
+    return CoinMgr::Instance().CanAfford(Cost() + FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
 }
 
 void MainTaskInfo::DoAction() {
     if (!CanUp().mSuccess) return;
-    CoinMgr::Instance().AddCoin(-BaseMoney::Bounded(mRow.Cost));
+    CoinMgr::Instance().AddCoin(-Cost());
     OnSuccessAction();
 }
 
@@ -95,7 +96,7 @@ void MainTaskMgr::Init() {
         mMainTaskInfos[row.FacID].push_back(std::make_unique<MainTaskInfo>(row));
     }
     for (auto& [facID, tasks] : mMainTaskInfos) {
-        std::ranges::stable_sort(tasks, {}, [](const auto& task) { return task->mRefTaskItem().Cost; });
+        std::ranges::stable_sort(tasks, {}, &MainTaskInfo::Cost);
     }
 }
 

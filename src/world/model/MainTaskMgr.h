@@ -21,6 +21,8 @@ public:
     bool mIsFinished() const { return mKeyFinished.Val(); }
     void SetIsFinished(bool finished) { mKeyFinished.SetVal(finished); }
 
+    /// The table's price, within the amounts there can be: the one shown and the one charged.
+    double Cost() const;
     CheckResult CanUp() const;
     /// Pays and applies it; nothing while `CanUp` refuses.
     void DoAction();

@@ -50,7 +50,7 @@ void AchievementListItemVH::Refresh() {
 
     constexpr auto kPlacement = CommonAdType::CommonAD_MissionSkip;
     const bool isCheapest = MainTaskMgr::Instance().IsFirstUnfinishedTask(FactoryMgr::Instance().CurFacID(), row.Index);
-    btnUpgrade->RefreshAD(mData->CanUp(), row.Cost, !isCheapest || AdButton::IsAtDailyCap(kPlacement), kPlacement);
+    btnUpgrade->RefreshAD(mData->CanUp(), mData->Cost(), !isCheapest || AdButton::IsAtDailyCap(kPlacement), kPlacement);
 }
 
 void AchievementListItemVH::OnUpgrade(bool isAD) {

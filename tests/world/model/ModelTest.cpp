@@ -5,6 +5,8 @@
 #include "framework/engine/DebugMgr.h"
 #include "shell/DataMgr.h"
 #include "world/Hospital.h"
+#include "world/agents/Cashier.h"
+#include "world/agents/Customer.h"
 #include "world/model/GuideMgr.h"
 #include "world/view/SeatTip.h"
 
@@ -39,6 +41,11 @@ std::vector<int> UpgradesOnSale(int world) {
     for (const MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(world))
         rows.push_back(task->mRefTaskItem().Index);
     return rows;
+}
+
+template <class Agent>
+std::size_t InScene() {
+    return engine::Scene::Current().Root().GetAllInChildren<Agent>().size();
 }
 
 MainTaskInfo& CheapestUpgrade() {
@@ -321,12 +328,14 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
         stations += fmt::format(",{}", 10000 + id);
     }
     Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_RobotIDs", people}, {"Fac_1_ProducerIDs", stations}}});
-    // The first hundred people are kept, and the world takes on the staff member and two patients that it starts with.
-    EXPECT_EQ(World().mRobots().size(), 103);
+    // The first hundred people are kept, and the first of them become the staff member and two patients that the world
+    // starts with, since it has no room for more.
+    EXPECT_EQ(World().mRobots().size(), 100);
     EXPECT_EQ(CountSlots(RobotType::Cashier), 1);
+    EXPECT_TRUE(World().RobotInfoOfID(1)->mIsFirstCashier);
     const auto kept = std::get<std::string>(game.Pref("Fac_1_RobotIDs").value());
     EXPECT_THAT(kept, testing::StartsWith("1,2,3,"));
-    EXPECT_THAT(kept, testing::EndsWith(",99,100,101,102,103"));
+    EXPECT_THAT(kept, testing::EndsWith(",98,99,100"));
     EXPECT_EQ(Stations(), "a0 a1");
 
     Department(A).Unlock();
@@ -334,6 +343,8 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
     const double before = Coins();
     game.Wait(60s);
     EXPECT_GT(Coins(), before);
+    game.Reopen();
+    EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), kept) << "read back whole";
 }
 
 TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
@@ -341,7 +352,8 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
         Audit() {
             Veltrix::EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& change) {
                 sound &= std::isfinite(change.mNewVal) && std::isfinite(change.mChangeVal);
-                paid |= change.mChangeVal > 0;
+                // At the most a payment adds nothing, and says so.
+                paid |= change.mChangeVal >= 0;
             });
         }
         bool sound = true;
@@ -352,12 +364,13 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
                         {"Fac_1_Coin", "1.7E+308"},
                         {"Fac_1_PriceVal", 3e38},
                         {"Fac_1_ProducerBlock_A_PriceVal", 3e38}}});
-    const Audit audit;
+    Audit audit;
     EXPECT_EQ(Coins(), 1e308);
     UnlockEveryPerk();
     for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) task->DoAction();
     EXPECT_EQ(Department(A).mPriceMultiVal(), std::numeric_limits<float>::max());
     World().mProducers()[0]->Unlock();
+    audit.paid = false;
     game.Wait(60s);
 
     EXPECT_TRUE(audit.paid);
@@ -383,8 +396,7 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
 TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardTheHighestTopLevel) {
     Game game({.save = {{"Fac_1_Unlocked", 1}},
                .files = {{"Hospital/Refdata/Factory.tsv",
-                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n"}},
+                          fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n", kWorldsHeader)}},
                .developer = true});
     for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
         if (command.name == "满级全部-Z") command.action();
@@ -394,22 +406,21 @@ TEST(DamagedTables, TheDevelopersMaxingOutTakesBoundedStepsTowardTheHighestTopLe
 }
 
 TEST(DamagedTables, HugeLevelsCostsAndCountsStayWithinBounds) {
-    Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
-               .files = {{"Hospital/Refdata/Factory.tsv",
-                          "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumb"
-                          "nail\n1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39"
-                          "\tworld-a\n"},
-                         Upgrades("101 1 AddCustomer T D 1000 1\n")}});
+    Game game(
+        {.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_LV", 2'000'000'000}},
+         .files = {{"Hospital/Refdata/Factory.tsv", fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t10000\t1\tworld-a\n"
+                                                                "2\tWorld-A\tWorld-A\tA,B\tA\t25\t1e39\tworld-a\n",
+                                                                kWorldsHeader)},
+                   Upgrades("101 1 AddCustomer T D 1000 1\n")}});
     EXPECT_EQ(Department(A).mLevel(), 10000);
     EXPECT_EQ(Department(A).UpMainLVCost(), 1e308);
     EXPECT_EQ(Department(A).UnitPrice(), 1e308);
     ASSERT_NE(Worlds().FactoryOfID(2), nullptr);
     EXPECT_EQ(Worlds().FactoryOfID(2)->mUnlockCost(), 1e308);
 
-    const int patients = CountSlots(RobotType::Customer);
     SetCoins(100);
     CheapestUpgrade().DoAction();
-    EXPECT_EQ(CountSlots(RobotType::Customer), patients + 10);
+    EXPECT_EQ(World().mRobots().size(), 100) << "a world holds at most 100 people";
     EXPECT_EQ(Coins(), 99);
 }
 
@@ -429,11 +440,10 @@ TEST(SparseSave, KeepsWhatItSays) {
 }
 
 TEST(DamagedTables, AMissingRowIsSkipped) {
-    Game game(
-        {.files = {{"Hospital/Refdata/Factory.tsv",
-                    "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
-                    "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n"},
-                   Upgrades("1 1 AddWorker T D 1 1\n")}});
+    Game game({.files = {{"Hospital/Refdata/Factory.tsv", fmt::format("{}1\tWorld-A\tWorld-A\tA,B\tA\t25\t1K\tworld-a\n"
+                                                                      "3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n",
+                                                                      kWorldsHeader)},
+                         Upgrades("1 1 AddWorker T D 1 1\n")}});
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no row 2")));
     MoveOn();
     EXPECT_EQ(Worlds().mCurFacID(), 3);
@@ -542,6 +552,30 @@ TEST(Upgrades, OneForAMissingDepartmentTakesNoCoins) {
     CheapestUpgrade().OnSuccessAction();
     EXPECT_EQ(Coins(), 100);
     EXPECT_THAT(UpgradesOnSale(1), ElementsAre(1));
+}
+
+TEST(Upgrades, TakeOnPeopleUpToTheMostAWorldHoldsAndASaveKeepsThemAll) {
+    Game game({.files = {Upgrades("1 1 AddCustomer T D 80 1\n2 1 AddCashier T D 40 2\n")}, .fps = 10});
+    SetCoins(100);
+    CheapestUpgrade().DoAction();
+    CheapestUpgrade().DoAction();
+    EXPECT_EQ(CountSlots(RobotType::Customer), 82);
+    EXPECT_EQ(CountSlots(RobotType::Cashier), 18);
+    game.Wait(100s);
+    EXPECT_EQ(InScene<Customer>(), 82);
+    EXPECT_EQ(InScene<Cashier>(), 18);
+
+    const auto people = [] {
+        std::vector<std::pair<int, RobotType>> slots;
+        for (const auto& [id, slot] : World().mRobots()) slots.emplace_back(id, slot->mRobotType());
+        return slots;
+    };
+    const auto before = people();
+    game.Reopen();
+    EXPECT_EQ(people(), before);
+    game.Wait(100s);
+    EXPECT_EQ(InScene<Customer>(), 82);
+    EXPECT_EQ(InScene<Cashier>(), 18);
 }
 
 TEST(Guide, OnlyAStepsOwnTriggerMovesItOn) {
