@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
+#include "support/Damage.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 
@@ -55,29 +56,8 @@ Loading Load(const fs::path& content, const fs::path& file) {
 struct MutatedContent : Trial {
     MutatedContent() { content.CopyShipped(); }
 
-    std::string WithOddNumber(std::string text) {
-        constexpr const char* kNumbers[] = {"0",     "-1",         "0.00001",     "1e-40",
-                                            "99999", "2147483647", "-2147483648", "3e38"};
-        const std::size_t start = text.find_first_of("0123456789", Below(text.size()));
-        if (start == std::string::npos) return text;
-        return text.replace(start, text.find_first_not_of("0123456789.", start) - start, OneOf(kNumbers));
-    }
-
-    std::string Mutated(std::string text) {
-        constexpr const char* kWords[] = {"", "nan", "[]", "{}", "~", "$none", "=1/0", "*a", "{0", "\t", "\xFF", ".."};
-        const std::size_t at = Below(text.size());
-        const std::size_t lineStart = text.rfind('\n', at) + 1;
-        const std::size_t lineLength = text.find('\n', lineStart) + 1 - lineStart;
-        switch (Below(10)) {
-            case 0: return text.substr(0, at);
-            case 1: return text.erase(lineStart, lineLength);
-            case 2: return text.insert(lineStart, text.substr(lineStart, lineLength));
-            case 3: return text.replace(at, 1, 1, static_cast<char>(Below(256)));
-            case 4:
-            case 5: return text.replace(at, text.find_first_of(" ,]}\t\n", at) - at, OneOf(kWords));
-            default: return WithOddNumber(text);
-        }
-    }
+    std::string Mutated(std::string text) { return Damage(random).Once(std::move(text)); }
+    std::string WithOddNumber(std::string text) { return Damage(random).WithOddNumber(std::move(text)); }
 
     void Mutate(const std::string& file) { content.Write(file, Mutated(ReadFile(ShippedContent() / file))); }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
