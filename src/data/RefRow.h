@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/EnumText.h"
-#include "engine/assets/Fields.h"
+#include "engine/assets/Range.h"
 #include "engine/core/Log.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/TypeName.h"
