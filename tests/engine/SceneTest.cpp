@@ -22,6 +22,7 @@ struct Witness : Component {
     Color mColor;
     int mNumber = 0;
     int mCount = 3;
+    int mTurns = 4;
     std::vector<double> mPrices{1, 2};
     Vec2 mSpan{1};
     std::optional<float> mDelay;
@@ -34,6 +35,7 @@ struct Witness : Component {
         fields.Optional("color", &Witness::mColor);
         fields.Required("number", &Witness::mNumber);
         fields.Optional("count", &Witness::mCount, Between(1, 10));
+        fields.Optional("turns", &Witness::mTurns);
         fields.Optional("prices", &Witness::mPrices, AtLeast(0));
         fields.Optional("span", &Witness::mSpan, Between(0, 5));
         fields.Optional("delay", &Witness::mDelay, Between(0, 60));
@@ -243,7 +245,9 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
         {"layer: 32", "from 0 to 31"},
         {"name: A\nname: B", "Test.yaml:2: name is given twice"},
         {"children: [", "Test.yaml:1:"},
-        {"include: Bad", "Bad.yaml:3: expected a whole number"},
+        {"include: Bad", "Bad.yaml:3: number is many, but it must be a whole number"},
+        {"Witness:\n  number: 2147483648",
+         "Test.yaml:2: number is 2147483648, but it must be -2147483648 to 2147483647"},
         {"{include: Bad, with: {size: 1}}", "has no param size"},
         {"include: Loop", "Loop.yaml:1: Loop includes itself"},
         {"include: ../Loop", "there is no template"},
@@ -275,6 +279,51 @@ TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaul
                             HasSubstr("Test.yaml:4: prices holds a value that is not at least 0; the default is used"),
                             HasSubstr("Test.yaml:5: span holds a value that is not 0 to 5"),
                             HasSubstr("Test.yaml:6: delay is -0.5, but it must be 0 to 60")));
+}
+
+TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTheDefaultIsUsed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"count: 2147483648", "count is 2147483648, but it must be 1 to 10"},
+        {"count: abc", "count is abc, but it must be 1 to 10"},
+        {"count: ''", "count is empty, but it must be 1 to 10"},
+        {"count:", "count is empty, but it must be 1 to 10"},
+        {"count: 1.5", "count is 1.5, but it must be a whole number, 1 to 10"},
+        {"turns: 2147483648", "turns is 2147483648, but it must be -2147483648 to 2147483647"},
+        {"turns: many", "turns is many, but it must be a whole number"},
+        {"delay: 1e40", "delay is 1e40, but it must be 0 to 60"},
+        {"delay: nan", "delay is nan, but it must be 0 to 60"},
+        {"span: [1, 1e40]", "span holds a value that is not 0 to 5"},
+        {"span: abc", "span is abc, but it must be 0 to 5"},
+        {"span:", "span is empty, but it must be 0 to 5"},
+        {"prices: [1e400]", "prices holds a value that is not at least 0"},
+        {"prices: [3, inf]", "prices holds a value that is not at least 0"},
+        {"prices: [3, x]", "prices holds a value that is not at least 0"},
+    };
+    for (const auto& [field, fault] : cases) {
+        const auto& wild = Build(fmt::format("Witness:\n  number: 1\n  {}", field)).Require<Witness>();
+        EXPECT_EQ(wild.mCount, 3) << field;
+        EXPECT_EQ(wild.mTurns, 4) << field;
+        EXPECT_EQ(wild.mDelay, std::nullopt) << field;
+        EXPECT_EQ(wild.mSpan, Vec2(1)) << field;
+        EXPECT_THAT(wild.mPrices, ElementsAre(1, 2)) << field;
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format("Test.yaml:3: {}; the default is used", fault))))
+            << field;
+    }
+}
+
+TEST_F(SceneTest, ARequiredNumberOutsideItsRangeRefusesItsTemplateByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NavSurface: {size: [0, 200]}", "Test.yaml:1: size holds a value that is not 0 to 100"},
+        {"NavSurface: {size: -1}", "Test.yaml:1: size is -1, but it must be 0 to 100"},
+        {"NavSurface: {size: 1e40}", "Test.yaml:1: size is 1e40, but it must be 0 to 100"},
+        {"NavSurface: {size: ''}", "Test.yaml:1: size is empty, but it must be 0 to 100"},
+        {"NavSurface: {size: }", "Test.yaml:1: the field size is required"},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<ContentError>(testing::EndsWith(fault))) << text;
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// Lengths, times and angles. Within these bounds their products and quotients stay finite.
+constexpr double kLargestFloat = 1e6;
+
 template <class Number>
 void ReadNumber(Number& value, const Node& node, std::string_view expected) {
     const std::string& text = node.Text();
@@ -54,16 +57,87 @@ void ReadField(const std::vector<Field>& fields, const Node& name, const Node& v
     const auto field = std::ranges::find(fields, name.Text(), &Field::name);
     if (field == fields.end()) name.Fail(fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields)));
     if (field->own) name.Fail(fmt::format("{} is taken from the object's own components", name.Text()));
-    if (field->range) return field->type->readWithin(field->value, value, *field->range, field->name);
+    // A number without a range of its own is still bounded by what its type can hold.
+    if (field->type->readWithin)
+        return field->type->readWithin(field->value, value, field->range.value_or(Range{}), field->name,
+                                       field->required);
     field->type->read(field->value, value, references);
 }
 
-void ReportOutside(const Node& node, std::string_view name, const Range& range) {
-    const std::string fault = node.IsScalar()
-                                  ? fmt::format("{} is {}, but it must be {}", name, node.Text(), range.Text())
-                                  : fmt::format("{} holds a value that is not {}", name, range.Text());
-    node.Report(fault + "; the default is used");
+namespace {
+
+/// Whether `node`, or an item of it, is a number beyond what `held` allows.
+bool HoldsNumberBeyond(const Node& node, const Range& held) {
+    if (node.IsList())
+        return std::ranges::any_of(node.Items(), [&](const Node& item) { return HoldsNumberBeyond(item, held); });
+    if (!node.IsScalar()) return false;
+    // Wider than a double, so that 1e400 is a number too.
+    const auto number = ParseNumber<long double>(node.Text());
+    return number && std::isfinite(*number) && !(*number >= held.least && *number <= held.most);
 }
+
+bool HoldsFraction(const Node& node) {
+    if (node.IsList()) return std::ranges::any_of(node.Items(), HoldsFraction);
+    if (!node.IsScalar()) return false;
+    const auto number = ParseNumber<long double>(node.Text());
+    return number && std::isfinite(*number) && *number != std::trunc(*number);
+}
+
+}  // namespace
+
+template <class Number>
+std::string Outside(const Node& node, std::string_view name, const Range& range) {
+    const Range held = HeldBy<Number>(range);
+    std::string must = (HoldsNumberBeyond(node, HeldBy<Number>(Range{})) ? held : range).Text();
+    if constexpr (std::is_integral_v<Number>) {
+        const bool isBounded = must != Range{}.Text();
+        if (!isBounded || HoldsFraction(node)) must = isBounded ? "a whole number, " + must : "a whole number";
+    }
+    if (node.IsNull() || (node.IsScalar() && node.Text().empty()))
+        return fmt::format("{} is empty, but it must be {}", name, must);
+    if (node.IsScalar()) return fmt::format("{} is {}, but it must be {}", name, node.Text(), must);
+    return fmt::format("{} holds a value that is not {}", name, must);
+}
+
+template <class Number>
+Range HeldBy(const Range& range) {
+    using Limits = std::numeric_limits<Number>;
+    // The float reader's own limit, below.
+    const double most = std::is_same_v<Number, float> ? kLargestFloat : static_cast<double>(Limits::max());
+    const double least = std::is_same_v<Number, float> ? -kLargestFloat : static_cast<double>(Limits::lowest());
+    return {std::max(range.least, least), std::min(range.most, most)};
+}
+
+template <class Number>
+std::optional<Number> NumberWithin(const Node& node, const Range& range) {
+    if (!node.IsScalar()) return std::nullopt;
+    const std::string& text = node.Text();
+    if constexpr (std::is_integral_v<Number>) {
+        const auto number = ParseNumber<Number>(text);
+        return number && range.Holds(static_cast<double>(*number)) ? number : std::nullopt;
+    } else {
+        const auto exact = ParseNumber<double>(text);
+        if (!exact || !HeldBy<Number>(range).Holds(*exact)) return std::nullopt;
+        if constexpr (std::is_same_v<Number, float>) {
+            const float number = std::abs(*exact) < 1 / kLargestFloat ? 0 : static_cast<float>(*exact);
+            return range.HoldsFloat(number) ? std::optional(number) : std::nullopt;
+        }
+        return *exact;
+    }
+}
+
+template std::string Outside<int>(const Node&, std::string_view, const Range&);
+template std::string Outside<std::int64_t>(const Node&, std::string_view, const Range&);
+template std::string Outside<float>(const Node&, std::string_view, const Range&);
+template std::string Outside<double>(const Node&, std::string_view, const Range&);
+template Range HeldBy<int>(const Range&);
+template Range HeldBy<std::int64_t>(const Range&);
+template Range HeldBy<float>(const Range&);
+template Range HeldBy<double>(const Range&);
+template std::optional<int> NumberWithin(const Node&, const Range&);
+template std::optional<std::int64_t> NumberWithin(const Node&, const Range&);
+template std::optional<float> NumberWithin(const Node&, const Range&);
+template std::optional<double> NumberWithin(const Node&, const Range&);
 
 void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const References& references) {
     for (const Field& field : fields) {
@@ -98,12 +172,10 @@ void ReadValue(std::int64_t& value, const Node& node) {
     ReadNumber(value, node, "a whole number");
 }
 
-/// Lengths, times and angles. Within these bounds their products and quotients stay finite.
 void ReadValue(float& value, const Node& node) {
-    constexpr double kLargest = 1e6;
     const auto exact = Read<double>(node);
-    if (std::abs(exact) > kLargest) node.Fail(fmt::format("{} is more than a million", node.Text()));
-    value = std::abs(exact) < 1 / kLargest ? 0 : static_cast<float>(exact);
+    if (std::abs(exact) > kLargestFloat) node.Fail(fmt::format("{} is more than a million", node.Text()));
+    value = std::abs(exact) < 1 / kLargestFloat ? 0 : static_cast<float>(exact);
 }
 
 void ReadValue(double& value, const Node& node) {

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Node.h"
 #include "engine/assets/Range.h"
 #include "engine/assets/Resources.h"
@@ -65,8 +67,8 @@ struct FieldType {
     void (*read)(void* value, const Node&, const References&);
     void (*copy)(void* value, const void* source, const Remap&);
     FieldContents (*inspect)(void* value);
-    /// Reads a value that must lie within a range; null for a type that holds no numbers.
-    void (*readWithin)(void* value, const Node&, const Range&, std::string_view name) = nullptr;
+    /// Reads numbers, which a range or else their type bounds; null for a type that holds no numbers.
+    void (*readWithin)(void* value, const Node&, const Range&, std::string_view name, bool required) = nullptr;
 };
 
 /// One field of one object.
@@ -109,50 +111,89 @@ int ReadEnum(const EnumTable& table, const Node& node);
 template <class T>
 struct Codec;
 
-/// A number, or a vector, list or optional of numbers: what a `Range` can bound.
+/// The number that `node` gives if it lies within `range` and what `Number` can hold; nothing for text, for nothing
+/// at all, for a fraction where a whole number is due, and for a number beyond the range or the type. For an int,
+/// a 64-bit int, a float and a double.
+template <class Number>
+std::optional<Number> NumberWithin(const Node& node, const Range& range);
+/// The part of `range` that `Number` can hold, as a message names it: "1 to 2147483647" for an int at least 1.
+template <class Number>
+Range HeldBy(const Range& range);
+
+/// A number, or a vector, list or optional of numbers: what a `Range` can bound. `Read` gives nothing when a number
+/// is not within the range and the type; it throws only for a value of another shape.
 template <class T>
 struct RangedTraits : std::false_type {};
 template <class T>
 requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct RangedTraits<T> : std::true_type {
-    static bool Within(const T& value, const Range& range) {
-        if constexpr (std::is_same_v<T, float>) return range.HoldsFloat(value);
-        return range.Holds(static_cast<double>(value));
-    }
+    using Number = T;
+    static std::optional<T> Read(const Node& node, const Range& range) { return NumberWithin<T>(node, range); }
 };
 template <glm::length_t Size>
 struct RangedTraits<glm::vec<Size, float>> : std::true_type {
-    static bool Within(const glm::vec<Size, float>& value, const Range& range) {
-        for (glm::length_t axis = 0; axis < Size; ++axis) {
-            if (!range.HoldsFloat(value[axis])) return false;
+    using Number = float;
+    /// One number stands for all axes.
+    static std::optional<glm::vec<Size, float>> Read(const Node& node, const Range& range) {
+        if (node.IsNull()) return std::nullopt;
+        if (node.IsScalar()) {
+            const auto each = NumberWithin<float>(node, range);
+            return each ? std::optional(glm::vec<Size, float>(*each)) : std::nullopt;
         }
-        return true;
+        const auto items = node.Items();
+        if (std::ssize(items) != Size) node.Fail(fmt::format("expected {} numbers", Size));
+        glm::vec<Size, float> value;
+        for (glm::length_t axis = 0; axis < Size; ++axis) {
+            const auto each = NumberWithin<float>(items[axis], range);
+            if (!each) return std::nullopt;
+            value[axis] = *each;
+        }
+        return value;
     }
 };
 template <class T>
 requires RangedTraits<T>::value struct RangedTraits<std::vector<T>> : std::true_type {
-    static bool Within(const std::vector<T>& values, const Range& range) {
-        return std::ranges::all_of(values, [&](const T& value) { return RangedTraits<T>::Within(value, range); });
+    using Number = typename RangedTraits<T>::Number;
+    static std::optional<std::vector<T>> Read(const Node& node, const Range& range) {
+        std::vector<T> values;
+        for (const Node& item : node.Items()) {
+            auto each = RangedTraits<T>::Read(item, range);
+            if (!each) return std::nullopt;
+            values.push_back(std::move(*each));
+        }
+        return values;
     }
 };
 template <class T>
 requires RangedTraits<T>::value struct RangedTraits<std::optional<T>> : std::true_type {
-    static bool Within(const std::optional<T>& value, const Range& range) {
-        return !value || RangedTraits<T>::Within(*value, range);
+    using Number = typename RangedTraits<T>::Number;
+    static std::optional<std::optional<T>> Read(const Node& node, const Range& range) {
+        using Result = std::optional<std::optional<T>>;
+        if (node.IsNull()) return Result(std::in_place, std::nullopt);
+        auto value = RangedTraits<T>::Read(node, range);
+        return value ? Result(std::in_place, std::move(*value)) : Result();
     }
 };
 
 template <class T>
 concept Ranged = RangedTraits<T>::value;
 
-/// Logs, at `node`, that the field `name` was given a value outside `range` and keeps its default.
-void ReportOutside(const Node& node, std::string_view name, const Range& range);
+/// "count is 0, but it must be 1 to 10": what is wrong with the value at `node` for the field `name`. A number beyond
+/// what `Number` can hold is told the part of the range that it can.
+template <class Number>
+std::string Outside(const Node& node, std::string_view name, const Range& range);
 
+/// A value that is not within its range and type is logged, and the field keeps its default; a required field, which
+/// has no default, refuses its template.
 template <class T>
-void ReadWithin(void* value, const Node& node, const Range& range, std::string_view name) {
-    T read{};
-    Codec<T>::Read(read, node, NoReferences());
-    if (!RangedTraits<T>::Within(read, range)) return ReportOutside(node, name, range);
-    *static_cast<T*>(value) = std::move(read);
+void ReadWithin(void* value, const Node& node, const Range& range, std::string_view name, bool required) {
+    if (required && node.IsNull()) node.Fail(fmt::format("the field {} is required", name));
+    if (auto read = RangedTraits<T>::Read(node, range)) {
+        *static_cast<T*>(value) = std::move(*read);
+        return;
+    }
+    const std::string fault = Outside<typename RangedTraits<T>::Number>(node, name, range);
+    if (required) node.Fail(fault);
+    node.Report(fault + "; the default is used");
 }
 
 template <class T>
@@ -166,7 +207,7 @@ inline constexpr FieldType kFieldType{
     [](void* value) { return Codec<T>::Inspect(*static_cast<T*>(value)); },
     [] {
         if constexpr (Ranged<T>) return &ReadWithin<T>;
-        return static_cast<void (*)(void*, const Node&, const Range&, std::string_view)>(nullptr);
+        return static_cast<void (*)(void*, const Node&, const Range&, std::string_view, bool)>(nullptr);
     }(),
 };
 
@@ -186,7 +227,8 @@ public:
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false});
     }
 
-    /// A number that its use bounds: a value outside `range` is an error, and the field keeps its default.
+    /// A number that its use bounds: a value outside `range` is an error, and the field keeps its default. A required
+    /// field, which has none, refuses its template.
     template <Ranged Member, class Owner>
     void Required(std::string_view name, Member Owner::*member, Range range) {
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, true, nullptr, range});

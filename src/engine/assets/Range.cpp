@@ -12,8 +12,12 @@ std::string Range::Text() const {
         return std::abs(value) < 1e15 && value == std::trunc(value) ? fmt::format("{:.0f}", value)
                                                                     : fmt::format("{:g}", value);
     };
-    if (most == std::numeric_limits<double>::max()) return "at least " + number(least);
-    if (least == std::numeric_limits<double>::lowest()) return "at most " + number(most);
+    // An infinite bound is no bound, so a cost that may be written beyond the floats is "at least 0".
+    const bool fromAny = least <= std::numeric_limits<double>::lowest();
+    const bool toAny = most >= std::numeric_limits<double>::max();
+    if (fromAny && toAny) return "a number";
+    if (toAny) return "at least " + number(least);
+    if (fromAny) return "at most " + number(most);
     return fmt::format("{} to {}", number(least), number(most));
 }
 
