@@ -28,6 +28,7 @@ void AddRow(Table& table, std::string_view name, int line, const Cells& columns,
         Log::Error("An earlier row has the same key. {} : 键:{} , 行:{}", name, key, line);
     } else {
         table[key] = MakeRow(columns, cells);
+        table.lines.push_back(line);
     }
 }
 
@@ -35,6 +36,7 @@ void AddRow(Table& table, std::string_view name, int line, const Cells& columns,
 
 Table LoadTableByText(std::string_view name, std::string_view text, int fieldLine, int contentLine) {
     Table table;
+    table.file = name;
     Cells columns;
     int line = 0;
     for (const std::string_view piece : Split(text, "\n", EmptyParts::Drop)) {
@@ -54,15 +56,18 @@ Table LoadTableByText(std::string_view name, std::string_view text, int fieldLin
 }
 
 Table LoadTable(const std::optional<ResourceFile>& file, int fieldLine, int contentLine) {
-    return file ? LoadTableByText(file->Name(), file->bytes, fieldLine, contentLine) : Table();
+    if (!file) return {};
+    Table table = LoadTableByText(file->Name(), file->bytes, fieldLine, contentLine);
+    table.file = file->fileName;
+    return table;
 }
 
 void detail::ForEachRow(std::string_view label, const Table& table,
-                        const std::function<void(const Row&, int line)>& load) {
+                        const std::function<void(const Row&, int line, int fileLine)>& load) {
     int line = kContentLine;
     for (const auto& [key, cells] : table) {
         try {
-            load(cells, line);
+            load(cells, line, table.lines.at(line - kContentLine));
         } catch (const std::exception& failure) {
             Log::Error("{}: {}", label, failure.what());
             Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, line);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/RefRow.h"
 #include "engine/assets/Resources.h"
@@ -19,7 +20,12 @@ inline constexpr int kContentLine = 3;
 
 using Row = RefRow::Cells;
 /// Rows by their untrimmed first cell.
-using Table = engine::OrderedMap<std::string, Row>;
+struct Table : engine::OrderedMap<std::string, Row> {
+    /// "Hospital/Refdata/Task.tsv", or the name that the text was given.
+    std::string file;
+    /// The line of the file that each row, in order, stands on.
+    std::vector<int> lines;
+};
 
 /// Lines count from 1, and a line with no characters at all is not counted. A faulty line is logged and left out.
 Table LoadTableByText(std::string_view name, std::string_view text, int fieldLine = kFieldLine,
@@ -37,7 +43,9 @@ std::string LabelOf() {
 
 namespace detail {
 
-void ForEachRow(std::string_view label, const Table& table, const std::function<void(const Row&, int line)>& load);
+/// `line` counts the rows from 3, and `fileLine` is where the row stands in its file.
+void ForEachRow(std::string_view label, const Table& table,
+                const std::function<void(const Row&, int line, int fileLine)>& load);
 
 template <class Key>
 Key ParseKey(const std::string& cell) {
@@ -55,19 +63,21 @@ Key ParseKey(const std::string& cell) {
 
 /// Throws, leaving the map as it was, when the row gives no record.
 template <class Key, class Record>
-void LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line) {
+void LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line, std::string_view file = {},
+                           int fileLine = 0) {
     const std::string* keyCell = cells.Find(std::string(Record::GetFirstKeyName()));
     const Key key = detail::ParseKey<Key>(keyCell ? *keyCell : std::string());
     Record record;
-    record.LoadByLine(RefRow(engine::FullTypeName<Record>(), cells, line));
+    record.LoadByLine(RefRow(engine::FullTypeName<Record>(), cells, line, file, fileLine));
     map[key] = std::move(record);
 }
 
 /// A row that gives no record is logged and left out.
 template <class Key, class Record>
 void LoadByTable(engine::OrderedMap<Key, Record>& map, const Table& table) {
-    detail::ForEachRow(LabelOf<Record>(), table,
-                       [&](const Row& cells, int line) { LoadGenericLineBySelf(map, cells, line); });
+    detail::ForEachRow(LabelOf<Record>(), table, [&](const Row& cells, int line, int fileLine) {
+        LoadGenericLineBySelf(map, cells, line, table.file, fileLine);
+    });
 }
 
 }  // namespace D2TableMgr

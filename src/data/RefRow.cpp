@@ -1,5 +1,7 @@
 #include "data/RefRow.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using namespace engine;
@@ -17,26 +19,41 @@ double RefRow::GetDouble(const std::string& column) const {
 }
 
 int RefRow::GetInt(const std::string& column, const Range& range, int fallback) const {
-    return Within(column, GetInt(column), range, fallback);
+    return Within(column, range, fallback);
 }
 
 float RefRow::GetFloat(const std::string& column, const Range& range, float fallback) const {
-    return Within(column, GetFloat(column), range, fallback);
+    return Within(column, range, fallback);
 }
 
 double RefRow::GetDouble(const std::string& column, const Range& range, double fallback) const {
-    return Within(column, GetDouble(column), range, fallback);
+    return Within(column, range, fallback);
 }
 
 template <class T>
-T RefRow::Within(const std::string& column, T value, const Range& range, T fallback) const {
-    if constexpr (std::is_same_v<T, float>) {
-        if (range.HoldsFloat(value)) return value;
-    } else if (range.Holds(static_cast<double>(value))) {
-        return value;
+T RefRow::Within(const std::string& column, const Range& range, T fallback) const {
+    const std::string* cell = Cell(column);
+    const std::optional<double> number = cell ? Util::ParseShortNumber(*cell) : std::nullopt;
+    if (number && range.Holds(*number)) {
+        if constexpr (std::is_same_v<T, int>) {
+            if (*number == std::trunc(*number)) return Util::TruncateToInt(*number);
+        } else if constexpr (std::is_same_v<T, float>) {
+            // Beyond the floats a number is infinite, which an unbounded range holds.
+            constexpr float kLargest = std::numeric_limits<float>::max();
+            const float value = std::abs(*number) > kLargest
+                                    ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(*number))
+                                    : static_cast<float>(*number);
+            if (range.HoldsFloat(value)) return value;
+        } else {
+            return *number;
+        }
     }
-    ReportCell(column, GetString(column));
-    Log::Warning("{} of {} row {} must be {}; {} is used", column, mRecordClass, mLine, range.Text(), fallback);
+    if (cell) ReportCell(column, *cell);
+    const std::string where =
+        mFile.empty() ? fmt::format("{} row {}", mRecordClass, mLine) : fmt::format("{}:{}", mFile, mFileLine);
+    const std::string value = !cell ? "missing" : cell->empty() ? "empty" : *cell;
+    const std::string must = std::is_same_v<T, int> ? "a whole number, " + range.Text() : range.Text();
+    Log::Warning("{}: {} is {}, but it must be {}; {} is used", where, column, value, must, fallback);
     return fallback;
 }
 

@@ -20,14 +20,17 @@ public:
     /// Trimmed cells by column name.
     using Cells = engine::OrderedMap<std::string, std::string>;
 
-    RefRow(std::string_view recordClass, const Cells& cells, int line)
-        : mRecordClass(recordClass), mCells(cells), mLine(line) {}
+    /// `line` counts the rows that the table kept, from 3; `file` and `fileLine` say where the row is written, for
+    /// the messages of numbers beyond their columns.
+    RefRow(std::string_view recordClass, const Cells& cells, int line, std::string_view file = {}, int fileLine = 0)
+        : mRecordClass(recordClass), mCells(cells), mLine(line), mFile(file), mFileLine(fileLine) {}
 
     /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
     double GetDouble(const std::string& column) const;
-    /// A number that its use bounds: a cell outside `range`, an empty one included, is logged and gives `fallback`.
+    /// A number that its use bounds: a cell that is no number within `range` (an empty or unreadable one, a fraction
+    /// for an int) is logged and gives `fallback`. A number beyond the doubles is beyond the range too.
     int GetInt(const std::string& column, const engine::Range& range, int fallback = 0) const;
     float GetFloat(const std::string& column, const engine::Range& range, float fallback = 0) const;
     double GetDouble(const std::string& column, const engine::Range& range, double fallback = 0) const;
@@ -105,9 +108,11 @@ private:
     void ReportCell(std::string_view column, std::string_view cell) const;
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
     template <class T>
-    T Within(const std::string& column, T value, const engine::Range& range, T fallback) const;
+    T Within(const std::string& column, const engine::Range& range, T fallback) const;
 
     std::string_view mRecordClass;
     const Cells& mCells;
     int mLine;
+    std::string_view mFile;
+    int mFileLine;
 };

@@ -93,15 +93,16 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
 
 TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {
     Load<RefTask>("Index|FacID|TaskType|Title|Desc|Val|Cost\n4|1|AddWorker|||2|1k");
-    Load<RefSkin>("Index|Name|SkinType|SkinGrade|Template|Profit|Speed|BGStr|IconStr\n4||Cloth|Epic");
-    Load<RefShop>("CostType|ItemId|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\nFree|4|BigBox");
+    Load<RefSkin>("Index|Name|SkinType|SkinGrade|Template|Profit|Speed|BGStr|IconStr\n4||Cloth|Epic||0|0");
+    Load<RefShop>("CostType|ItemId|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\nFree|4|BigBox|0||0");
     Load<RefVault>("Index|Cost|VaultType|IconStr|Title|Desc|EffectDesc\n4|30|TipMulti");
     Load<RefUpgrade>(
-        "Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n4|1|Epic");
+        "Index|FactoryID|UpgradeType|Name|IconStr|Desc|BaseCost|Profit|ProfitType|Max|GrindRate\n4|1|Epic|||"
+        "|0|0||0|0");
     Load<RefTipGift>("Index|TipGiftType|IconStr|Desc\n4|Cash");
     Load<RefTipGuide>("Index|TipGuideType|IconStr|TitleIconStr|Desc|Time\n4|Spin||||1.5");
     Load<RefTipNew>("Index|Title|IconStr|Desc\n4|Flu");
-    Load<RefMission>("MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n4|1|109");
+    Load<RefMission>("MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n4|1|109|0||Coin|0");
     Load<RefAchievement>("Index|FactoryID|Desc|FloorID|Condition|Difficulty|Profit\n4|1||2|3|0.5|0.25");
     Load<RefGuide>("Index|ActType|Desc\n4|Tap");
     ASSERT_THAT(box.log.TakeErrors(), ElementsAre());
@@ -142,8 +143,50 @@ TEST_F(Tables, ANumberBeyondWhatItsColumnAllowsIsNamedAndTheDefaultIsUsed) {
                             "表\"RefShop\"：第3行第Cost列数据填写错误: -2147483648",
                             "表\"RefShop\"：第4行第Value列数据填写错误: -1",
                             "表\"RefSpin\"：第3行第Probability列数据填写错误: 2000000000"));
-    EXPECT_EQ(box.log.Count("MaxBlockLV of K417Hospital::RefFactory row 4 must be 1 to 10000; 25 is used"), 1);
-    EXPECT_EQ(box.log.Count("Cost of RefShop row 3 must be 0 to 1000000000; 0 is used"), 1);
+    EXPECT_EQ(box.log.Count("refdata/factory.tsv:4: MaxBlockLV is 0, but it must be a whole number, 1 to 10000; 25 "
+                            "is used"),
+              1);
+    EXPECT_EQ(box.log.Count("refdata/shop.tsv:3: Cost is -2147483648, but it must be a whole number, 0 to 1000000000; "
+                            "0 is used"),
+              1);
+}
+
+TEST_F(Tables, ACellThatIsNoNumberWithinItsColumnIsNamedWhereItStandsAndTheFallbackIsUsed) {
+    Load<RefTask>(
+        "Index|FacID|TaskType|Title|Desc|Val|Cost\n"
+        "1|1|AddCustomer|||2|25K\n1|1|AddCustomer|||2|0\n2|1|AddCustomer|||1,000|3aa\n3|1|AddCustomer|||2|1e40\n"
+        "4|1|AddCustomer|||2|1e400\n5|1|AddCustomer|||1.5|abc\n6|1|AddCustomer|||25 K|\n7|1|AddCustomer|||2|-1e400\n"
+        "8|1|AddCustomer|||1e400|25 K");
+    const auto upgrade = [](int index) { return std::pair(RefTask::Find(index)->Val, RefTask::Find(index)->Cost); };
+    constexpr float kMost = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(upgrade(1), std::pair(2, 25e3f));
+    EXPECT_EQ(upgrade(2), std::pair(1000, 3e15f));
+    EXPECT_EQ(upgrade(3), std::pair(2, kMost));
+    EXPECT_EQ(upgrade(4), std::pair(2, kMost));
+    EXPECT_EQ(upgrade(5), std::pair(1, 0.0f));
+    EXPECT_EQ(upgrade(6), std::pair(1, 0.0f));
+    EXPECT_EQ(upgrade(7), std::pair(2, 0.0f));
+    EXPECT_EQ(upgrade(8), std::pair(1, 0.0f));
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("An earlier row has the same key. task : 键:1 , 行:4",
+                                                  "表\"K417Hospital::RefTask\"：第7行第Val列数据填写错误: 1.5",
+                                                  "表\"K417Hospital::RefTask\"：第7行第Cost列数据填写错误: abc",
+                                                  "表\"K417Hospital::RefTask\"：第8行第Val列数据填写错误: 25 K",
+                                                  "表\"K417Hospital::RefTask\"：第8行第Cost列数据填写错误: ",
+                                                  "表\"K417Hospital::RefTask\"：第9行第Cost列数据填写错误: -1e400",
+                                                  "表\"K417Hospital::RefTask\"：第10行第Val列数据填写错误: 1e400",
+                                                  "表\"K417Hospital::RefTask\"：第10行第Cost列数据填写错误: 25 K"));
+    // The rows count on from the one dropped, the lines of the file do not.
+    for (const char* line : {
+             "refdata/task.tsv:8: Val is 1.5, but it must be a whole number, 1 to 1000; 1 is used",
+             "refdata/task.tsv:8: Cost is abc, but it must be at least 0; 0 is used",
+             "refdata/task.tsv:9: Val is 25 K, but it must be a whole number, 1 to 1000; 1 is used",
+             "refdata/task.tsv:9: Cost is empty, but it must be at least 0; 0 is used",
+             "refdata/task.tsv:10: Cost is -1e400, but it must be at least 0; 0 is used",
+             "refdata/task.tsv:11: Val is 1e400, but it must be a whole number, 1 to 1000; 1 is used",
+             "refdata/task.tsv:11: Cost is 25 K, but it must be at least 0; 0 is used",
+         }) {
+        EXPECT_EQ(box.log.Count(line), 1) << line;
+    }
 }
 
 TEST_F(Tables, AFaultyRowCostsOnlyItself) {

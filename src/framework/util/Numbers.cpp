@@ -109,16 +109,46 @@ std::string GroupedStr(double num, int decimals) {
     return text;
 }
 
-double Str2Double(std::string_view numStr) {
+namespace {
+
+/// A number with a unit of `ShortStr`, its figure read by `parse`.
+template <class Parse>
+std::optional<double> ReadShort(std::string_view numStr, Parse parse) {
     for (int unit = 0; unit < kSymbolCount; ++unit) {
         const std::string symbol = Symbol(unit);
         if (symbol.size() > numStr.size()) break;
         const std::size_t split = numStr.size() - symbol.size();
         if (!engine::EqualIgnoringCase(numStr.substr(split), symbol)) continue;
         // The largest units are infinite, and zero times that would be NaN.
-        if (const auto num = ParseDouble(numStr.substr(0, split))) return *num == 0 ? 0 : *num * std::pow(1000.0, unit);
+        if (const std::optional<double> num = parse(numStr.substr(0, split)))
+            return *num == 0 ? 0 : *num * std::pow(1000.0, unit);
     }
-    return 0;
+    return std::nullopt;
+}
+
+/// A figure beyond the doubles is infinite, and one too small for them is 0. "25 K" is no number.
+std::optional<double> ParseBeyondDoubles(std::string_view text) {
+    if (text != engine::Trim(text)) return std::nullopt;
+    if (const auto num = ParseDouble(text)) return num;
+    const std::string plain = Ungrouped(engine::Trim(text));
+    if (const auto wide = ParseWhole<long double>(plain)) return static_cast<double>(*wide);
+    // Beyond even the long doubles: the exponent says which way.
+    const std::size_t exponent = plain.find_first_of("eE");
+    if (exponent == std::string::npos || !ParseWhole<long double>(plain.substr(0, exponent)) ||
+        !ParseWhole<long>(plain.substr(exponent + 1)).has_value())
+        return std::nullopt;
+    if (plain[exponent + 1] == '-') return 0.0;
+    return plain.starts_with('-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double Str2Double(std::string_view numStr) {
+    return ReadShort(numStr, [](std::string_view figure) { return ParseDouble(figure); }).value_or(0);
+}
+
+std::optional<double> ParseShortNumber(std::string_view numStr) {
+    return ReadShort(engine::Trim(numStr), ParseBeyondDoubles);
 }
 
 int Str2Int(std::string_view numStr) {

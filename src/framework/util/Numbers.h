@@ -31,6 +31,8 @@ std::string GroupedStr(double num, int decimals);
 double Str2Double(std::string_view numStr);
 int Str2Int(std::string_view numStr);
 double Str2Float(std::string_view numStr);
+/// Like `Str2Double`, but nothing for a text that is no number, and a number beyond the doubles is infinite.
+std::optional<double> ParseShortNumber(std::string_view numStr);
 /// Without units. A failure is logged and gives 0.
 bool TryDoubleParse(std::string_view str, double& value);
 
