@@ -334,6 +334,7 @@ TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheWorldR
     }
     setup.overrides.push_back("GameLaunch.mQuerySecs=-3");
     setup.overrides.push_back("GameLaunch.mCashierSpeed=0");
+    setup.overrides.push_back("GameLaunch.mCustomerSpeed=1e40");
     WorldGame game(setup);
 
     // Four wait in line, as by default; with no room at all nobody would ever be seen.
@@ -356,6 +357,7 @@ TEST(ContentNumbers, OutsideWhatTheirUseAllowsAreNamedWhereTheyStandAndTheWorldR
         ElementsAre(
             "GameLaunch.mQuerySecs:1: mQuerySecs is -3, but it must be at least 0; the default is used",
             "GameLaunch.mCashierSpeed:1: mCashierSpeed is 0, but it must be at least 0.01; the default is used",
+            "GameLaunch.mCustomerSpeed:1: mCustomerSpeed is 1e40, but it must be 0.01 to 1000000; the default is used",
             "Hospital/Factory/Clinic.yaml:18: mMaxQueueNum is 0, but it must be at least 1; the default is used",
             "Hospital/Factory/Clinic.yaml:24: mOpenMaxTime is -0.5, but it must be at least 0; the default is used",
             "Hospital/Factory/Clinic.yaml:24: mEndTime is -1e6, but it must be at least 0; the default is used",
