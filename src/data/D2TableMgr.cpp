@@ -62,14 +62,19 @@ Table LoadTable(const std::optional<ResourceFile>& file, int fieldLine, int cont
     return table;
 }
 
+void detail::ReportReplaced(std::string_view file, int earlier, int later) {
+    Log::Error("{}:{}: the row is left out, since the key of line {} reads the same", file, earlier, later);
+}
+
 void detail::ForEachRow(std::string_view label, const Table& table,
                         const std::function<void(const Row&, int line, int fileLine)>& load) {
     int line = kContentLine;
     for (const auto& [key, cells] : table) {
+        const int fileLine = table.lines.at(line - kContentLine);
         try {
-            load(cells, line, table.lines.at(line - kContentLine));
+            load(cells, line, fileLine);
         } catch (const std::exception& failure) {
-            Log::Error("{}: {}", label, failure.what());
+            Log::Error("{}:{}: {}; the row is left out", table.file, fileLine, failure.what());
             Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, line);
         }
         ++line;

@@ -43,6 +43,9 @@ std::string LabelOf() {
 
 namespace detail {
 
+/// Logs that the row at `earlier` is left out, since the one at `later` has a key that reads the same.
+void ReportReplaced(std::string_view file, int earlier, int later);
+
 /// `line` counts the rows from 3, and `fileLine` is where the row stands in its file.
 void ForEachRow(std::string_view label, const Table& table,
                 const std::function<void(const Row&, int line, int fileLine)>& load);
@@ -61,22 +64,35 @@ Key ParseKey(const std::string& cell) {
 
 }  // namespace detail
 
-/// Throws, leaving the map as it was, when the row gives no record.
+/// Throws, leaving the map as it was, when the row gives no record. Returns the row's key. A whole-number key that
+/// cannot be read is 0, and is logged.
 template <class Key, class Record>
-void LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line, std::string_view file = {},
-                           int fileLine = 0) {
+Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line, std::string_view file = {},
+                          int fileLine = 0) {
     const std::string* keyCell = cells.Find(std::string(Record::GetFirstKeyName()));
-    const Key key = detail::ParseKey<Key>(keyCell ? *keyCell : std::string());
+    const std::string keyText = keyCell ? *keyCell : std::string();
+    const Key key = detail::ParseKey<Key>(keyText);
     Record record;
     record.LoadByLine(RefRow(engine::FullTypeName<Record>(), cells, line, file, fileLine));
+    if constexpr (std::same_as<Key, int>) {
+        if (!Util::ParseInt(keyText)) {
+            const std::string fault = keyText.empty() ? std::string("the key is empty")
+                                                      : fmt::format("the key {} is no whole number", keyText);
+            engine::Log::Error("{}:{}: {}, so the row is read as 0", file, fileLine, fault);
+        }
+    }
     map[key] = std::move(record);
+    return key;
 }
 
-/// A row that gives no record is logged and left out.
+/// A row that gives no record is logged and left out, and so is one whose key a later row takes.
 template <class Key, class Record>
 void LoadByTable(engine::OrderedMap<Key, Record>& map, const Table& table) {
+    engine::OrderedMap<Key, int> lineOfKey;
     detail::ForEachRow(LabelOf<Record>(), table, [&](const Row& cells, int line, int fileLine) {
-        LoadGenericLineBySelf(map, cells, line, table.file, fileLine);
+        const Key key = LoadGenericLineBySelf(map, cells, line, table.file, fileLine);
+        if (const int* earlier = lineOfKey.Find(key)) detail::ReportReplaced(table.file, *earlier, fileLine);
+        lineOfKey[key] = fileLine;
     });
 }
 

@@ -89,7 +89,8 @@ void RefProducer::LoadByLine(const RefRow& row) {
 
 void RefTask::LoadByLine(const RefRow& row) {
     Index = row.GetInt("Index");
-    FacID = row.GetInt("FacID");
+    // Worlds count from 1, so an upgrade for another would never be offered.
+    FacID = row.GetRequiredInt("FacID", AtLeast(1));
     TaskType = row.GetEnum<K417Hospital::TaskType>("TaskType");
     Title = row.GetString("Title");
     Desc = row.GetString("Desc");

@@ -57,6 +57,17 @@ T RefRow::Within(const std::string& column, const Range& range, T fallback) cons
     return fallback;
 }
 
+int RefRow::GetRequiredInt(const std::string& column, const Range& range) const {
+    const std::string& cell = RequiredCell(column);
+    const auto number = Util::ParseInt(cell);
+    if (!number || !range.Holds(*number)) {
+        const std::string value = cell.empty() ? "empty" : cell;
+        throw std::invalid_argument(
+            fmt::format("{} is {}, but it must be a whole number, {}", column, value, range.Text()));
+    }
+    return *number;
+}
+
 bool RefRow::GetBool(const std::string& column) const {
     const std::string cell = GetString(column);
     const auto value = ParseBool(cell);

@@ -34,6 +34,9 @@ public:
     int GetInt(const std::string& column, const engine::Range& range, int fallback = 0) const;
     float GetFloat(const std::string& column, const engine::Range& range, float fallback = 0) const;
     double GetDouble(const std::string& column, const engine::Range& range, double fallback = 0) const;
+    /// For a column without which the record is of no use: a cell that is no whole number within `range` throws,
+    /// which drops the row.
+    int GetRequiredInt(const std::string& column, const engine::Range& range) const;
     bool GetBool(const std::string& column) const;
     std::string GetString(const std::string& column) const;
 

@@ -87,7 +87,8 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
     for (const auto& [id, row] : RefSpin::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.RewardType, row.Value);
     EXPECT_EQ(rows, "7 Boost 4; 2 Diamond 2; 3 TimeWarp 3; ");
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值, 将返回一个默认值"));
+                ElementsAre("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值, 将返回一个默认值",
+                            "refdata/spin.tsv:3: the row is left out, since the key of line 6 reads the same"));
     EXPECT_EQ(box.log.Count("The error above lies in row 5 of RefSpin"), 1);
 }
 
@@ -193,12 +194,31 @@ TEST_F(Tables, AFaultyRowCostsOnlyItself) {
     Load<RefProducer>("ProducerType|Name|ProducerTemplate|ProductTemplate\nZ|Nowhere\nb|Surgery");
     EXPECT_EQ(RefProducer::cacheMap().size(), 1);
     EXPECT_EQ(RefProducer::GetRef(ProducerType::B)->Name, "Surgery");
-    EXPECT_THAT(box.log.TakeErrors(), ElementsAre(HasSubstr("\"Z\""), HasSubstr("producer表第3行解析错误")));
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("refdata/producer.tsv:3: \"Z\" is no ProducerType; the row is left out",
+                            HasSubstr("producer表第3行解析错误")));
 
     Load<RefIcon>("Index|IconStr\n1|coin");
     EXPECT_TRUE(RefIcon::cacheMap().empty());
     EXPECT_THAT(box.log.TakeErrors(), ElementsAre(HasSubstr("第RefIconType列"), HasSubstr("no column RefIconType"),
                                                   HasSubstr("icon表第3行解析错误")));
+
+    // An upgrade for no world would never be offered; a key that is no number reads as 0.
+    Load<RefTask>(
+        "Index|FacID|TaskType|Title|Desc|Val|Cost\n1|-2147483648|AddCustomer|||1|1\n2||AddCustomer|||1|1\n"
+        "x3|1|AddCustomer|||1|1\n4|1|AddCustomer|||1|1\n|1|AddCustomer|||1|1");
+    EXPECT_EQ(RefTask::cacheMap().size(), 2);
+    EXPECT_EQ(RefTask::Find(0)->FacID, 1);
+    EXPECT_THAT(
+        box.log.TakeErrors(),
+        ElementsAre(
+            "refdata/task.tsv:3: FacID is -2147483648, but it must be a whole number, at least 1; the row is left out",
+            HasSubstr("task表第3行解析错误"),
+            "refdata/task.tsv:4: FacID is empty, but it must be a whole number, at least 1; the row is left out",
+            HasSubstr("task表第4行解析错误"),
+            "refdata/task.tsv:5: the key x3 is no whole number, so the row is read as 0",
+            "refdata/task.tsv:7: the key is empty, so the row is read as 0",
+            "refdata/task.tsv:5: the row is left out, since the key of line 7 reads the same"));
 }
 
 TEST_F(Tables, AMissingFileOrRowIsReported) {
