@@ -23,6 +23,7 @@ struct Witness : Component {
     int mNumber = 0;
     int mCount = 3;
     int mTurns = 4;
+    OrderedMap<std::string, int> mCaps;
     std::vector<double> mPrices{1, 2};
     Vec2 mSpan{1};
     std::optional<float> mDelay;
@@ -36,6 +37,7 @@ struct Witness : Component {
         fields.Required("number", &Witness::mNumber);
         fields.Optional("count", &Witness::mCount, Between(1, 10));
         fields.Optional("turns", &Witness::mTurns);
+        fields.Optional("caps", &Witness::mCaps);
         fields.Optional("prices", &Witness::mPrices, AtLeast(0));
         fields.Optional("span", &Witness::mSpan, Between(0, 5));
         fields.Optional("delay", &Witness::mDelay, Between(0, 60));
@@ -298,6 +300,8 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         {"prices: [1e400]", "prices holds a value that is not at least 0"},
         {"prices: [3, inf]", "prices holds a value that is not at least 0"},
         {"prices: [3, x]", "prices holds a value that is not at least 0"},
+        {"caps: {a: 1, b: 2147483648}", "caps holds a value that is not -2147483648 to 2147483647"},
+        {"caps: {a: 1, b: x}", "caps holds a value that is not a whole number"},
     };
     for (const auto& [field, fault] : cases) {
         const auto& wild = Build(fmt::format("Witness:\n  number: 1\n  {}", field)).Require<Witness>();
@@ -306,6 +310,7 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         EXPECT_EQ(wild.mDelay, std::nullopt) << field;
         EXPECT_EQ(wild.mSpan, Vec2(1)) << field;
         EXPECT_THAT(wild.mPrices, ElementsAre(1, 2)) << field;
+        EXPECT_EQ(wild.mCaps.Find("a"), nullptr) << field;
         EXPECT_THAT(log.TakeErrors(),
                     ElementsAre(HasSubstr(fmt::format("Test.yaml:3: {}; the default is used", fault))))
             << field;

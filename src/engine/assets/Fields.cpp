@@ -1,6 +1,7 @@
 #include "engine/assets/Fields.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Strings.h"
@@ -66,21 +67,23 @@ void ReadField(const std::vector<Field>& fields, const Node& name, const Node& v
 
 namespace {
 
-/// Whether `node`, or an item of it, is a number beyond what `held` allows.
-bool HoldsNumberBeyond(const Node& node, const Range& held) {
-    if (node.IsList())
-        return std::ranges::any_of(node.Items(), [&](const Node& item) { return HoldsNumberBeyond(item, held); });
-    if (!node.IsScalar()) return false;
+/// Whether a number that `node` holds, itself or as an item or value, is one for which `is` holds.
+bool HoldsNumber(const Node& node, const std::function<bool(long double)>& is) {
+    const auto holds = [&](const Node& part) { return HoldsNumber(part, is); };
+    if (node.IsList()) return std::ranges::any_of(node.Items(), holds);
+    if (node.IsMap())
+        return std::ranges::any_of(node.Entries(), [&](const Node::Entry& entry) { return holds(entry.second); });
     // Wider than a double, so that 1e400 is a number too.
-    const auto number = ParseNumber<long double>(node.Text());
-    return number && std::isfinite(*number) && !(*number >= held.least && *number <= held.most);
+    const auto number = node.IsScalar() ? ParseNumber<long double>(node.Text()) : std::nullopt;
+    return number && std::isfinite(*number) && is(*number);
+}
+
+bool HoldsNumberBeyond(const Node& node, const Range& held) {
+    return HoldsNumber(node, [&](long double number) { return !(number >= held.least && number <= held.most); });
 }
 
 bool HoldsFraction(const Node& node) {
-    if (node.IsList()) return std::ranges::any_of(node.Items(), HoldsFraction);
-    if (!node.IsScalar()) return false;
-    const auto number = ParseNumber<long double>(node.Text());
-    return number && std::isfinite(*number) && *number != std::trunc(*number);
+    return HoldsNumber(node, [](long double number) { return number != std::trunc(number); });
 }
 
 }  // namespace

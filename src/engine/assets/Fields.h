@@ -111,6 +111,9 @@ int ReadEnum(const EnumTable& table, const Node& node);
 template <class T>
 struct Codec;
 
+template <class T>
+T Read(const Node& node);
+
 /// The number that `node` gives if it lies within `range` and what `Number` can hold; nothing for text, for nothing
 /// at all, for a fraction where a whole number is due, and for a number beyond the range or the type. For an int,
 /// a 64-bit int, a float and a double.
@@ -171,6 +174,20 @@ requires RangedTraits<T>::value struct RangedTraits<std::optional<T>> : std::tru
         if (node.IsNull()) return Result(std::in_place, std::nullopt);
         auto value = RangedTraits<T>::Read(node, range);
         return value ? Result(std::in_place, std::move(*value)) : Result();
+    }
+};
+
+template <class Key, class T>
+requires RangedTraits<T>::value struct RangedTraits<OrderedMap<Key, T>> : std::true_type {
+    using Number = typename RangedTraits<T>::Number;
+    static std::optional<OrderedMap<Key, T>> Read(const Node& node, const Range& range) {
+        OrderedMap<Key, T> map;
+        for (const auto& [key, value] : node.Entries()) {
+            auto each = RangedTraits<T>::Read(value, range);
+            if (!each) return std::nullopt;
+            map[engine::Read<Key>(key)] = std::move(*each);
+        }
+        return map;
     }
 };
 
