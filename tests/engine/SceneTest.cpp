@@ -253,6 +253,37 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     }
 }
 
+/// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.
+TEST_F(SceneTest, AnIncludedTemplateThatCannotBeBuiltCostsOnlyTheObjectThatIncludesIt) {
+    content.Write("Cut.yaml", "Witness: {number: 2}\nchildren: [");
+    content.Write("Loop.yaml", "children: [{include: Loop}]");
+    content.Write("Sized.yaml", "params: {size: 1}\nscale: [$size, $size, $size]\nchildren: [{name: Inside}]");
+    SceneObject& root = Build(R"(
+Witness: {number: 1}
+children:
+  - {name: Kept, Witness: {number: 3}}
+  - {include: Cut, position: [1, 2, 3]}
+  - {name: Looping, include: Loop}
+  - {include: Nowhere}
+  - {include: Sized, with: {width: 2}, override: {Inside: {Witness: {number: 4}}}})");
+
+    std::vector<std::string> names;
+    for (const auto& child : root.Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("Kept", "Cut", "Looping", "Nowhere", "Sized"));
+    EXPECT_EQ(root.Require<Witness>().mNumber, 1);
+    EXPECT_EQ(root.Child(0).Require<Witness>().mNumber, 3);
+    for (int gap = 1; gap < 5; ++gap) {
+        EXPECT_EQ(root.Child(gap).ChildCount(), 0) << names[gap];
+        EXPECT_EQ(root.Child(gap).Get<Witness>(), nullptr) << names[gap];
+        EXPECT_EQ(root.Child(gap).LocalPosition(), Vec3(0)) << names[gap];
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Test.yaml:5: Cut is left out: Cut.yaml:2:"),
+                            "Test.yaml:6: Loop is left out: Loop.yaml:1: Loop includes itself",
+                            "Test.yaml:7: there is no template Nowhere, so it is left out",
+                            "Test.yaml:8: Sized is left out: Test.yaml:8: the included template has no param width"));
+}
+
 TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaultIsUsed) {
     const auto& kept =
         Build("Witness: {number: 1, count: 10, prices: [0, 1e300], span: [0, 5], delay: 60}").Require<Witness>();

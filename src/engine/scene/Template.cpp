@@ -86,6 +86,7 @@ class TemplateBuilder {
 public:
     std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
         auto root = NewObject();
+        mRoot = root.get();
         Include(*root, file.path, file.Yaml(), {});
         Equip(*root, 0);
         for (const auto& [component, fields] : mUnread) {
@@ -110,10 +111,48 @@ private:
         if (!path) return Apply(object, node);
 
         if (std::ranges::count(mIncluding, path->Text()) > 0) path->Fail(path->Text() + " includes itself");
-        const auto document = Resources::Load<Document>(path->Text());
-        if (!document) path->Fail("there is no template " + path->Text());
-        Include(object, path->Text(), document->root, ValueAt(node, "with"));
+        if (&object == mRoot) {
+            Include(object, path->Text(), Included(*path), ValueAt(node, "with"));
+        } else if (!TryInclude(object, node, *path)) {
+            return;
+        }
         Apply(object, Without(Without(node, "include"), "with"));
+    }
+
+    static Node Included(const Node& path) {
+        const auto document = Resources::Load<Document>(path.Text());
+        if (!document) path.Fail("there is no template " + path.Text());
+        return document->root;
+    }
+
+    /// An included template that cannot be built costs only the object that includes it, which is left empty and named
+    /// in the log: a fault in one prop or button does not take the room or window around it down. What the file being
+    /// loaded gets wrong itself, and the template that its root stands on, still refuse it.
+    bool TryInclude(SceneObject& object, const Node& node, const Node& path) {
+        const auto leaveOut = [&](std::string_view why) {
+            Forget(object);
+            const Node* name = node.Find("name");
+            object.SetName(name ? name->Text() : path.Text().substr(path.Text().rfind('/') + 1));
+            path.Report(why);
+            return false;
+        };
+        const std::size_t depth = mIncluding.size();
+        try {
+            const auto document = Resources::Load<Document>(path.Text());
+            if (!document) return leaveOut(fmt::format("there is no template {}, so it is left out", path.Text()));
+            Include(object, path.Text(), document->root, ValueAt(node, "with"));
+            return true;
+        } catch (const ContentError& error) {
+            mIncluding.resize(depth);
+            return leaveOut(fmt::format("{} is left out: {}", path.Text(), error.what()));
+        }
+    }
+
+    /// Drops what a failed include had built below the object, and the keys gathered for it.
+    void Forget(SceneObject& object) {
+        for (const auto& child : object.mChildren) Forget(*child);
+        object.mChildren.clear();
+        mKeys.erase(&object);
     }
 
     void Apply(SceneObject& object, const Node& node) {
@@ -162,6 +201,7 @@ private:
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
 
+    const SceneObject* mRoot = nullptr;
     std::vector<std::string> mIncluding;
     std::unordered_map<const SceneObject*, Node> mKeys;
     std::vector<std::pair<Component*, Node>> mUnread;
