@@ -347,6 +347,48 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
     EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), kept) << "read back whole";
 }
 
+/// Each person's id and kind, in the order of the save: "1 Customer, 2 Cashier".
+std::string People() {
+    std::vector<std::string> people;
+    for (const auto& [id, robot] : World().mRobots()) people.push_back(fmt::format("{} {}", id, robot->mRobotType()));
+    return fmt::format("{}", fmt::join(people, ", "));
+}
+
+TEST(DamagedSave, AWorldFullOfPatientsTurnsTheNewestIntoItsStaffAndStaysFull) {
+    engine::PrefMap save{{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_Unlocked", 1}};
+    std::string ids = "1";
+    for (int id = 2; id <= 100; ++id) ids += fmt::format(",{}", id);
+    save.emplace("Fac_1_RobotIDs", ids);
+    for (int id = 1; id <= 100; ++id) {
+        save.emplace(fmt::format("Fac_1_Robot_{}_Unlocked", id), 1);
+        save.emplace(fmt::format("Fac_1_Robot_{}_Type", id), "Customer");
+    }
+    Game game({.save = save, .files = {Upgrades("101 1 AddCustomer T D 3 1\n102 1 AddCashier T D 1 2\n")}});
+    EXPECT_EQ(World().mRobots().size(), 100);
+    const std::string people = People();
+    EXPECT_THAT(people, testing::StartsWith("1 Customer, 2 Customer, "));
+    EXPECT_THAT(people, testing::EndsWith(", 98 Customer, 99 Customer, 100 Cashier"));
+    EXPECT_TRUE(World().RobotInfoOfID(100)->mIsFirstCashier);
+    EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), ids);
+
+    game.Reopen();
+    EXPECT_EQ(People(), people) << "read twice, the save gives the same people";
+    EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), ids);
+    EXPECT_TRUE(World().RobotInfoOfID(100)->mIsFirstCashier);
+
+    // Upgrades that would take on more are still sold, and add nobody.
+    SetCoins(10);
+    for (int bought = 0; bought < 2; ++bought) CheapestUpgrade().DoAction();
+    EXPECT_EQ(Coins(), 7);
+    EXPECT_EQ(People(), people);
+    EXPECT_THROW(World().OnSuccessGenRobot(RobotType::Customer, true), std::logic_error);
+
+    World().mProducers()[0]->Unlock();
+    const double before = Coins();
+    game.Wait(60s);
+    EXPECT_GT(Coins(), before) << "the staff member serves the patients";
+}
+
 TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     struct Audit : engine::Tracked {
         Audit() {
