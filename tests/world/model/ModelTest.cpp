@@ -394,12 +394,9 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
         Audit() {
             Veltrix::EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& change) {
                 sound &= std::isfinite(change.mNewVal) && std::isfinite(change.mChangeVal);
-                // At the most a payment adds nothing, and says so.
-                paid |= change.mChangeVal >= 0;
             });
         }
         bool sound = true;
-        bool paid = false;
     };
     Game game({.save = {{"Fac_1_Unlocked", 1},
                         {"Fac_1_ProducerBlock_A_Unlocked", 1},
@@ -412,10 +409,10 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) task->DoAction();
     EXPECT_EQ(Department(A).mPriceMultiVal(), std::numeric_limits<float>::max());
     World().mProducers()[0]->Unlock();
-    audit.paid = false;
+    const Till till;
     game.Wait(60s);
 
-    EXPECT_TRUE(audit.paid);
+    EXPECT_TRUE(till.rung);
     EXPECT_TRUE(audit.sound);
     EXPECT_EQ(Coins(), 1e308);
     const auto piles = engine::Scene::Current().Root().GetAllInChildren<SeatTip>();
