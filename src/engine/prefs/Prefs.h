@@ -28,14 +28,17 @@ public:
 };
 
 /// The run's key-value store. Writes stay in memory until `Flush` commits them together.
-/// An entry of another kind than the one asked for reads as absent.
+/// An entry of another kind than the one asked for reads as absent. A number is one kind, whether it is stored as an
+/// integer or a real: a save edited by hand holds whatever its editor typed.
 class Prefs {
 public:
     static Prefs& Current();
 
     Prefs();
 
+    /// A whole number within the range of an `int`.
     std::optional<int> FindInt(std::string_view key) const;
+    /// A number within the range of a `float`.
     std::optional<float> FindFloat(std::string_view key) const;
     std::optional<std::string> FindString(std::string_view key) const;
     /// The entry, whatever its kind, or null.
