@@ -60,8 +60,10 @@ void Prefs::Flush() {
     try {
         mStorage->Commit(mValues);
         mChanged = false;
+        mFlushFailure.reset();
     } catch (const std::exception& failure) {
         Log::Error("The game could not be saved, and will try again: {}", failure.what());
+        mFlushFailure = failure.what();
     }
 }
 

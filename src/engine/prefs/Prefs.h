@@ -53,6 +53,8 @@ public:
 
     /// A failure is logged and loses nothing: the next flush carries the changes.
     void Flush();
+    /// Why the latest flush failed, until one succeeds. The player should be told.
+    const std::optional<std::string>& FlushFailure() const { return mFlushFailure; }
 
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
 
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<PrefsStorage> mStorage;
     PrefMap mValues;
     bool mChanged = false;
+    std::optional<std::string> mFlushFailure;
 };
 
 }  // namespace engine
