@@ -192,7 +192,7 @@ void ExpectToldAndNothingLostOn() {
     const fs::path& folder = game.saveFolder.Path();
     game.Away(0s);
     const SaveFiles before(folder);
-    const std::string notice = "The game cannot be saved in " + folder.string() + ".";
+    const std::string notice = "Cannot save in " + folder.string() + ".";
     {
         const Disk disk(folder);
         game.Wait(5s);
