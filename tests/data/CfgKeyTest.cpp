@@ -106,7 +106,7 @@ TEST(EditedSave, ANumberReadsAsItselfUnderAKeyOfAnyKind) {
             {"IntList", std::int64_t{7}},
             {"DoubleList", 0.5},
         });
-    const Runtime runtime({.prefsStorage = std::make_shared<SaveFolder>(folder.Path())});
+    const Runtime runtime({.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }});
 
     EXPECT_EQ(IntCfgKey("Int", 10).Val(), 100000);
     EXPECT_EQ(IntCfgKey("IntGivenReal", 10).Val(), 7);

@@ -159,7 +159,7 @@ TEST(SavedMoney, WhatIsNoAmountIsTheDefaultAndWhatIsTooMuchIsTheMost) {
         SCOPED_TRACE(testing::PrintToString(stored));
         const TempFolder folder;
         SaveFolder(folder.Path()).Commit({{"Fac_1_Coin", stored}, {"Fac_1_Coin_Total", stored}});
-        const Runtime runtime({.prefsStorage = std::make_shared<SaveFolder>(folder.Path())});
+        const Runtime runtime({.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }});
         const CoinBean coins("Fac_1_Coin", 10);
         EXPECT_EQ(coins.mNum(), amount);
         EXPECT_EQ(coins.mTotal(), amount);

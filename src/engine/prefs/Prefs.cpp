@@ -12,7 +12,8 @@ Prefs& Prefs::Current() {
     return RunLocal<Prefs>();
 }
 
-Prefs::Prefs() : mStorage(Runtime::Current().Setup().prefsStorage) {
+Prefs::Prefs() {
+    if (const auto& open = Runtime::Current().Setup().prefsStorage) mStorage = open();
     if (mStorage) mValues = mStorage->Load();
 }
 
