@@ -244,13 +244,61 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
         {"name: A\nname: B", "Test.yaml:2: name is given twice"},
         {"children: [", "Test.yaml:1:"},
         {"include: Bad", "Bad.yaml:3: expected a whole number"},
-        {"{include: Bad, with: {size: 1}}", "has no param size"},
         {"include: Loop", "Loop.yaml:1: Loop includes itself"},
         {"include: ../Loop", "there is no template"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
     }
+}
+
+/// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.
+TEST_F(SceneTest, AnIncludedTemplateThatCannotBeBuiltCostsOnlyTheObjectThatIncludesIt) {
+    content.Write("Cut.yaml", "Witness: {number: 2}\nchildren: [");
+    content.Write("Loop.yaml", "children: [{include: Loop}]");
+    content.Write("Unknown.yaml", "children: [{name: Inside, Witnes: {}}]");
+    content.Write("Lonely.yaml", "Witness: {number: 5, friend: Partner}");
+    SceneObject& root = Build(R"(
+Witness: {number: 1, friend: Kept}
+children:
+  - {name: Kept, Witness: {number: 3}}
+  - {include: Cut, position: [1, 2, 3]}
+  - {name: Looping, include: Loop}
+  - {include: Nowhere}
+  - {include: Unknown}
+  - {include: Lonely, Witness: {number: 6}})");
+
+    std::vector<std::string> names;
+    for (const auto& child : root.Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("Kept", "Cut", "Looping", "Nowhere", "Unknown", "Lonely"));
+    EXPECT_EQ(root.Require<Witness>().mFriend->mNumber, 3);
+    for (int gap = 1; gap < root.ChildCount(); ++gap) {
+        EXPECT_EQ(root.Child(gap).ChildCount(), 0) << names[gap];
+        EXPECT_EQ(root.Child(gap).Get<Witness>(), nullptr) << names[gap];
+        EXPECT_EQ(root.Child(gap).LocalPosition(), Vec3(0)) << names[gap];
+    }
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr("Test.yaml:5: Cut is left out: Cut.yaml:2:"),
+                    "Test.yaml:6: Loop is left out: Loop.yaml:1: Loop includes itself",
+                    "Test.yaml:7: there is no template Nowhere, so it is left out",
+                    "Test.yaml:8: Unknown is left out: Unknown.yaml:1: Witnes is neither a component class nor a "
+                    "key of an object",
+                    "Test.yaml:9: Lonely is left out: Lonely.yaml:1: there is no object Partner"));
+}
+
+/// What a template is given and cannot use is passed over by name; the rest of it stands.
+TEST_F(SceneTest, AParamOrOverrideWithNothingToChangeIsPassedOver) {
+    content.Write("Sized.yaml", "params: {size: 1}\nscale: [$size, $size, $size]\nchildren: [{name: Inside}]");
+    const SceneObject& root = Build(R"(
+include: Sized
+with: {size: 2, width: 3}
+override: {Inside: {Witness: {number: 4}}, Outside: {Witness: {number: 5}}})");
+    EXPECT_EQ(root.LocalScale(), Vec3(2));
+    EXPECT_EQ(root.Child(0).Require<Witness>().mNumber, 4);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Test.yaml:3: the included template has no param width; it is passed over",
+                            "Test.yaml:4: there is no object Outside to override; the override is passed over"));
 }
 
 TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaultIsUsed) {

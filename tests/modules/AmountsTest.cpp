@@ -18,7 +18,7 @@ namespace {
 constexpr auto kEdgeWorlds =
     "Worlds\nIndex\tName\tTemplateName\tProducerTypes\tFactoryType\tMaxBlockLV\tUnlockCost\tThumbnail\n"
     "1\tWorld-A\tWorld-A\tA,B\tA\t25\t1e38\tworld-a\n"
-    "81\tWorld-B\tWorld-B\tA,B,C\tA\t50\t3e38\tworld-b\n";
+    "81\tWorld-B\tWorld-B\tA,B,C\tA\t50\t1e39\tworld-b\n";
 
 /// Row 1 is listed in world 1 and row 2 in world 81. Row 3 takes 60% off each price of common research per level,
 /// and row 4 is the dearest epic research that a table may give, at its last level.
@@ -67,13 +67,13 @@ struct Edge {
     int researchLevel;  ///< 999 is the last before the top.
     int discountLevels;
     const char* researchCost;
-    const char* nextWorldCost;  ///< The last world shows the stored price of the loop, and has no next to enter.
+    const char* nextWorldCost;  ///< World 81 is the last there may be: it has no next, and so no loop, to enter.
 };
 
 TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
     const Edge edges[] = {
-        {1, 0, 0, "186", "300ah"},   {1, 0, 2, "0", "300ah"},   {1, 999, 0, "100dt", "300ah"},
-        {81, 0, 0, "100dt", "13ab"}, {81, 999, 2, "0", "13ab"}, {81, 0, 2, "0", "13ab"},
+        {1, 0, 0, "186", "100dt"},    {1, 0, 2, "0", "100dt"},    {1, 999, 0, "100dt", "100dt"},
+        {81, 0, 0, "100dt", "100dt"}, {81, 999, 2, "0", "100dt"}, {81, 0, 2, "0", "100dt"},
     };
     for (const Edge& edge : edges) {
         SCOPED_TRACE(fmt::format("world {}, research level {}, {}% off", edge.world, edge.researchLevel,
@@ -85,7 +85,7 @@ TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
                             {"Upgrade_4_LV", 9999}},
                    .modules = {Research, Tips},
                    .files = {{"Hospital/Refdata/Factory.tsv", kEdgeWorlds},
-                             hospital::Upgrades("1 1 AddWorker T D 1 3e38\n2 81 AddWorker T D 1 3e38\n"),
+                             hospital::Upgrades("1 1 AddWorker T D 1 1e39\n2 81 AddWorker T D 1 1e39\n"),
                              Table("upgrade", kResearch)},
                    .fps = 10});
         EXPECT_THAT(game.log.TakeErrors(), Each(HasSubstr("The world table has no row")));
@@ -128,7 +128,7 @@ TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
         const std::string upgrade = game.Text("ZumUpgradeValsItemArtView.btnFreeUpgrade.txtCost");
         PayFor(upgrade);
         game.Wait(0.3s);
-        ExpectShownAsMoved(upgrade, "300ah", ledger.First(ledger.coins, [&] {
+        ExpectShownAsMoved(upgrade, "100dt", ledger.First(ledger.coins, [&] {
             game.Tap("ZumUpgradeValsItemArtView.btnFreeUpgrade.btnMain");
         }));
         game.Tap("ZumUpgradeValsArtWin.btnClose");
@@ -139,11 +139,13 @@ TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
         EXPECT_EQ(next, edge.nextWorldCost);
         PayFor(next);
         game.Wait(0.3s);
+        const CheckResult check = hospital::Worlds().CanEnterNextWorld();
+        EXPECT_EQ(game.Show("ZumEnterNewFactoryArtWin.btnEnter").interactable, check.mSuccess);
         if (edge.world == 1) {
             ExpectShownAsMoved(next, edge.nextWorldCost,
                                ledger.First(ledger.coins, [&] { game.Tap("ZumEnterNewFactoryArtWin.btnEnter"); }));
         } else {
-            EXPECT_EQ(hospital::Worlds().CanEnterNextWorld().mCheckStatus, CheckStatus::Fail_MAX);
+            EXPECT_EQ(check.mCheckStatus, CheckStatus::Fail_MAX);
         }
     }
 }

@@ -35,16 +35,6 @@ private:
     bool mFailed = false;
 };
 
-/// Goes by the event: one payment can be too small to move a huge balance, and at the most it adds nothing.
-struct Till : Tracked {
-    Till() { EventManager::AddListener<LGCoinChange>(this, &Till::OnChange); }
-    void OnChange(const LGCoinChange& change) {
-        rung |= change.mChangeVal > 0 || (change.mChangeVal == 0 && change.mNewVal == BaseMoney::MaxAmount);
-    }
-
-    bool rung = false;
-};
-
 /// Patients who came in before any was open wait for the pharmacy's.
 bool AreStationsOpen() {
     const auto& stations = hospital::World().mProducers();
@@ -104,7 +94,7 @@ void ExpectPatientsPay(Game& game) {
     for (int tries = 0; tries < 30 && !AreStationsOpen(); ++tries) playtest::Autoplayer::PlayFor(game, 1s);
     game.Wait(6s);  // Until the last absence and the last ad have paid.
 
-    const Till till;
+    const hospital::Till till;
     for (int second = 0; second < 180 && !till.rung; ++second) game.Wait(1s);
     EXPECT_TRUE(till.rung) << "nobody has paid for three minutes, and the save holds:" << Listing(Saved(game));
 }

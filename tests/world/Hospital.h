@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/events/MoneyEvents.h"
 #include "support/Game.h"
 #include "world/model/FactoryDataMgr.h"
 #include "world/model/MainTaskMgr.h"
@@ -67,6 +68,17 @@ inline void MoveOnTo(Game& game, int world) {
         game.Frame();
     }
 }
+
+/// Rings when someone pays. It goes by the event, since one payment can be too small to move a huge balance, and at
+/// the most a payment adds nothing and says so. A notice of no change below the most, such as a forced set, is none.
+struct Till : engine::Tracked {
+    Till() { Veltrix::EventManager::AddListener<LGCoinChange>(this, &Till::OnChange); }
+    void OnChange(const LGCoinChange& change) {
+        rung |= change.mChangeVal > 0 || (change.mChangeVal == 0 && change.mNewVal == BaseMoney::MaxAmount);
+    }
+
+    bool rung = false;
+};
 
 /// An upgrade table in place of the shipped one. A row is "Index FacID TaskType Title Desc Val Cost".
 inline std::pair<std::string, std::string> Upgrades(std::string_view rows) {

@@ -92,7 +92,9 @@ private:
 
 Params::Params(const Node& declared, const Node& given) : mConstants(Resources::Load<Document>("Constants")) {
     for (const auto& [name, value] : given.Entries()) {
-        if (!declared.Find(name.Text())) name.Fail("the included template has no param " + name.Text());
+        // A param that the template does not take costs only itself: the template is built with those it takes.
+        if (!declared.Find(name.Text()))
+            name.Report("the included template has no param " + name.Text() + "; it is passed over");
     }
     for (const auto& [name, fallback] : declared.Entries()) {
         const Node* value = given.Find(name.Text());

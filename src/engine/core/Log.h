@@ -1,7 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -37,6 +40,22 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Logs an exception that a callback let escape.
 void Escaped(std::string_view where, const std::exception& failure);
+
+/// Holds back what is logged while it lives, and then writes each line once, in the order first written: work that is
+/// tried again, such as a template built anew without the part that failed, says each thing once.
+class HeldLines {
+public:
+    HeldLines();
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+    ~HeldLines();
+
+private:
+    friend void Write(LogLevel level, std::string_view line);
+
+    std::vector<std::pair<LogLevel, std::string>> mLines;
+    HeldLines* mOuter = nullptr;
+};
 
 }  // namespace Log
 

@@ -102,6 +102,7 @@ public:
 private:
     friend bool& Log::IsEnabled();
     friend void Log::Write(LogLevel, std::string_view);
+    friend class Log::HeldLines;
 
     struct Owned {
         std::size_t slot;
@@ -127,6 +128,7 @@ private:
     std::mutex mPostedMutex;
     std::vector<std::function<void()>> mPosted;
     int mErrorCount = 0;
+    Log::HeldLines* mHeldLines = nullptr;
     bool mLogging = true;
     bool mFocused = true;
     bool mQuit = false;

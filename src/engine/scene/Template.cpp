@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "engine/assets/Params.h"
@@ -80,16 +81,33 @@ private:
 
 }  // namespace
 
+/// Where an object stands in its template: the index of each object on the way down from the root.
+using Place = std::vector<int>;
+
+/// What an included template gives that cannot be bound once the tree stands: the template is built again with the
+/// object that includes it left empty.
+struct LeaveOut {
+    Place place;
+    std::string why;
+};
+
 /// Builds the objects of one template. Keys are only gathered while includes and overrides may still change them;
 /// components are added once the tree stands, and their fields are read once every component exists.
 class TemplateBuilder {
 public:
+    explicit TemplateBuilder(const std::map<Place, std::string>& leftOut) : mLeftOut(leftOut) {}
+
     std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
         auto root = NewObject();
+        mRoot = root.get();
         Include(*root, file.path, file.Yaml(), {});
         Equip(*root, 0);
         for (const auto& [component, fields] : mUnread) {
-            ReadFields(component->FieldList(), fields, NearestFirst(component->Object()));
+            try {
+                ReadFields(component->FieldList(), fields, NearestFirst(component->Object()));
+            } catch (const ContentError& error) {
+                LeaveOutAround(component->Object(), error);
+            }
         }
         return root;
     }
@@ -110,10 +128,73 @@ private:
         if (!path) return Apply(object, node);
 
         if (std::ranges::count(mIncluding, path->Text()) > 0) path->Fail(path->Text() + " includes itself");
-        const auto document = Resources::Load<Document>(path->Text());
-        if (!document) path->Fail("there is no template " + path->Text());
-        Include(object, path->Text(), document->root, ValueAt(node, "with"));
+        if (&object == mRoot) {
+            Include(object, path->Text(), Included(*path), ValueAt(node, "with"));
+        } else if (!TryInclude(object, node, *path)) {
+            return;
+        } else {
+            mIncludedBy.emplace(&object, *path);
+        }
         Apply(object, Without(Without(node, "include"), "with"));
+    }
+
+    static Node Included(const Node& path) {
+        const auto document = Resources::Load<Document>(path.Text());
+        if (!document) path.Fail("there is no template " + path.Text());
+        return document->root;
+    }
+
+    /// An included template that cannot be built costs only the object that includes it, which is left empty and named
+    /// in the log: a fault in one prop or button does not take the room or window around it down. What the file being
+    /// loaded gets wrong itself, and the template that its root stands on, still refuse it.
+    bool TryInclude(SceneObject& object, const Node& node, const Node& path) {
+        const auto leaveOut = [&](std::string_view why) {
+            Forget(object);
+            const Node* name = node.Find("name");
+            object.SetName(name ? name->Text() : path.Text().substr(path.Text().rfind('/') + 1));
+            path.Report(why);
+            return false;
+        };
+        if (const auto gap = mLeftOut.find(PlaceOf(object)); gap != mLeftOut.end()) {
+            return leaveOut(fmt::format("{} is left out: {}", path.Text(), gap->second));
+        }
+        const std::size_t depth = mIncluding.size();
+        try {
+            const auto document = Resources::Load<Document>(path.Text());
+            if (!document) return leaveOut(fmt::format("there is no template {}, so it is left out", path.Text()));
+            Include(object, path.Text(), document->root, ValueAt(node, "with"));
+            return true;
+        } catch (const ContentError& error) {
+            mIncluding.resize(depth);
+            return leaveOut(fmt::format("{} is left out: {}", path.Text(), error.what()));
+        }
+    }
+
+    /// A fault found once the tree stands costs the nearest object that an include made, unless it lies in what the
+    /// file itself gives.
+    [[noreturn]] void LeaveOutAround(const SceneObject& faulty, const ContentError& error) const {
+        for (const SceneObject* object = &faulty; object && object != mRoot; object = object->Parent()) {
+            if (mIncludedBy.contains(object)) throw LeaveOut{PlaceOf(*object), error.what()};
+        }
+        throw;
+    }
+
+    Place PlaceOf(const SceneObject& object) const {
+        Place place;
+        for (const SceneObject* at = &object; at != mRoot; at = at->Parent()) {
+            const auto& siblings = at->Parent()->mChildren;
+            const auto index = std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == at; });
+            place.insert(place.begin(), static_cast<int>(index - siblings.begin()));
+        }
+        return place;
+    }
+
+    /// Drops what a failed include had built below the object, and the keys gathered for it.
+    void Forget(SceneObject& object) {
+        for (const auto& child : object.mChildren) Forget(*child);
+        object.mChildren.clear();
+        mKeys.erase(&object);
+        mIncludedBy.erase(&object);
     }
 
     void Apply(SceneObject& object, const Node& node) {
@@ -124,7 +205,10 @@ private:
         const Node overrides = ValueAt(node, "override");
         for (const auto& [path, changes] : overrides.Entries()) {
             SceneObject* target = FindBelow(object, path);
-            if (!target) path.Fail("there is no object " + path.Text() + " to override");
+            if (!target) {
+                path.Report("there is no object " + path.Text() + " to override; the override is passed over");
+                continue;
+            }
             Apply(*target, changes);
         }
         mKeys[&object] = LayOver(mKeys[&object], node);
@@ -142,7 +226,13 @@ private:
 
     void Equip(SceneObject& object, int parentLayer) {
         object.SetLayer(parentLayer);
-        for (const auto& [key, value] : mKeys[&object].Entries()) Set(object, key, value);
+        for (const auto& [key, value] : mKeys[&object].Entries()) {
+            try {
+                Set(object, key, value);
+            } catch (const ContentError& error) {
+                LeaveOutAround(object, error);
+            }
+        }
         for (const auto& child : object.Children()) Equip(*child, object.Layer());
     }
 
@@ -162,13 +252,27 @@ private:
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
 
+    const std::map<Place, std::string>& mLeftOut;
+    const SceneObject* mRoot = nullptr;
+    std::unordered_map<const SceneObject*, Node> mIncludedBy;
     std::vector<std::string> mIncluding;
     std::unordered_map<const SceneObject*, Node> mKeys;
     std::vector<std::pair<Component*, Node>> mUnread;
 };
 
 Asset<Template> Template::Load(const ResourceFile& file) {
-    return std::make_shared<Template>(TemplateBuilder().Build(file), file.fileName);
+    // Each try leaves out one more include, so a few faulty props cost a few builds; beyond that the file is refused.
+    constexpr std::size_t kMostLeftOut = 64;
+    const Log::HeldLines once;
+    std::map<Place, std::string> leftOut;
+    for (;;) {
+        try {
+            return std::make_shared<Template>(TemplateBuilder(leftOut).Build(file), file.fileName);
+        } catch (const LeaveOut& gap) {
+            if (leftOut.size() == kMostLeftOut || !leftOut.emplace(gap.place, gap.why).second)
+                throw ContentError(gap.why);
+        }
+    }
 }
 
 }  // namespace engine

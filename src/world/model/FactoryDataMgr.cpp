@@ -70,10 +70,12 @@ CheckResult FactoryDataMgr::CanEnterNextWorld() const {
     return CoinMgr::Instance().CanAfford(next->mUnlockCost());
 }
 
+/// A table whose last row is the last world there may be has no loop, so its last world shows the price of no next
+/// world, as its check refuses, rather than the loop's.
 double FactoryDataMgr::UnlockCostOfNext() const {
-    if (mKeyIsFirstUnlockWorldE.Val()) return mNewUnlockCost();
     const FactoryInfo* next = NextFactoryInfo();
-    return next ? next->mUnlockCost() : BaseMoney::MaxAmount;
+    if (!next) return BaseMoney::MaxAmount;
+    return mKeyIsFirstUnlockWorldE.Val() ? mNewUnlockCost() : next->mUnlockCost();
 }
 
 void FactoryDataMgr::UnlockNextAndEnter() {

@@ -36,7 +36,7 @@ public:
     /// The stored price of the step from the last world back to the first.
     double mNewUnlockCost() const { return mKeyNewUnlockCost.Val(); }
     CheckResult CanEnterNextWorld() const;
-    /// The most there is when there is no next world.
+    /// The most there is when there is no next world, the loop's stored price on the last world, else the next one's.
     double UnlockCostOfNext() const;
     /// Pays, wipes the current world, starts the next and sends `FactoryChange`; nothing while the check refuses.
     void UnlockNextAndEnter();

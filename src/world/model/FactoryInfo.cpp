@@ -1,6 +1,7 @@
 #include "world/model/FactoryInfo.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "economy/buffs/BufferMgr.h"
@@ -277,18 +278,33 @@ ProducerInfo& FactoryInfo::OnSuccessUpSummon(ProducerType type, bool isUnlocked,
     return station;
 }
 
-/// A full world opens one of its closed places instead, which only a damaged save leaves, so that it keeps within its
-/// bound and its save's list is read back whole.
 void FactoryInfo::TakeOn(RobotType type) {
-    const auto closed = std::ranges::find_if(mSlots, [](const auto& slot) { return !slot.second->mIsUnlocked(); });
-    if (RoomForAgents() > 0 || closed == mSlots.end()) {
+    RobotInfo* place = RoomForAgents() > 0 ? nullptr : PlaceToHandOver(type);
+    if (!place) {
         OnSuccessGenRobot(type, true);
         return;
     }
-    RobotInfo& slot = *closed->second;
-    slot.SetRobotType(type);
-    slot.mIsFirstCashier = type == RobotType::Cashier && !HasOpenRobot(RobotType::Cashier);
-    slot.SetIsUnlocked(true);
+    place->mIsFirstCashier = type == RobotType::Cashier && !HasOpenRobot(RobotType::Cashier);
+    place->SetRobotType(type);
+    place->SetIsUnlocked(true);
+}
+
+/// Only a damaged save leaves a world full when it lacks someone. Handing over a place that it has keeps it within its
+/// bound, and its save reads back the same at every start.
+RobotInfo* FactoryInfo::PlaceToHandOver(RobotType type) const {
+    static_assert(kMostAgents > kStartPatients, "a full world has places for a staff member and its patients");
+    const auto closed = std::ranges::find_if(mSlots, [](const auto& slot) { return !slot.second->mIsUnlocked(); });
+    if (closed != mSlots.end()) return closed->second.get();
+
+    const auto open = [&](RobotType kind) {
+        return std::ranges::count_if(
+            mSlots, [&](const auto& slot) { return slot.second->mRobotType() == kind && slot.second->mIsUnlocked(); });
+    };
+    const auto spare = [&](const auto& slot) {
+        return slot.second->mRobotType() != type && open(slot.second->mRobotType()) > 1;
+    };
+    const auto newest = std::ranges::find_if(std::views::reverse(mSlots), spare);
+    return newest == std::views::reverse(mSlots).end() ? nullptr : newest->second.get();
 }
 
 int FactoryInfo::RoomForAgents() const {
@@ -296,6 +312,7 @@ int FactoryInfo::RoomForAgents() const {
 }
 
 RobotInfo& FactoryInfo::OnSuccessGenRobot(RobotType type, bool isUnlocked) {
+    if (RoomForAgents() == 0) throw std::logic_error(fmt::format("{} holds as many people as it can", mRow.Name));
     const int id = Summon();
     auto created = std::make_unique<RobotInfo>(*this, id);
     created->SetRobotType(type);

@@ -62,6 +62,7 @@ public:
     const RobotMap& mRobots() const { return mSlots; }
     /// Null when there is none.
     RobotInfo* RobotInfoOfID(int robotID) const;
+    /// Throws when the world has no room (`RoomForAgents`), so that no path goes past its bound.
     RobotInfo& OnSuccessGenRobot(RobotType type, bool isUnlocked);
     /// The people that a world can hold, staff and patients together. Play adds no more, and a save that lists more
     /// is read up to here. The shipped worlds reach 18 at most, and a full last world still plays with this many.
@@ -101,6 +102,9 @@ private:
     bool HasOpenRobot(RobotType type) const;
     /// Someone whom the world needs for earning.
     void TakeOn(RobotType type);
+    /// For a full world: a closed place, else the newest open one of the other kind, which keeps at least one of its
+    /// own. So a world full of patients turns its newest into the staff member, the player's own character.
+    RobotInfo* PlaceToHandOver(RobotType type) const;
     void Open();
     /// Counts a new station or agent slot, and gives its item id.
     int Summon();

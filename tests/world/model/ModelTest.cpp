@@ -356,17 +356,67 @@ TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
     EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), kept) << "read back whole";
 }
 
+/// Each person's id and kind, in the order of the save: "1 Customer, 2 Cashier".
+std::string People() {
+    std::vector<std::string> people;
+    for (const auto& [id, robot] : World().mRobots()) people.push_back(fmt::format("{} {}", id, robot->mRobotType()));
+    return fmt::format("{}", fmt::join(people, ", "));
+}
+
+TEST(DamagedSave, AFullWorldOfOneKindHandsItsNewestToTheOtherAndStaysFull) {
+    struct Case {
+        const char* everyone;
+        const char* newest;
+        int playersOwn;  ///< The staff member who is the player's own character.
+    };
+    // A world full of patients makes its newest the staff member; one full of staff, its newest two the patients.
+    const Case cases[] = {{"Customer", ", 98 Customer, 99 Customer, 100 Cashier", 100},
+                          {"Cashier", ", 98 Cashier, 99 Customer, 100 Customer", 1}};
+    for (const Case& full : cases) {
+        SCOPED_TRACE(full.everyone);
+        engine::PrefMap save{{"Fac_1_Unlocked", 1}, {"Fac_1_ProducerBlock_A_Unlocked", 1}};
+        std::string ids = "1";
+        for (int id = 2; id <= 100; ++id) ids += fmt::format(",{}", id);
+        save.emplace("Fac_1_RobotIDs", ids);
+        for (int id = 1; id <= 100; ++id) {
+            save.emplace(fmt::format("Fac_1_Robot_{}_Unlocked", id), 1);
+            save.emplace(fmt::format("Fac_1_Robot_{}_Type", id), full.everyone);
+        }
+        Game game({.save = save, .files = {Upgrades("101 1 AddCustomer T D 3 1\n102 1 AddCashier T D 1 2\n")}});
+        EXPECT_EQ(World().mRobots().size(), 100);
+        const std::string people = People();
+        EXPECT_THAT(people, testing::StartsWith(fmt::format("1 {}, 2 {}, ", full.everyone, full.everyone)));
+        EXPECT_THAT(people, testing::EndsWith(full.newest));
+        EXPECT_TRUE(World().RobotInfoOfID(full.playersOwn)->mIsFirstCashier);
+        EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), ids);
+
+        game.Reopen();
+        EXPECT_EQ(People(), people) << "read twice, the save gives the same people";
+        EXPECT_EQ(std::get<std::string>(game.Pref("Fac_1_RobotIDs").value()), ids);
+        EXPECT_TRUE(World().RobotInfoOfID(full.playersOwn)->mIsFirstCashier);
+
+        // Upgrades that would take on more are still sold, and add nobody.
+        SetCoins(10);
+        for (int bought = 0; bought < 2; ++bought) CheapestUpgrade().DoAction();
+        EXPECT_EQ(Coins(), 7);
+        EXPECT_EQ(People(), people);
+        EXPECT_THROW(World().OnSuccessGenRobot(RobotType::Customer, true), std::logic_error);
+
+        World().mProducers()[0]->Unlock();
+        const double before = Coins();
+        game.Wait(60s);
+        EXPECT_GT(Coins(), before) << "the staff serve the patients";
+    }
+}
+
 TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     struct Audit : engine::Tracked {
         Audit() {
             Veltrix::EventManager::AddListener<LGCoinChange>(this, [this](const LGCoinChange& change) {
                 sound &= std::isfinite(change.mNewVal) && std::isfinite(change.mChangeVal);
-                // At the most a payment adds nothing, and says so.
-                paid |= change.mChangeVal >= 0;
             });
         }
         bool sound = true;
-        bool paid = false;
     };
     Game game({.save = {{"Fac_1_Unlocked", 1},
                         {"Fac_1_ProducerBlock_A_Unlocked", 1},
@@ -379,10 +429,10 @@ TEST(DamagedSave, AmountsNearTheTopOfTheRangeStayFiniteInAMinuteOfPlay) {
     for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(1)) task->DoAction();
     EXPECT_EQ(Department(A).mPriceMultiVal(), std::numeric_limits<float>::max());
     World().mProducers()[0]->Unlock();
-    audit.paid = false;
+    const Till till;
     game.Wait(60s);
 
-    EXPECT_TRUE(audit.paid);
+    EXPECT_TRUE(till.rung);
     EXPECT_TRUE(audit.sound);
     EXPECT_EQ(Coins(), 1e308);
     const auto piles = engine::Scene::Current().Root().GetAllInChildren<SeatTip>();
