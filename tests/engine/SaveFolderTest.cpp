@@ -90,3 +90,13 @@ TEST_F(SaveFolderTest, ASecondGameAndAnUnusableFolderAreRefused) {
     EXPECT_EQ(fs::last_write_time(folder.Path()), written);
     EXPECT_THAT([&] { SaveFolder{file / "below"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use")));
 }
+
+TEST_F(SaveFolderTest, ARunThatCannotOpenItsSaveLeavesRoomForTheNext) {
+    const SaveFolder first(folder.Path());
+    const auto open = [&] { return std::make_shared<SaveFolder>(folder.Path()); };
+    using testing::ThrowsMessage;
+    EXPECT_THAT([&] { Runtime{{.prefsStorage = open}}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another game is already running")));
+    const Runtime next({});
+    EXPECT_FALSE(Prefs::Current().Has("int"));
+}
