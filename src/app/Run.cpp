@@ -58,10 +58,14 @@ void CheckContent(const RunOptions& options) {
 
 std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     CheckContent(options);
+    std::function<std::shared_ptr<PrefsStorage>()> openSave;
+    if (!options.saveFolder.empty()) {
+        openSave = [folder = options.saveFolder] { return std::make_shared<SaveFolder>(folder); };
+    }
     auto runtime = std::make_unique<Runtime>(RuntimeSetup{
         .contentFolder = options.contentFolder,
         .saveFolder = options.saveFolder,
-        .prefsStorage = options.saveFolder.empty() ? nullptr : std::make_shared<SaveFolder>(options.saveFolder),
+        .prefsStorage = std::move(openSave),
         .components = Components(),
         .wallClock = options.wallClock,
         .log = options.log,

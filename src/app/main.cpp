@@ -13,6 +13,11 @@ std::string Complaint(const std::exception& failure) {
     return fmt::format("bedside: {}\n", failure.what());
 }
 
+/// An empty name would otherwise mean the default folder, without a word.
+std::string NamesAFolder(const std::string& name) {
+    return name.empty() ? "needs the name of a folder" : "";
+}
+
 std::filesystem::path DefaultSaveFolder() {
     const auto folderIn = [](const char* variable) {
         const char* value = std::getenv(variable);
@@ -32,7 +37,8 @@ int main(int argc, char** argv) {
         CLI::App commandLine("Bedside, a small idle hospital game.", "bedside");
         commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return Complaint(error); });
         commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")
-            ->type_name("DIR");
+            ->type_name("DIR")
+            ->check(NamesAFolder, "DIR");
         commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")
             ->type_name("DIR");
         try {

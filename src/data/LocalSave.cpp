@@ -23,7 +23,38 @@ std::string Encode(double value) {
 std::optional<double> Decode(std::string_view text) {
     if (text == "Infinity") return kInfinity;
     if (text == "-Infinity") return -kInfinity;
-    return Util::ParseDouble(text);
+    return Util::ParseDoubleToNearest(text);
+}
+
+/// The game writes these numbers as texts, but a save edited by hand may hold them as numbers.
+std::optional<double> DoubleAt(std::string_view key) {
+    const PrefValue* value = Prefs::Current().Find(key);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(value)) return *real;
+    if (const auto* text = std::get_if<std::string>(value)) return Decode(*text);
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> LongAt(std::string_view key) {
+    const PrefValue* value = Prefs::Current().Find(key);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) return *whole;
+    // -2^63 <= real < 2^63, and NaN is neither.
+    constexpr double kBound = -static_cast<double>(std::numeric_limits<std::int64_t>::min());
+    if (const auto* real = std::get_if<double>(value)) {
+        if (*real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
+        return static_cast<std::int64_t>(*real);
+    }
+    if (const auto* text = std::get_if<std::string>(value)) return Util::ParseLong(*text);
+    return std::nullopt;
+}
+
+/// The stored text; a number stored as such is read as its text.
+std::optional<std::string> TextAt(std::string_view key) {
+    const PrefValue* value = Prefs::Current().Find(key);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) return std::to_string(*whole);
+    if (const auto* real = std::get_if<double>(value)) return Encode(*real);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return std::nullopt;
 }
 
 template <class Number>
@@ -78,7 +109,8 @@ void Set(std::string_view key, float value) {
 }
 
 double Get(std::string_view key, double fallback) {
-    return Decode(Get(key, Encode(fallback))).value_or(0);
+    if (!HasKey(key)) return Decode(Encode(fallback)).value_or(fallback);
+    return DoubleAt(key).value_or(fallback);
 }
 
 void Set(std::string_view key, double value) {
@@ -86,7 +118,7 @@ void Set(std::string_view key, double value) {
 }
 
 std::int64_t Get(std::string_view key, std::int64_t fallback) {
-    return Util::ParseLong(Get(key, std::to_string(fallback))).value_or(0);
+    return LongAt(key).value_or(fallback);
 }
 
 void Set(std::string_view key, std::int64_t value) {
@@ -94,7 +126,7 @@ void Set(std::string_view key, std::int64_t value) {
 }
 
 std::string Get(std::string_view key, const std::string& fallback) {
-    return Prefs::Current().FindString(key).value_or(fallback);
+    return TextAt(key).value_or(fallback);
 }
 
 void Set(std::string_view key, const std::string& value) {
@@ -102,7 +134,7 @@ void Set(std::string_view key, const std::string& value) {
 }
 
 std::vector<std::string> Get(std::string_view key, const std::vector<std::string>& fallback) {
-    const auto text = Prefs::Current().FindString(key);
+    const auto text = TextAt(key);
     if (!text) return fallback;
     const auto items = Split(*text, ",,", EmptyParts::Drop);
     return {items.begin(), items.end()};

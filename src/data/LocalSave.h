@@ -9,8 +9,10 @@
 
 /// The save format: how each type of value is kept in the preferences store.
 ///
-/// An absent entry, or one of another kind, reads as the default. A double, long or enum whose text cannot be read is
-/// 0, and a list skips the items that it cannot read.
+/// An absent entry, or one of another kind, reads as the default, and so does a double, long or enum whose text cannot
+/// be read; a list skips the items that it cannot read. An integer or a real is a number under any key, and a key of
+/// text reads it as its text: a save edited by hand holds whatever its editor typed. The text of a double beyond the
+/// range reads as the nearest there is, infinity or 0.
 namespace Veltrix::LocalSave {
 
 bool HasKey(std::string_view key);
@@ -53,7 +55,7 @@ void Set(std::string_view key, const std::vector<double>& value);
 /// The member's name.
 template <engine::NamedEnum E>
 E Get(std::string_view key, E fallback) {
-    return ParseEnumText<E>(Get(key, engine::EnumName(fallback))).value_or(E{});
+    return ParseEnumText<E>(Get(key, engine::EnumName(fallback))).value_or(fallback);
 }
 
 template <engine::NamedEnum E>

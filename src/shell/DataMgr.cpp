@@ -7,14 +7,18 @@
 #include "economy/ads/AdTriggerMgr.h"
 #include "economy/ads/NoAdMgr.h"
 #include "economy/time/PlayTimeMgr.h"
+#include "engine/core/Runtime.h"
+#include "engine/locale/Localization.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
+#include "framework/util/Format.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
 #include "services/GameAnalytics.h"
 #include "shell/events/ShellEvents.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/ui/HintWindow.h"
 #include "shell/ui/MsgTipWindow.h"
 
 using namespace engine;
@@ -135,6 +139,21 @@ void DataMgr::UpdateTouchSpeed() {
 void DataMgr::SaveData() {
     Log::Info("DataMgr SaveData");
     Prefs::Current().Flush();
+    TellOfFailedSave();
+}
+
+/// In a bubble that waits for a tap, as a damaged save is told: a toast would be gone before it is read. Told again
+/// at most once a minute, so that it is neither missed nor a nuisance; and once a save succeeds, the bubble goes.
+void DataMgr::TellOfFailedSave() {
+    constexpr double kTellAgainAfter = 60;  // Seconds.
+    const std::string text = Util::Format(Translate("Msg_SaveFailed"), Runtime::Current().Setup().saveFolder.string());
+    if (!Prefs::Current().FlushFailure()) {
+        if (std::exchange(mToldOfFailedSaveAt, std::nullopt)) HintWindow::Instance().CloseHint(text);
+        return;
+    }
+    if (mToldOfFailedSaveAt && Time::UnscaledNow() - *mToldOfFailedSaveAt < kTellAgainAfter) return;
+    mToldOfFailedSaveAt = Time::UnscaledNow();
+    HintWindow::Instance().ShowHint(text, Vec2(0));
 }
 
 int DataMgr::NewItemID() {

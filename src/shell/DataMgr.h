@@ -122,6 +122,7 @@ private:
     };
 
     void UpdateTouchSpeed();
+    void TellOfFailedSave();
     void OnRVLoadSucceed();
     void OnRVRewardUser();
     void OnInterShown();
@@ -131,4 +132,5 @@ private:
     AdPlacement mLastRewardADType;
     int mDynamicID = 0;
     bool mShowBannerCalled = false;
+    std::optional<double> mToldOfFailedSaveAt;  ///< Unscaled seconds.
 };

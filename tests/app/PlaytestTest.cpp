@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <fstream>
 
 #include <sys/wait.h>
 
+#include "support/Files.h"
 #include "support/Fixture.h"
 #include "support/Paths.h"
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,6 +57,20 @@ stats)");
 {"frames": 20, "gameSeconds": 2)"));
 }
 
+TEST(Playtest, TheLogFileHoldsWhatOpeningTheSaveLogs) {
+    const engine::TempFolder save, log;
+    Playtest(fmt::format("--save-dir '{}'", save.Path().string()), "wait 1");
+    std::ofstream(save.Path() / "prefs.sqlite") << "not a database";
+
+    const fs::path file = log.Path() / "log.txt";
+    const Outcome outcome =
+        Playtest(fmt::format("--save-dir '{}' --log '{}'", save.Path().string(), file.string()), "wait 1");
+    EXPECT_EQ(outcome.printed, "");
+    EXPECT_THAT(ReadFile(file),
+                HasSubstr(fmt::format("warning: A damaged save was set aside as {}/prefs.sqlite.damaged-1",
+                                      save.Path().string())));
+}
+
 TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
     const struct {
         const char *options, *script;
@@ -74,6 +91,7 @@ TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
         {"--set LocalServices.ads=plenty", "", 2, "plenty"},
         {"--content /no/such/folder", "", 2, "no content folder"},
         {"--save-dir /dev/null/save", "", 2, "cannot use the save folder"},
+        {"--save-dir ''", "", 2, "--save-dir: needs the name of a folder"},
     };
     for (const auto& each : cases) {
         const Outcome outcome = Playtest(each.options, each.script);
@@ -91,6 +109,7 @@ TEST(Bedside, AMistakenOptionOrContentFolderEndsWithOneLineBeforeAWindowIsAskedF
     } cases[] = {
         {"--fast", 2, "--fast"},
         {"--content /no/such/folder", 1, "bedside: there is no content folder"},
+        {"--save-dir ''", 2, "--save-dir: needs the name of a folder"},
     };
     for (const auto& [options, status, says] : cases) {
         const Outcome outcome =

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <limits>
 
 #include "data/CfgKey.h"
 #include "data/Enums.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SaveFolder.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
@@ -56,12 +58,17 @@ TEST_F(Keys, EachTypeHasItsStoredForm) {
 
 TEST_F(Keys, DamagedEntriesReadSafely) {
     EXPECT_EQ(DoubleCfgKey("Absent", 10).Val(), 10);
-    EXPECT_EQ(Read<DoubleCfgKey>("abc", 10.0), 0);
+    EXPECT_EQ(Read<DoubleCfgKey>("abc", 10.0), 10);
+    EXPECT_EQ(Read<DoubleCfgKey>("NaN", 10.0), 10);
     EXPECT_EQ(Read<DoubleCfgKey>("1,234.5", 10.0), 1234.5);
-    EXPECT_EQ(Read<LongCfgKey>("99999999999999999999", std::int64_t{10}), 0);
+    EXPECT_EQ(Read<DoubleCfgKey>("1e400", 10.0), HUGE_VAL);
+    EXPECT_EQ(Read<DoubleCfgKey>("-1e400", 10.0), -HUGE_VAL);
+    EXPECT_EQ(Read<DoubleCfgKey>("1e-400", 10.0), 0);
+    EXPECT_EQ(Read<LongCfgKey>("99999999999999999999", std::int64_t{10}), 10);
+    EXPECT_EQ(Read<LongCfgKey>("soon", std::int64_t{10}), 10);
     EXPECT_EQ(Read<IntCfgKey>("5", 10), 10);
     EXPECT_EQ(Read<EnumCfgKey<CostType>>("diamond", CostType::Free), CostType::Diamond);
-    EXPECT_EQ(Read<EnumCfgKey<CostType>>("Gold", CostType::Free), CostType::None);
+    EXPECT_EQ(Read<EnumCfgKey<CostType>>("Gold", CostType::Free), CostType::Free);
     EXPECT_THAT(Read<IntListCfgKey>("1,,x,3,99999999999", std::vector{9}), ElementsAre(1, 3));
     EXPECT_THAT(Read<IntListCfgKey>(" ", std::vector{9}), ElementsAre(9));
     EXPECT_THAT(Read<StrListCfgKey>("", Texts{"x"}), ElementsAre());
@@ -73,6 +80,52 @@ TEST_F(Keys, DamagedEntriesReadSafely) {
 
     Prefs::Current().SetInt("Flag", 2);
     EXPECT_FALSE(BoolCfgKey("Flag", true).Val());
+}
+
+/// What an editor of the file writes with SQL is an INTEGER or a REAL, whatever the game writes under that key.
+TEST(EditedSave, ANumberReadsAsItselfUnderAKeyOfAnyKind) {
+    const TempFolder folder;
+    SaveFolder(folder.Path())
+        .Commit({
+            {"Int", std::int64_t{100000}},
+            {"IntGivenReal", 7.0},
+            {"IntGivenHalf", 2.5},
+            {"IntGivenTooMuch", 3e9},
+            {"Bool", std::int64_t{1}},
+            {"BoolGivenReal", 1.0},
+            {"FloatGivenInteger", std::int64_t{3}},
+            {"Double", std::int64_t{100000}},
+            {"DoubleGivenReal", 2.5},
+            {"DoubleGivenInfinity", HUGE_VAL},
+            {"Long", std::int64_t{1893456000}},
+            {"LongGivenReal", 1e15},
+            {"LongGivenHalf", 0.5},
+            {"String", std::int64_t{42}},
+            {"StringGivenReal", 0.5},
+            {"Enum", std::int64_t{2}},
+            {"IntList", std::int64_t{7}},
+            {"DoubleList", 0.5},
+        });
+    const Runtime runtime({.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }});
+
+    EXPECT_EQ(IntCfgKey("Int", 10).Val(), 100000);
+    EXPECT_EQ(IntCfgKey("IntGivenReal", 10).Val(), 7);
+    EXPECT_EQ(IntCfgKey("IntGivenHalf", 10).Val(), 10);
+    EXPECT_EQ(IntCfgKey("IntGivenTooMuch", 10).Val(), 10);
+    EXPECT_TRUE(BoolCfgKey("Bool", false).Val());
+    EXPECT_TRUE(BoolCfgKey("BoolGivenReal", false).Val());
+    EXPECT_EQ(FloatCfgKey("FloatGivenInteger", 10).Val(), 3.0f);
+    EXPECT_EQ(DoubleCfgKey("Double", 10).Val(), 100000.0);
+    EXPECT_EQ(DoubleCfgKey("DoubleGivenReal", 10).Val(), 2.5);
+    EXPECT_EQ(DoubleCfgKey("DoubleGivenInfinity", 10).Val(), HUGE_VAL);
+    EXPECT_EQ(LongCfgKey("Long", 10).Val(), 1893456000);
+    EXPECT_EQ(LongCfgKey("LongGivenReal", 10).Val(), 1'000'000'000'000'000);
+    EXPECT_EQ(LongCfgKey("LongGivenHalf", 10).Val(), 10);
+    EXPECT_EQ(StringCfgKey("String", "").Val(), "42");
+    EXPECT_EQ(StringCfgKey("StringGivenReal", "").Val(), "0.5");
+    EXPECT_EQ(EnumCfgKey<CostType>("Enum", CostType::Free).Val(), CostType::Diamond);
+    EXPECT_THAT(IntListCfgKey("IntList", {}).Val(), ElementsAre(7));
+    EXPECT_THAT(DoubleListCfgKey("DoubleList", {}).Val(), ElementsAre(0.5));
 }
 
 TEST_F(Keys, EveryAssignmentIsStoredAndThenAnnounced) {

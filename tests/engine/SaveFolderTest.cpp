@@ -30,7 +30,7 @@ TEST_F(SaveFolderTest, ValuesKeepTheirKindInThePlainTable) {
     SaveFolder(folder.Path()).Commit(sample);
     Execute("INSERT INTO prefs VALUES('added', '7'), ('nothing', NULL)");
 
-    Runtime runtime({.prefsStorage = std::make_shared<SaveFolder>(folder.Path())});
+    Runtime runtime({.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }});
     const Prefs& prefs = Prefs::Current();
     EXPECT_EQ(prefs.FindInt("int"), -3);
     EXPECT_EQ(prefs.FindFloat("real"), 0.5f);
@@ -66,7 +66,8 @@ TEST_F(SaveFolderTest, ADamagedFileIsSetAsideAndPlayGoesOnFromTheSpare) {
 TEST_F(SaveFolderTest, AFailedFlushIsLoggedAndTheNextOneCarriesIt) {
     TestLog log;
     {
-        Runtime runtime({.prefsStorage = std::make_shared<SaveFolder>(folder.Path()), .log = log.Sink()});
+        Runtime runtime(
+            {.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }, .log = log.Sink()});
         const fs::path obstacle = folder.Path() / "prefs.draft.sqlite";
         fs::create_directories(obstacle / "in the way");
         Prefs::Current().SetInt("coins", 5);
@@ -88,4 +89,14 @@ TEST_F(SaveFolderTest, ASecondGameAndAnUnusableFolderAreRefused) {
     EXPECT_THAT([&] { SaveFolder{folder.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_EQ(fs::last_write_time(folder.Path()), written);
     EXPECT_THAT([&] { SaveFolder{file / "below"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use")));
+}
+
+TEST_F(SaveFolderTest, ARunThatCannotOpenItsSaveLeavesRoomForTheNext) {
+    const SaveFolder first(folder.Path());
+    const auto open = [&] { return std::make_shared<SaveFolder>(folder.Path()); };
+    using testing::ThrowsMessage;
+    EXPECT_THAT([&] { Runtime{{.prefsStorage = open}}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another game is already running")));
+    const Runtime next({});
+    EXPECT_FALSE(Prefs::Current().Has("int"));
 }

@@ -171,45 +171,102 @@ private:
     fs::path mFolder;
 };
 
+/// The save files in the folder, by name, with their bytes. Printed by their sizes.
+struct SaveFiles {
+    explicit SaveFiles(const fs::path& folder) {
+        for (const auto& file : fs::directory_iterator(folder)) {
+            if (file.path().filename().string().starts_with("prefs")) bytes[file.path().filename()] = ReadFile(file);
+        }
+    }
+    bool operator==(const SaveFiles&) const = default;
+    friend void PrintTo(const SaveFiles& files, std::ostream* out) {
+        for (const auto& [name, bytes] : files.bytes) *out << name << ": " << bytes.size() << " bytes; ";
+    }
+
+    std::map<fs::path, std::string> bytes;
+};
+
 template <class Disk>
-void ExpectNothingLostOn() {
+void ExpectToldAndNothingLostOn() {
     Game game({.save = BusyWorld(1), .fps = 10});
     const fs::path& folder = game.saveFolder.Path();
-    const PrefMap before = Saved(game);
+    game.Away(0s);
+    const SaveFiles before(folder);
+    const std::string notice = "Cannot save in " + folder.string() + ".";
     {
         const Disk disk(folder);
-        game.Reopen();
-        ExpectPatientsPay(game);
+        game.Wait(5s);
         game.Away(0s);
+        EXPECT_THAT(game.Text("HintArtWin.mTxtContent"), HasSubstr(notice));
+        game.Tap("HintArtWin.mBtnClose");
+        ExpectPatientsPay(game);
+        EXPECT_FALSE(game.IsOpen("HintWindow")) << "told again within the minute";
+        game.Wait(130s);
+        EXPECT_THAT(game.Text("HintArtWin.mTxtContent"), HasSubstr(notice));
         EXPECT_THAT(game.log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("could not be saved"))));
-        EXPECT_EQ(OnDisk(folder), before);
+        EXPECT_EQ(SaveFiles(folder), before);
     }
+    game.Wait(61s);
+    EXPECT_FALSE(game.IsOpen("HintWindow")) << "a save has succeeded";
+    game.Wait(130s);
+    EXPECT_FALSE(game.IsOpen("HintWindow"));
+
     const double coins = hospital::Coins();
     game.Reopen();
     EXPECT_GT(coins, 5);
     EXPECT_NEAR(hospital::Coins(), coins, 1e-6);
 }
 
-TEST(Disk, AFullOneLosesNothing) {
-    ExpectNothingLostOn<FullDisk>();
+TEST(Disk, AFullOneIsToldUntilASaveSucceedsAndLosesNothing) {
+    ExpectToldAndNothingLostOn<FullDisk>();
 }
 
-TEST(Disk, AReadOnlyOneLosesNothing) {
-    ExpectNothingLostOn<ReadOnlyDisk>();
+TEST(Disk, AReadOnlyOneIsToldUntilASaveSucceedsAndLosesNothing) {
+    ExpectToldAndNothingLostOn<ReadOnlyDisk>();
 }
 
-TEST(Disk, AFullOneDoesNotKeepThePlayerFromTheSpare) {
+/// An empty folder, one that holds a save, and one whose save is damaged and has a spare: each is refused with the
+/// same reason, and keeps what it holds for a start on a disk that can be written.
+template <class Disk>
+void ExpectRefusedAtTheStartOn(std::string_view reason) {
     const PrefMap sound{{"Global_Diamond", "7"}};
-    const TempFolder folder;
-    SaveFolder(folder.Path()).Commit(sound);
-    WriteFile(folder.Path() / kSave, "");
+    const TempFolder empty, played, damaged;
+    SaveFolder(played.Path()).Commit(sound);
+    SaveFolder(damaged.Path()).Commit(sound);
+    WriteFile(damaged.Path() / kSave, "");
+    const SaveFiles playedFiles(played.Path()), damagedFiles(damaged.Path());
 
-    const FullDisk disk(folder.Path());
-    for (int start = 0; start < 2; ++start) {
-        SaveFolder save(folder.Path());
-        EXPECT_EQ(save.Load(), sound);
-        EXPECT_EQ(save.Recovery(), SaveRecovery::FromSpare);
+    for (const TempFolder* folder : {&empty, &played, &damaged}) {
+        const Disk disk(folder->Path());
+        EXPECT_THAT([&] { SaveFolder{folder->Path()}; },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format("cannot use the save folder {}: {}", folder->Path().string(), reason)));
     }
+    EXPECT_THAT(SaveFiles(empty.Path()).bytes, IsEmpty());
+    EXPECT_EQ(SaveFiles(played.Path()), playedFiles);
+    EXPECT_EQ(SaveFiles(damaged.Path()), damagedFiles);
+
+    EXPECT_EQ(SaveFolder(played.Path()).Load(), sound);
+    SaveFolder restored(damaged.Path());
+    EXPECT_EQ(restored.Load(), sound);
+    EXPECT_EQ(restored.Recovery(), SaveRecovery::FromSpare);
+}
+
+TEST(Disk, AFullOneIsRefusedAtTheStartAndKeepsTheSave) {
+    ExpectRefusedAtTheStartOn<FullDisk>("prefs.draft.sqlite: disk I/O error");
+}
+
+TEST(Disk, AReadOnlyOneIsRefusedAtTheStartAndKeepsTheSave) {
+    ExpectRefusedAtTheStartOn<ReadOnlyDisk>("prefs.draft.sqlite: unable to open database file");
+}
+
+TEST(Disk, TheGameSaysWhyItCannotStartOnAFolderThatCannotBeWritten) {
+    const TempFolder folder;
+    SaveFolder(folder.Path()).Commit({{"Global_Diamond", "7"}});
+    const FullDisk disk(folder.Path());
+    Process game({BuiltProgram("playtest"), "--save-dir", folder.Path(), "/dev/null"});
+    EXPECT_EQ(game.Wait(), 2);
+    EXPECT_THAT(game.Errors(), HasSubstr("cannot use the save folder " + folder.Path().string()));
 }
 
 TEST(SecondGame, SaysSoAndTouchesNothing) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SaveFolder.h"
 #include "framework/util/Numbers.h"
 #include "shell/CheckResult.h"
 #include "shell/CoinMgr.h"
@@ -136,19 +137,32 @@ TEST_F(Money, AtTheMostAnEarningIsAnnouncedAsWhatTheBalanceCouldTake) {
 }
 
 TEST(SavedMoney, WhatIsNoAmountIsTheDefaultAndWhatIsTooMuchIsTheMost) {
-    const std::pair<const char*, double> cases[] = {
-        {"Infinity", 1e308}, {"1.7E+308", 1e308}, {"1E+308", 1e308}, {"12.5", 12.5}, {"0", 0},
-        {"-5", 10},          {"-Infinity", 10},
+    const std::pair<PrefValue, double> cases[] = {
+        {"Infinity", 1e308},
+        {"1.7E+308", 1e308},
+        {"1E+308", 1e308},
+        {"1e400", 1e308},
+        {HUGE_VAL, 1e308},
+        {"12.5", 12.5},
+        {12.5, 12.5},
+        {std::int64_t{100000}, 100000},
+        {"0", 0},
+        {"1e-400", 0},
+        {"-5", 10},
+        {"-Infinity", 10},
+        {"-1e400", 10},
+        {"NaN", 10},
+        {"abc", 10},
+        {"", 10},
     };
-    Sandbox sandbox;
-    int world = 0;
-    for (const auto& [text, amount] : cases) {
-        const std::string key = fmt::format("Fac_{}_Coin", ++world);
-        Prefs::Current().SetString(key, text);
-        Prefs::Current().SetString(key + "_Total", text);
-        const CoinBean coins(key, 10);
-        EXPECT_EQ(coins.mNum(), amount) << text;
-        EXPECT_EQ(coins.mTotal(), amount) << text;
+    for (const auto& [stored, amount] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        const TempFolder folder;
+        SaveFolder(folder.Path()).Commit({{"Fac_1_Coin", stored}, {"Fac_1_Coin_Total", stored}});
+        const Runtime runtime({.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }});
+        const CoinBean coins("Fac_1_Coin", 10);
+        EXPECT_EQ(coins.mNum(), amount);
+        EXPECT_EQ(coins.mTotal(), amount);
     }
 }
 

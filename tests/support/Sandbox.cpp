@@ -48,7 +48,7 @@ void Sandbox::Start() {
     mRuntime = std::make_unique<Runtime>(RuntimeSetup{
         .contentFolder = content.Path(),
         .saveFolder = saveFolder.Path(),
-        .prefsStorage = mStorage,
+        .prefsStorage = [storage = mStorage] { return storage; },
         .components = components,
         .wallClock = [this] { return wallClock; },
         .log = log.Sink(),

@@ -56,6 +56,11 @@ std::vector<app::Module> ParseModules(const std::string& text) {
     return modules;
 }
 
+/// An empty name would otherwise mean a fresh temporary folder, without a word.
+std::string NamesAFolder(const std::string& name) {
+    return name.empty() ? "needs the name of a folder" : "";
+}
+
 void DefineOptions(CLI::App& cli, Arguments& arguments) {
     playtest::Options& options = arguments.options;
     const auto parsed = [&cli](const char* name, auto& value, auto parse, const char* help) {
@@ -63,7 +68,8 @@ void DefineOptions(CLI::App& cli, Arguments& arguments) {
             name, [&value, parse](const std::string& text) { value = parse(text); }, help);
     };
     cli.add_option("SCRIPT", arguments.script, "A file of commands, or - for standard input")->required();
-    cli.add_option("--save-dir", options.run.saveFolder, "Default: a fresh temporary folder");
+    cli.add_option("--save-dir", options.run.saveFolder, "Default: a fresh temporary folder")
+        ->check(NamesAFolder, "DIR");
     cli.add_option("--content", options.run.contentFolder, "Default: the shipped content");
     parsed("--clock", options.clock, ParseClock, "The wall clock at the start; default 2030-01-15T12:00:00");
     parsed("--size", options.run.screen, ParseSize, "The screen in pixels; default 540x960");

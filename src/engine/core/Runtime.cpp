@@ -12,12 +12,21 @@ namespace engine {
 Runtime::Runtime(RuntimeSetup setup) : mSetup(std::move(setup)) {
     if (sCurrent) throw std::logic_error("a Runtime exists already");
     sCurrent = this;
-    // Made first, so that they outlive whatever uses them.
-    Local<Prefs>();
-    Local<Scene>();
+    try {
+        // Made first, so that they outlive whatever uses them.
+        Local<Prefs>();
+        Local<Scene>();
+    } catch (...) {
+        Release();
+        throw;
+    }
 }
 
 Runtime::~Runtime() {
+    Release();
+}
+
+void Runtime::Release() {
     while (!mOwned.empty()) {
         const Owned newest = std::move(mOwned.back());
         mOwned.pop_back();

@@ -44,8 +44,10 @@ private:
 /// All that a run takes from outside.
 struct RuntimeSetup {
     std::filesystem::path contentFolder;
-    std::filesystem::path saveFolder;            ///< Empty when nothing is kept on disk.
-    std::shared_ptr<PrefsStorage> prefsStorage;  ///< Empty for preferences that end with the run.
+    std::filesystem::path saveFolder;  ///< Empty when nothing is kept on disk.
+    /// Opens the store once the run's log is set up, so that what opening it logs is the run's; the run owns it, and
+    /// closes it while the log is still set up. Empty for preferences that end with the run.
+    std::function<std::shared_ptr<PrefsStorage>()> prefsStorage;
     std::shared_ptr<const ComponentRegistry> components;
     std::function<LocalTime()> wallClock = SystemLocalTime;
     std::function<void(LogLevel, std::string_view)> log;
@@ -108,6 +110,8 @@ private:
     };
 
     [[noreturn]] static void ThrowNoRuntime();
+    /// Destroys what the run owns, newest first, and leaves room for the next run.
+    void Release();
     static std::size_t NewSlot();
     void Keep(std::size_t slot, std::shared_ptr<void> object);
     void AddSystem(System& system);

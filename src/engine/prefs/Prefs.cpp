@@ -12,20 +12,29 @@ Prefs& Prefs::Current() {
     return RunLocal<Prefs>();
 }
 
-Prefs::Prefs() : mStorage(Runtime::Current().Setup().prefsStorage) {
+Prefs::Prefs() {
+    if (const auto& open = Runtime::Current().Setup().prefsStorage) mStorage = open();
     if (mStorage) mValues = mStorage->Load();
 }
 
 std::optional<int> Prefs::FindInt(std::string_view key) const {
-    const auto* value = std::get_if<std::int64_t>(Find(key));
-    if (!value || !std::in_range<int>(*value)) return std::nullopt;
-    return static_cast<int>(*value);
+    const PrefValue* value = Find(key);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) {
+        return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
+    }
+    const auto* real = std::get_if<double>(value);
+    constexpr double kBound = -double{std::numeric_limits<int>::min()};
+    // NaN fails every comparison.
+    if (!real || *real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
+    return static_cast<int>(*real);
 }
 
 std::optional<float> Prefs::FindFloat(std::string_view key) const {
-    const auto* value = std::get_if<double>(Find(key));
-    if (!value || !(std::abs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
-    return static_cast<float>(*value);
+    const PrefValue* value = Find(key);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<float>(*whole);
+    const auto* real = std::get_if<double>(value);
+    if (!real || !(std::abs(*real) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*real);
 }
 
 std::optional<std::string> Prefs::FindString(std::string_view key) const {
@@ -52,8 +61,10 @@ void Prefs::Flush() {
     try {
         mStorage->Commit(mValues);
         mChanged = false;
+        mFlushFailure.reset();
     } catch (const std::exception& failure) {
         Log::Error("The game could not be saved, and will try again: {}", failure.what());
+        mFlushFailure = failure.what();
     }
 }
 

@@ -28,14 +28,17 @@ public:
 };
 
 /// The run's key-value store. Writes stay in memory until `Flush` commits them together.
-/// An entry of another kind than the one asked for reads as absent.
+/// An entry of another kind than the one asked for reads as absent. A number is one kind, whether it is stored as an
+/// integer or a real: a save edited by hand holds whatever its editor typed.
 class Prefs {
 public:
     static Prefs& Current();
 
     Prefs();
 
+    /// A whole number within the range of an `int`.
     std::optional<int> FindInt(std::string_view key) const;
+    /// A number within the range of a `float`.
     std::optional<float> FindFloat(std::string_view key) const;
     std::optional<std::string> FindString(std::string_view key) const;
     /// The entry, whatever its kind, or null.
@@ -50,6 +53,8 @@ public:
 
     /// A failure is logged and loses nothing: the next flush carries the changes.
     void Flush();
+    /// Why the latest flush failed, until one succeeds. The player should be told.
+    const std::optional<std::string>& FlushFailure() const { return mFlushFailure; }
 
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
 
@@ -59,6 +64,7 @@ private:
     std::shared_ptr<PrefsStorage> mStorage;
     PrefMap mValues;
     bool mChanged = false;
+    std::optional<std::string> mFlushFailure;
 };
 
 }  // namespace engine

@@ -56,13 +56,14 @@ SaveFolder::SaveFolder(fs::path folder) : mFolder(std::move(folder)) {
     };
     try {
         Lock();
+        CheckWritable();
         Open();
+        Replace(kSpare, mStored);
     } catch (const std::system_error& error) {
         throw unusable(error.code().message());
     } catch (const std::runtime_error& error) {
         throw unusable(error.what());
     }
-    TryToStore(kSpare);
 }
 
 SaveFolder::~SaveFolder() {
@@ -94,15 +95,30 @@ void SaveFolder::Open() {
     if (!spare) return Commit({});
 
     mStored = *spare;
-    TryToStore(kSave);
+    Replace(kSave, mStored);
+}
+
+void SaveFolder::CheckWritable() const {
+    WriteDraft({});
+    fs::remove(mFolder / kDraft);
 }
 
 void SaveFolder::Replace(const char* name, const PrefMap& values) const {
+    WriteDraft(values);
+    fs::rename(mFolder / kDraft, mFolder / name);
+    fsync(mLockedFolder->Number());
+}
+
+void SaveFolder::WriteDraft(const PrefMap& values) const {
     const fs::path draft = mFolder / kDraft;
     fs::remove(draft);
-    PrefsFile::Write(draft, values);
-    fs::rename(draft, mFolder / name);
-    fsync(mLockedFolder->Number());
+    try {
+        PrefsFile::Write(draft, values);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
 }
 
 void SaveFolder::TryToStore(const char* name) const {

@@ -11,10 +11,11 @@ namespace engine {
 ///
 /// A commit writes a whole new file and renames it over the old one, so a kill at any instant leaves a completed
 /// commit. The spare is refreshed on opening and on closing. A damaged file is set aside, never deleted, and play goes
-/// on from the spare.
+/// on from the spare. A folder that cannot be written is refused on opening, whether it holds a save or not, since
+/// every save of the run would fail.
 class SaveFolder final : public PrefsStorage {
 public:
-    /// Makes the folder when it is missing. Throws when it cannot be used, or when another game holds it.
+    /// Makes the folder when it is missing. Throws when it cannot be used or written, or when another game holds it.
     explicit SaveFolder(std::filesystem::path folder);
     ~SaveFolder() override;
 
@@ -26,8 +27,13 @@ private:
     class Descriptor;
 
     void Lock();
+    /// By writing a file, since what the rights say holds neither for root, nor for access lists, nor for a full disk.
+    /// A folder that fails it keeps its save and spare as they were.
+    void CheckWritable() const;
     void Open();
     void Replace(const char* name, const PrefMap& values) const;
+    /// Leaves no half-written draft behind.
+    void WriteDraft(const PrefMap& values) const;
     /// For a second copy of what the folder holds already, so a failure loses nothing.
     void TryToStore(const char* name) const;
 

@@ -1,8 +1,12 @@
 #include "framework/util/Numbers.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include <locale.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ParseNumber.h"
@@ -170,6 +174,24 @@ bool TryDoubleParse(std::string_view str, double& value) {
 
 std::optional<double> ParseDouble(std::string_view text) {
     return ParseWhole<double>(Ungrouped(engine::Trim(text)));
+}
+
+std::optional<double> ParseDoubleToNearest(std::string_view text) {
+    if (const auto number = ParseDouble(text)) return number;
+    std::string plain = Ungrouped(engine::Trim(text));
+    if (plain.starts_with('+')) plain.erase(0, 1);
+    const std::string_view body = std::string_view(plain).substr(plain.starts_with('-'));
+    if (body.empty() || !(IsDigit(body[0]) || body[0] == '.')) return {};
+    double ignored = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, ignored);
+    if (error != std::errc::result_out_of_range || stop != end) return {};
+
+    // The nearest, infinity or 0, read with the decimal point whatever the process's locale.
+    const locale_t plainC = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const double nearest = strtod_l(plain.c_str(), nullptr, plainC);
+    freelocale(plainC);
+    return nearest;
 }
 
 std::optional<float> ParseFloat(std::string_view text) {

@@ -38,6 +38,8 @@ bool TryDoubleParse(std::string_view str, double& value);
 
 /// The whole text but for white space around it; nothing when it is no number or beyond the type's range.
 std::optional<double> ParseDouble(std::string_view text);
+/// As `ParseDouble`, but a number beyond the range of a double is the nearest there is: infinity, or 0.
+std::optional<double> ParseDoubleToNearest(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);

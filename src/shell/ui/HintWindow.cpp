@@ -18,6 +18,10 @@ void HintWindow::ShowHint(std::string_view text, Vec2 position) {
     OpenWindow();
 }
 
+void HintWindow::CloseHint(std::string_view text) {
+    if (HasOpen() && mArtWin->mTxtContent->Text() == text) CloseWindow();
+}
+
 void HintWindow::InitMsg() {
     CloseOnClick(mArtWin->mBtnClose);
 }

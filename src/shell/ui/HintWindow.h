@@ -28,6 +28,8 @@ public:
 
     /// `position` is from the bubble's anchor, in interface units; the bubble is kept within the screen's width.
     void ShowHint(std::string_view text, engine::Vec2 position);
+    /// Unless the bubble has moved on to another text.
+    void CloseHint(std::string_view text);
 
 private:
     void InitMsg() override;

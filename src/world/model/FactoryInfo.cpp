@@ -167,7 +167,7 @@ void FactoryInfo::Resume() {
         return;
     }
     Open();
-    // Unreadable coins count as none, which would never open a first department.
+    // Unreadable coins count as the default, which may not open a first department.
     if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(CoinReserve());
 }
 

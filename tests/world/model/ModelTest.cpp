@@ -320,6 +320,15 @@ TEST(DamagedSave, StillStartsAndPlays) {
     }
 }
 
+/// `UPDATE prefs SET value=100000 WHERE key='Fac_1_Coin'` stores an INTEGER where the game writes a text.
+TEST(EditedSave, CoinsGivenAsANumberAreShownAndKept) {
+    Game game({.save = {{"Fac_1_Unlocked", 1}, {"Fac_1_Coin", std::int64_t{100000}}}});
+    EXPECT_EQ(Coins(), 100000);
+    EXPECT_EQ(game.Text("CoinArtWin.mTxtCoin"), "100K");
+    game.Reopen();
+    EXPECT_GE(Coins(), 100000);
+}
+
 TEST(DamagedSave, AListOfThousandsOfPeopleOrStationsMakesAWorldOfAFew) {
     std::string people = "1";
     std::string stations = "10001";
