@@ -106,6 +106,15 @@ TEST_F(SceneTest, AFrameGoesOnAfterAComponentFailsOrDestroysItself) {
     Frame();
     EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Leaving destroy", "Leaving still here", "Last update"}));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken"));
+
+    // The same failure in every frame is one line; another one is a line of its own.
+    Frame();
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Last update", "Last update"));
+    failing.onUpdate = [] { throw std::runtime_error("broken again"); };
+    Frame();
+    Frame();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken again"));
 }
 
 TEST_F(SceneTest, AChildThatItsDyingParentHandsOnLivesOn) {

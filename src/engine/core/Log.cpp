@@ -1,10 +1,20 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "engine/core/Runtime.h"
 
 namespace engine::Log {
+namespace {
+
+/// The failures that have been logged in this run, by their lines.
+struct EscapedFailures {
+    std::set<std::string, std::less<>> lines;
+};
+
+}  // namespace
 
 bool& IsEnabled() {
     return Runtime::Current().mLogging;
@@ -27,7 +37,11 @@ void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args ar
 }
 
 void Escaped(std::string_view where, const std::exception& failure) {
-    Error("Exception in {}: {}", where, failure.what());
+    Runtime* runtime = Runtime::sCurrent;
+    if (runtime && !runtime->mLogging) return;
+    std::string line = fmt::format("Exception in {}: {}", where, failure.what());
+    if (runtime && !RunLocal<EscapedFailures>().lines.insert(line).second) return;
+    Write(LogLevel::Error, line);
 }
 
 }  // namespace engine::Log

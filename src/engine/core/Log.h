@@ -35,12 +35,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     WriteFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
-/// Logs an exception that a callback let escape.
+/// Logs an exception that a callback let escape, the first time only that the same failure escapes from the same
+/// place in a run: a fault that recurs in every frame is one line, not one a frame.
 void Escaped(std::string_view where, const std::exception& failure);
 
 }  // namespace Log
 
-/// Makes a callback; a failure is logged and the frame goes on.
+/// Makes a callback; a failure is logged once and the frame goes on. A loop over many objects calls each through this,
+/// so that one that fails costs only its own part of the frame.
 template <class Callback>
 void Guarded(std::string_view where, Callback&& callback) {
     try {

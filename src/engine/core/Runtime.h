@@ -100,6 +100,7 @@ public:
 private:
     friend bool& Log::IsEnabled();
     friend void Log::Write(LogLevel, std::string_view);
+    friend void Log::Escaped(std::string_view, const std::exception&);
 
     struct Owned {
         std::size_t slot;
