@@ -129,7 +129,7 @@ void TellOfDamagedSave() {
     const SaveRecovery recovery = Prefs::Current().Recovery();
     if (recovery == SaveRecovery::NotNeeded) return;
     const char* term = recovery == SaveRecovery::FromSpare ? "Msg_SaveRestored" : "Msg_SaveLost";
-    HintWindow::Instance().ShowHint(Translate(term), Vec2(0));
+    if (auto* hint = HintWindow::Find()) hint->ShowHint(Translate(term), Vec2(0));
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ Routine Launch<T>::RunClient() {
         InitLogic();
     } catch (const std::exception& failure) {
         Log::Error("The game cannot start: {}", failure.what());
-        LoadingWindow::Instance().ShowFailure(failure.what());
+        if (auto* loading = LoadingWindow::Find()) loading->ShowFailure(failure.what());
     }
     Device::Current().loading = false;
     if (!inited) co_return;

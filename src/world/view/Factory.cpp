@@ -95,7 +95,7 @@ void Factory::SetData(FactoryInfo& info) {
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
     SetUpCamera();
 
-    MVFramework::UI::CoinWindow::Instance().Refresh();
+    if (auto* bar = MVFramework::UI::CoinWindow::Find()) bar->Refresh();
     mCountDown.Reset();
 }
 

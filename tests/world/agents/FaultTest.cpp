@@ -1,0 +1,85 @@
+#include <map>
+
+#include "support/Files.h"
+#include "support/Paths.h"
+#include "world/agents/Clinic.h"
+#include "world/agents/Investor.h"
+
+using namespace engine;
+using namespace K417Hospital;
+using testing::ElementsAre, testing::Ge, testing::IsEmpty;
+using enum ProducerType;
+
+namespace {
+
+/// What the street and the investor did over a stretch of play, frame by frame.
+struct Watch {
+    int carFrames = 0;       ///< Frames in which a car was on the road since the frame before.
+    int passerbyFrames = 0;  ///< The same for a passer-by on the pavement.
+    int standingStill = 0;   ///< Frames in which one of them did not move.
+    int investorVisits = 0;  ///< Times that the investor stood waiting.
+    double longestWait = 0;  ///< Seconds, of the longest of those visits.
+};
+
+Watch Play(WorldGame& game, playtest::Duration stretch) {
+    Watch watch;
+    std::map<const SceneObject*, Vec3> last;
+    const Investor& investor = game.First<Investor>();
+    double waitStart = -1;
+    const double end = Time::Now() + stretch.count();
+    while (Time::Now() < end) {
+        game.Frame();
+        std::map<const SceneObject*, Vec3> now;
+        for (const auto& child : game.View().Object().Children()) {
+            if (!child->IsActive()) continue;
+            const bool car = child->Name().starts_with("Car_"), passerby = child->Name().starts_with("Passerby_");
+            if (!car && !passerby) continue;
+            now[child.get()] = child->Position();
+            const auto before = last.find(child.get());
+            if (before == last.end()) continue;
+            ++(car ? watch.carFrames : watch.passerbyFrames);
+            if (before->second == child->Position()) ++watch.standingStill;
+        }
+        last = std::move(now);
+
+        const bool waits = investor.RecordedState() == InvestorState::Wait;
+        if (waits && waitStart < 0) {
+            waitStart = Time::Now();
+            ++watch.investorVisits;
+        } else if (!waits && waitStart >= 0) {
+            watch.longestWait = std::max(watch.longestWait, Time::Now() - waitStart);
+            waitStart = -1;
+        }
+    }
+    if (waitStart >= 0) watch.longestWait = std::max(watch.longestWait, Time::Now() - waitStart);
+    return watch;
+}
+
+std::string WithoutLine(std::string_view file, std::string_view line) {
+    std::string text = ReadFile(ShippedContent() / file);
+    const std::size_t at = text.find(line);
+    return text.erase(at, text.find('\n', at) + 1 - at);
+}
+
+TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsIfItWereClosed) {
+    constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
+    WorldGame game({.files = {{kWindow, WithoutLine(kWindow, "ZumInvestorArtWin:")}}});
+    game.OpenDepartment(A);
+
+    const Watch watch = Play(game, 300s);
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("无法获得窗口InvestorWindow资源！ Hospital/UI/Win_InvestorWindow.yaml:3: "
+                            "Win_InvestorWindow has no ZumInvestorArtWin"));
+    // A visit lasts the 15 s that an unanswered offer stands.
+    EXPECT_THAT(watch.investorVisits, Ge(2));
+    EXPECT_NEAR(watch.longestWait, 15, 0.05);
+    EXPECT_THAT(watch.carFrames, Ge(3000));
+    EXPECT_THAT(watch.passerbyFrames, Ge(3000));
+    EXPECT_EQ(watch.standingStill, 0);
+
+    // Tapping the investor opens nothing, and says so.
+    game.Open("InvestorWindow");
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("open window fail window is null InvestorWindow"));
+}
+
+}  // namespace
