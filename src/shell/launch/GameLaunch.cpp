@@ -159,8 +159,8 @@ void GameLaunch::OnInitLogic() {
 }
 
 void GameLaunch::OnLogicUpdate() {
-    FactoryDataMgr::Instance().LogicUpdate();
-    GameViewMgr::Instance().LogicUpdate();
+    TickManager<FactoryDataMgr>();
+    TickManager<GameViewMgr>();
 }
 
 }  // namespace K417Hospital

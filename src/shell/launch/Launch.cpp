@@ -83,13 +83,13 @@ void CreateManagers() {
 }
 
 void UpdateManagers() {
-    AutoMgr::Instance().LogicUpdate();
-    PlayTimeMgr::Instance().LogicUpdate();
-    BufferMgr::Instance().LogicUpdate();
-    CoinMgr::Instance().LogicUpdate();
-    if (TipMgr::IsEnabled()) TipMgr::Instance().LogicUpdate();
-    if (FlyMgr::IsEnabled()) FlyMgr::Instance().LogicUpdate();
-    if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().LogicUpdate();
+    TickManager<AutoMgr>();
+    TickManager<PlayTimeMgr>();
+    TickManager<BufferMgr>();
+    TickManager<CoinMgr>();
+    if (TipMgr::IsEnabled()) TickManager<TipMgr>();
+    if (FlyMgr::IsEnabled()) TickManager<FlyMgr>();
+    if (AdTriggerMgr::IsEnabled()) TickManager<AdTriggerMgr>();
     WindowMgr::Instance().LogicUpdate();
 }
 
@@ -238,9 +238,9 @@ template <class T>
 void Launch<T>::Update() {
     if (mIsUpdateOtherMgr) Simulation::Tick();
     if (!inited) return;
-    if (mIsUpdateDataMgr) DataMgr::Instance().LogicUpdate();
+    if (mIsUpdateDataMgr) TickManager<DataMgr>();
     if (mIsUpdateOtherMgr) UpdateManagers();
-    if (mIsUpdateCameraMgr) CameraMgr::Instance().LogicUpdate();
+    if (mIsUpdateCameraMgr) TickManager<CameraMgr>();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }
 

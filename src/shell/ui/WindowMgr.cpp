@@ -94,7 +94,7 @@ void WindowMgr::LogicUpdate() {
     // By index: a window's tick may make another window.
     for (std::size_t i = 0; i < mCachedWins.size(); ++i) {
         BaseWindow* window = mCachedWins[i].window.Get();
-        if (window && window->HasOpen()) window->LogicUpdate();
+        if (window && window->HasOpen()) Guarded(window->Class().name, [window] { window->LogicUpdate(); });
     }
 }
 

@@ -50,6 +50,14 @@ T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
     return object ? &object->Require<T>() : nullptr;
 }
 
+/// One object's part of the frame. A failure is logged once and costs that object alone, so the rest of the world
+/// still moves.
+template <class T>
+void Tick(const Handle<T>& object) {
+    static constexpr std::string_view kWhere = TypeName<T>();
+    Guarded(kWhere, [&] { object->LogicUpdate(); });
+}
+
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
     return slot.mRobotType() == type && slot.mIsUnlocked();
 }
@@ -102,17 +110,17 @@ void Factory::SetData(FactoryInfo& info) {
 void Factory::LogicUpdate() {
     if (mIsTempHide) return;
     mSpeedMulti = mInfo->mSpeedMulti();
-    mCountDown.Tick();
-    for (const auto& [slot, customer] : mCustomers) customer->LogicUpdate();
-    for (const auto& customer : mOtherCustomers) customer->LogicUpdate();
-    for (const auto& cashier : mCashiers) cashier->LogicUpdate();
-    for (const auto& [type, block] : mProducerBlocks) block->LogicUpdate();
-    for (const auto& [id, producer] : mProducers) producer->LogicUpdate();
-    if (mDoor) mDoor->LogicUpdate();
-    mInvestor->LogicUpdate();
+    Guarded("Factory", [this] { mCountDown.Tick(); });
+    for (const auto& [slot, customer] : mCustomers) Tick(customer);
+    for (const auto& customer : mOtherCustomers) Tick(customer);
+    for (const auto& cashier : mCashiers) Tick(cashier);
+    for (const auto& [type, block] : mProducerBlocks) Tick(block);
+    for (const auto& [id, producer] : mProducers) Tick(producer);
+    if (mDoor) Tick(mDoor);
+    Tick(mInvestor);
     if (!mStyle->hasStreet) return;
-    mCar.LogicUpdate();
-    mPasserby.LogicUpdate();
+    Guarded("the road", [this] { mCar.LogicUpdate(); });
+    Guarded("the pavement", [this] { mPasserby.LogicUpdate(); });
 }
 
 void Factory::ClearData() {

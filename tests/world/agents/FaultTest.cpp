@@ -1,9 +1,12 @@
 #include <map>
 
+#include "engine/physics/BoxCollider.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 #include "world/agents/Clinic.h"
+#include "world/agents/Customer.h"
 #include "world/agents/Investor.h"
+#include "world/view/Door.h"
 
 using namespace engine;
 using namespace K417Hospital;
@@ -80,6 +83,22 @@ TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsI
     // Tapping the investor opens nothing, and says so.
     game.Open("InvestorWindow");
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre("open window fail window is null InvestorWindow"));
+}
+
+TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn) {
+    WorldGame game(Clinic({}, true));
+    game.OpenDepartment(A);
+    game.OpenDepartment(B);
+    // The door's sensor is lost, so each of its ticks fails on a handle that has gone.
+    game.First<Door>().Object().Get<BoxCollider>()->Destroy();
+    const double coins = game.Coins();
+
+    const Watch watch = Play(game, 300s);
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(testing::StartsWith("Exception in Door: ")));
+    EXPECT_GT(game.Coins(), coins + 1000);
+    EXPECT_THAT(watch.investorVisits, Ge(2));
+    EXPECT_THAT(watch.carFrames, Ge(3000));
+    EXPECT_EQ(watch.standingStill, 0);
 }
 
 }  // namespace
