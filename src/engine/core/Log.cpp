@@ -9,8 +9,8 @@
 namespace engine::Log {
 namespace {
 
-/// The failures that have been logged in this run, by their lines.
-struct EscapedFailures {
+/// The errors of `ErrorOnce` that have been logged in this run.
+struct LoggedOnce {
     std::set<std::string, std::less<>> lines;
 };
 
@@ -36,12 +36,15 @@ void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args ar
     Write(level, fmt::vformat(format, args));
 }
 
-void Escaped(std::string_view where, const std::exception& failure) {
+void ErrorOnce(std::string_view line) {
     Runtime* runtime = Runtime::sCurrent;
     if (runtime && !runtime->mLogging) return;
-    std::string line = fmt::format("Exception in {}: {}", where, failure.what());
-    if (runtime && !RunLocal<EscapedFailures>().lines.insert(line).second) return;
+    if (runtime && !RunLocal<LoggedOnce>().lines.emplace(line).second) return;
     Write(LogLevel::Error, line);
+}
+
+void Escaped(std::string_view where, const std::exception& failure) {
+    ErrorOnce(fmt::format("Exception in {}: {}", where, failure.what()));
 }
 
 }  // namespace engine::Log

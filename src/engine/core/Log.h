@@ -35,8 +35,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     WriteFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
-/// Logs an exception that a callback let escape, the first time only that the same failure escapes from the same
-/// place in a run: a fault that recurs in every frame is one line, not one a frame.
+/// Logs the error the first time only that it comes in a run: a fault that recurs in every frame is one line, not one
+/// a frame. Where the line names the place and the fault, each such pair is logged once.
+void ErrorOnce(std::string_view line);
+
+/// Logs an exception that a callback let escape, once for each place and failure.
 void Escaped(std::string_view where, const std::exception& failure);
 
 }  // namespace Log

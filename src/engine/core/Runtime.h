@@ -100,7 +100,7 @@ public:
 private:
     friend bool& Log::IsEnabled();
     friend void Log::Write(LogLevel, std::string_view);
-    friend void Log::Escaped(std::string_view, const std::exception&);
+    friend void Log::ErrorOnce(std::string_view);
 
     struct Owned {
         std::size_t slot;

@@ -58,6 +58,14 @@ Watch Play(WorldGame& game, playtest::Duration stretch) {
     return watch;
 }
 
+/// Active objects of that name, anywhere in the scene.
+int CountActive(const SceneObject& object, std::string_view name) {
+    if (!object.IsActive()) return 0;
+    int count = object.Name() == name ? 1 : 0;
+    for (const auto& child : object.Children()) count += CountActive(*child, name);
+    return count;
+}
+
 std::string WithoutLine(std::string_view file, std::string_view line) {
     std::string text = ReadFile(ShippedContent() / file);
     const std::size_t at = text.find(line);
@@ -99,6 +107,29 @@ TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn
     EXPECT_THAT(watch.investorVisits, Ge(2));
     EXPECT_THAT(watch.carFrames, Ge(3000));
     EXPECT_EQ(watch.standingStill, 0);
+}
+
+TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> templates[] = {
+        {"Agent/Customer", "Customer"}, {"Agent/Cashier", "Cashier"}, {"Producer/Cot", "Producer"}};
+    for (const auto& [file, part] : templates) {
+        SCOPED_TRACE(file);
+        GameSetup setup = Clinic();
+        std::ranges::find(setup.files, fmt::format("Hospital/{}.yaml", file), [](const auto& entry) {
+            return entry.first;
+        })->second = "{}";
+        WorldGame game(setup);
+        game.OpenDepartment(A);
+        game.Add(RobotType::Cashier);
+
+        // A patient is let in, or tried, once a second.
+        const Watch watch = Play(game, 60s);
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(fmt::format("Hospital/{}.yaml has no {}", file, part)));
+        const std::string made = std::string(file).substr(std::string_view(file).find('/') + 1) + "(Clone)";
+        EXPECT_EQ(CountActive(Scene::Current().Root(), made), 0);
+        EXPECT_THAT(watch.carFrames, Ge(600));
+        EXPECT_EQ(watch.standingStill, 0);
+    }
 }
 
 }  // namespace
