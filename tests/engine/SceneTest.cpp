@@ -260,6 +260,10 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
     }
+
+    // What only looks for a template gets none, and hears of its fault once however often it asks.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Find<Template>("Bad"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Bad.yaml:3: expected a whole number, not \"many\""));
 }
 
 TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaultIsUsed) {
