@@ -148,6 +148,8 @@ TEST_F(Windows, AMissingTemplateIsSoughtOnlyOnce) {
                                                       "open window fail window is null A"));
     EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
     EXPECT_ANY_THROW(A::Instance());
+    // What only asks whether it is there is told quietly that it is not.
+    EXPECT_EQ(A::Find(), nullptr);
 }
 
 TEST_F(Windows, AnimationsRunOnRealTimeAndAClosingWindowNoLongerBlocks) {
