@@ -207,7 +207,10 @@ void DataMgr::ShowRewardAD(const AdPlacement& type, std::function<void()> onDone
     mLastRewardADType = type;
     RestartAdTrigger();
     if (IsNoAd()) return onDone();
-    if (!IsRewardADReady()) return MsgTipWindow::Instance().ShowTip("Please wait, AD not ready");
+    if (!IsRewardADReady()) {
+        if (auto* toast = MsgTipWindow::Find()) toast->ShowTip("Please wait, AD not ready");
+        return;
+    }
     AdManager::Instance().ShowRewardAD(type.mName, std::move(onDone));
 }
 
@@ -239,11 +242,13 @@ float DataMgr::mBannerHeight() const {
 }
 
 void DataMgr::ShowRewardMsg() const {
-    MsgTipWindow::Instance().ShowTip(IsNoAd() ? Strings.DebugForNoRewardAD : Strings.DebugForRewardAD);
+    if (auto* toast = MsgTipWindow::Find())
+        toast->ShowTip(IsNoAd() ? Strings.DebugForNoRewardAD : Strings.DebugForRewardAD);
 }
 
 void DataMgr::ShowIntertitialMsg() const {
-    MsgTipWindow::Instance().ShowTip(IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
+    if (auto* toast = MsgTipWindow::Find())
+        toast->ShowTip(IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
 }
 
 void DataMgr::OnRVLoadSucceed() {

@@ -110,6 +110,15 @@ TEST_F(SceneTest, AFrameGoesOnAfterAComponentFailsOrDestroysItself) {
     Frame();
     EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"Leaving destroy", "Leaving still here", "Last update"}));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken"));
+
+    // The same failure in every frame is one line; another one is a line of its own.
+    Frame();
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("Last update", "Last update"));
+    failing.onUpdate = [] { throw std::runtime_error("broken again"); };
+    Frame();
+    Frame();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Exception in Witness: broken again"));
 }
 
 TEST_F(SceneTest, AChildThatItsDyingParentHandsOnLivesOn) {
@@ -256,6 +265,10 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
     }
+
+    // What only looks for a template gets none, and hears of its fault once however often it asks.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Find<Template>("Bad"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Bad.yaml:3: number is many, but it must be a whole number"));
 }
 
 /// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.

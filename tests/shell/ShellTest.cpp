@@ -99,10 +99,10 @@ TEST(Launch, WithTheOtherManagersSwitchedOffTheSchedulerStandsStill) {
 }
 
 TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
-    Game game({.files = {{"Hospital/UI/Win_CoinWindow.yaml", "active: false"}}});
-    EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr("The game cannot start")));
+    Game game({.files = {{"Hospital/Refdata/Factory.tsv", ""}}});
+    EXPECT_THAT(game.log.TakeErrors(), Contains("The game cannot start: The world table is missing or empty."));
     EXPECT_TRUE(game.IsOpen("LoadingWindow"));
-    EXPECT_THAT(game.Text("LoadingArtWin.mTxtReason"), HasSubstr("CoinArtWin"));
+    EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), "The world table is missing or empty.");
     EXPECT_EQ(game.Pref("Game_Version"), std::nullopt);
 }
 

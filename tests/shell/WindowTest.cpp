@@ -148,6 +148,8 @@ TEST_F(Windows, AMissingTemplateIsSoughtOnlyOnce) {
                                                       "open window fail window is null A"));
     EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
     EXPECT_ANY_THROW(A::Instance());
+    // What only asks whether it is there is told quietly that it is not.
+    EXPECT_EQ(A::Find(), nullptr);
 }
 
 TEST_F(Windows, AnimationsRunOnRealTimeAndAClosingWindowNoLongerBlocks) {
@@ -305,10 +307,11 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
     game.Wait(1s);
     EXPECT_THAT(
         game.log.TakeErrors(),
-        ElementsAre("Hospital/UI/Win_AchievementV2Window.yaml:3: Win_AchievementV2Window has no AchievementArtWin",
-                    "无法获得窗口AchievementV2Window资源！", "open window fail window is null AchievementV2Window",
-                    HasSubstr("Win_HintWindow.yaml"), "无法获得窗口HintWindow资源！",
-                    "Exception in HintWindow: 无法获得窗口HintWindow资源！",
+        ElementsAre("无法获得窗口AchievementV2Window资源！ Hospital/UI/Win_AchievementV2Window.yaml:3: "
+                    "Win_AchievementV2Window has no AchievementArtWin",
+                    "open window fail window is null AchievementV2Window",
+                    "无法获得窗口HintWindow资源！ ui/Win_HintWindow.yaml:7: Win_HintWindow has no HintArtWin",
+                    "open window fail window is null HintWindow",
                     AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
                           HasSubstr("Stray has no SpinItemArtView")),
                     "open window fail window is null SpinWindow", "open window fail window is null SpinWindow"));

@@ -26,14 +26,18 @@ using namespace engine;
 namespace {
 
 /// Nothing in the game gives the hint or the flash text a text, so they borrow one of the game's own, to show how such
-/// a text sits. The hint is asked for beyond the right edge, which it must keep clear of.
+/// a text sits. The hint is asked for beyond the right edge, which it must keep clear of. A window that cannot be made
+/// is left to be opened as any other, which says so.
 bool OpenWithExample(std::string_view windowClass) {
     constexpr float kFlashSeconds = 2;
     if (windowClass == TypeName<HintWindow>()) {
-        HintWindow::Instance().ShowHint(Util::Format(Translate("Upgrade all stations to Level {0} first!"), 50),
-                                        {400, 200});
+        HintWindow* hint = HintWindow::Find();
+        if (!hint) return false;
+        hint->ShowHint(Util::Format(Translate("Upgrade all stations to Level {0} first!"), 50), {400, 200});
     } else if (windowClass == TypeName<FlashTxtWindow>()) {
-        FlashTxtWindow::Instance().OpenWindow();
+        FlashTxtWindow* flash = FlashTxtWindow::Find();
+        if (!flash) return false;
+        flash->OpenWindow();
         Veltrix::EventManager::Broadcast(
             LGFlashTxt(Util::Format(Translate("PROFIT X2 For {0} SEC!"), 30), true, kFlashSeconds));
     } else {

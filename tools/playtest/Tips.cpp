@@ -22,9 +22,11 @@ bool OpenIfNamed(std::string_view windowClass, void (TipMgr::*draw)()) {
     TipMgr& tips = TipMgr::Instance();
     for (int draws = 0; draws < kMostDraws && !OldestFor<Window>(tips); ++draws) (tips.*draw)();
 
+    // A window that cannot be made is left to be opened as any other, which says so.
     TipInfo* tip = OldestFor<Window>(tips);
-    if (tip) Window::Instance().OpenWindow(*tip);
-    return tip != nullptr;
+    Window* window = tip ? Window::Find() : nullptr;
+    if (window) window->OpenWindow(*tip);
+    return window != nullptr;
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void FlyWrapperWindow::OnShowFlyReward() {
 
 void FlyWrapperWindow::OnRewardClick() {
     Hide();
-    FlyRewardWindow::Instance().OpenWindow(curRewardType);
+    if (auto* window = FlyRewardWindow::Find()) window->OpenWindow(curRewardType);
 }
 
 void FlyWrapperWindow::Enter() {

@@ -106,13 +106,13 @@ void ShopItemInfo::Buy() {
 void ShopItemInfo::OnBuySuccess() {
     if (!ShopMgr::Instance().ProcessShopItemTypeCB(mRefShop.RewardType, *this)) {
         const std::string toast = GrantBuiltIn();
-        if (!toast.empty()) MsgTipWindow::Instance().ShowTip(toast);
+        if (MsgTipWindow* window = toast.empty() ? nullptr : MsgTipWindow::Find()) window->ShowTip(toast);
     }
     Veltrix::EventManager::Broadcast(LGEventShopBuyItem(mRefShop.ItemId, true));
 }
 
 void ShopItemInfo::OnBuyFail() const {
-    MsgTipWindow::Instance().ShowTip("Buy Fail!");
+    if (auto* toast = MsgTipWindow::Find()) toast->ShowTip("Buy Fail!");
     Veltrix::EventManager::Broadcast(LGEventShopBuyItem(mRefShop.ItemId, false));
 }
 

@@ -51,7 +51,10 @@ void ShopItemView::ClearData() {
 }
 
 void ShopItemView::OnClick() {
-    if (!mShopItemInfo->mCanUnlocked()) return MsgTipWindow::Instance().ShowTip("Not much diamonds");
+    if (!mShopItemInfo->mCanUnlocked()) {
+        if (auto* toast = MsgTipWindow::Find()) toast->ShowTip("Not much diamonds");
+        return;
+    }
     mShopItemInfo->Buy();
     if (mShopItemInfo->mRefShop.RewardType == RewardType::TimeWarp) {
         const Vec3 start = mShopItemArtView->button->Object().Position();

@@ -34,7 +34,7 @@ void ZumSkinArtWin::Describe(Fields<ZumSkinArtWin>& fields) {
 namespace {
 
 void OpenDetail(SkinInfo* item) {
-    if (item) SkinDetailWindow::Instance().OpenWin(*item);
+    if (SkinDetailWindow* window = item ? SkinDetailWindow::Find() : nullptr) window->OpenWin(*item);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void Pay(std::int64_t secs, std::int64_t cap) {
     const float share = data.OfflineRewardDefaultMulti * VaultMgr::EffectOf(VaultType::OfflineValMulti);
     CoinMgr::Instance().AddCoin(
         BaseMoney::Bounded(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * share));
-    if (secs > data.OfflineRewardMinSeconds) OfflineWindow::Instance().OpenWindow(secs, cap);
+    if (OfflineWindow* window = secs > data.OfflineRewardMinSeconds ? OfflineWindow::Find() : nullptr)
+        window->OpenWindow(secs, cap);
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ void OfflineWindow::OnADClick() {
 
 void OfflineWindow::OnDiamondClick() {
     CoinMgr& money = CoinMgr::Instance();
-    if (money.mDiamond() < mArtWin->diamondCost) return MsgTipWindow::Instance().ShowTip("Not much diamonds");
+    if (money.mDiamond() < mArtWin->diamondCost) {
+        if (auto* toast = MsgTipWindow::Find()) toast->ShowTip("Not much diamonds");
+        return;
+    }
     money.AddDiamond(-static_cast<double>(mArtWin->diamondCost));
     Collect(kDiamondMulti);
 }

@@ -56,7 +56,7 @@ void VaultItemCtrl::SetVaultView() const {
 }
 
 void VaultItemCtrl::OnBtnMain() const {
-    VaultDetailWindow::Instance().OpenVault(*mVaultInfo);
+    if (auto* window = VaultDetailWindow::Find()) window->OpenVault(*mVaultInfo);
 }
 
 void VaultListWindow::OnPreOpen() {

@@ -78,7 +78,7 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
 }
 
 void Report(const ContentError& error) {
-    Log::Write(LogLevel::Error, error.what());
+    Log::ErrorOnce(error.what());
 }
 
 }  // namespace detail

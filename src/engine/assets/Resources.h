@@ -51,7 +51,8 @@ Asset<T> Load(std::string_view path) {
     return std::static_pointer_cast<const T>(detail::Load(path, T::kExtension, loader));
 }
 
-/// Empty when the file is missing, or faulty, which is logged.
+/// Empty when the file is missing, or faulty, which is logged the first time only: what looks it up again at every
+/// refresh logs it once.
 template <class T>
 Asset<T> Find(std::string_view path) {
     try {

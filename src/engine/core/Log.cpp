@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "engine/core/Runtime.h"
 
 namespace engine::Log {
+namespace {
+
+/// The errors of `ErrorOnce` that have been logged in this run.
+struct LoggedOnce {
+    std::set<std::string, std::less<>> lines;
+};
+
+}  // namespace
 
 bool& IsEnabled() {
     return Runtime::Current().mLogging;
@@ -33,8 +43,15 @@ void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args ar
     Write(level, fmt::vformat(format, args));
 }
 
+void ErrorOnce(std::string_view line) {
+    Runtime* runtime = Runtime::sCurrent;
+    if (runtime && !runtime->mLogging) return;
+    if (runtime && !RunLocal<LoggedOnce>().lines.emplace(line).second) return;
+    Write(LogLevel::Error, line);
+}
+
 void Escaped(std::string_view where, const std::exception& failure) {
-    Error("Exception in {}: {}", where, failure.what());
+    ErrorOnce(fmt::format("Exception in {}: {}", where, failure.what()));
 }
 
 HeldLines::HeldLines() : mOuter(std::exchange(Runtime::Current().mHeldLines, this)) {}

@@ -38,7 +38,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     WriteFormatted(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
-/// Logs an exception that a callback let escape.
+/// Logs the error the first time only that it comes in a run: a fault that recurs in every frame is one line, not one
+/// a frame. Where the line names the place and the fault, each such pair is logged once.
+void ErrorOnce(std::string_view line);
+
+/// Logs an exception that a callback let escape, once for each place and failure.
 void Escaped(std::string_view where, const std::exception& failure);
 
 /// Holds back what is logged while it lives, and then writes each line once, in the order first written: work that is
@@ -59,7 +63,8 @@ private:
 
 }  // namespace Log
 
-/// Makes a callback; a failure is logged and the frame goes on.
+/// Makes a callback; a failure is logged once and the frame goes on. A loop over many objects calls each through this,
+/// so that one that fails costs only its own part of the frame.
 template <class Callback>
 void Guarded(std::string_view where, Callback&& callback) {
     try {

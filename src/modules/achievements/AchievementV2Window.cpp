@@ -53,7 +53,7 @@ void AchievementListItemVH::Refresh() {
 void AchievementListItemVH::OnCompleteClick() {
     if (!mData->mCanComplete()) return;
     mData->Complete();
-    AchievementCompleteWindow::Instance().ShowComplete(*mData);
+    if (auto* window = AchievementCompleteWindow::Find()) window->ShowComplete(*mData);
 }
 
 void AchievementV2Window::InitCtrl() {

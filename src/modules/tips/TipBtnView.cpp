@@ -10,7 +10,7 @@ namespace {
 
 template <class Window>
 void OpenIfSuited(TipInfo& tip) {
-    if (Window::Suits(tip)) Window::Instance().OpenWindow(tip);
+    if (Window* window = Window::Suits(tip) ? Window::Find() : nullptr) window->OpenWindow(tip);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ SkinLogic::Items DrawBigBoxes(int boxes) {
 }
 
 void ShowBox(SkinLogic::Items items, int diamonds = 0) {
-    PurchaseResultWindow::Instance().OpenWin(diamonds, std::move(items));
+    if (auto* window = PurchaseResultWindow::Find()) window->OpenWin(diamonds, std::move(items));
 }
 
 /// The shop has refused an offer whose contents cannot be read.
@@ -159,8 +159,8 @@ void GameLaunch::OnInitLogic() {
 }
 
 void GameLaunch::OnLogicUpdate() {
-    FactoryDataMgr::Instance().LogicUpdate();
-    GameViewMgr::Instance().LogicUpdate();
+    TickManager<FactoryDataMgr>();
+    TickManager<GameViewMgr>();
 }
 
 }  // namespace K417Hospital

@@ -83,13 +83,13 @@ void CreateManagers() {
 }
 
 void UpdateManagers() {
-    AutoMgr::Instance().LogicUpdate();
-    PlayTimeMgr::Instance().LogicUpdate();
-    BufferMgr::Instance().LogicUpdate();
-    CoinMgr::Instance().LogicUpdate();
-    if (TipMgr::IsEnabled()) TipMgr::Instance().LogicUpdate();
-    if (FlyMgr::IsEnabled()) FlyMgr::Instance().LogicUpdate();
-    if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().LogicUpdate();
+    TickManager<AutoMgr>();
+    TickManager<PlayTimeMgr>();
+    TickManager<BufferMgr>();
+    TickManager<CoinMgr>();
+    if (TipMgr::IsEnabled()) TickManager<TipMgr>();
+    if (FlyMgr::IsEnabled()) TickManager<FlyMgr>();
+    if (AdTriggerMgr::IsEnabled()) TickManager<AdTriggerMgr>();
     WindowMgr::Instance().LogicUpdate();
 }
 
@@ -129,7 +129,7 @@ void TellOfDamagedSave() {
     const SaveRecovery recovery = Prefs::Current().Recovery();
     if (recovery == SaveRecovery::NotNeeded) return;
     const char* term = recovery == SaveRecovery::FromSpare ? "Msg_SaveRestored" : "Msg_SaveLost";
-    HintWindow::Instance().ShowHint(Translate(term), Vec2(0));
+    if (auto* hint = HintWindow::Find()) hint->ShowHint(Translate(term), Vec2(0));
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ Routine Launch<T>::RunClient() {
         InitLogic();
     } catch (const std::exception& failure) {
         Log::Error("The game cannot start: {}", failure.what());
-        LoadingWindow::Instance().ShowFailure(failure.what());
+        if (auto* loading = LoadingWindow::Find()) loading->ShowFailure(failure.what());
     }
     Device::Current().loading = false;
     if (!inited) co_return;
@@ -238,9 +238,9 @@ template <class T>
 void Launch<T>::Update() {
     if (mIsUpdateOtherMgr) Simulation::Tick();
     if (!inited) return;
-    if (mIsUpdateDataMgr) DataMgr::Instance().LogicUpdate();
+    if (mIsUpdateDataMgr) TickManager<DataMgr>();
     if (mIsUpdateOtherMgr) UpdateManagers();
-    if (mIsUpdateCameraMgr) CameraMgr::Instance().LogicUpdate();
+    if (mIsUpdateCameraMgr) TickManager<CameraMgr>();
     if (mIsUpdateGameLogic) OnLogicUpdate();
 }
 

@@ -6,9 +6,18 @@
 #include <vector>
 
 #include "data/CfgKey.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Singleton.h"
+
+/// Ticks one manager. A failure is logged once, and the managers after it still run in that frame.
+template <class Manager>
+void TickManager() {
+    static constexpr std::string_view kWhere = engine::TypeName<Manager>();
+    engine::Guarded(kWhere, [] { Manager::Instance().LogicUpdate(); });
+}
 
 /// Starts the game, creates the managers that any game has in their fixed order, and ticks them once a frame.
 /// `T` is the game's own launcher, which fills in the hooks; Launch.cpp instantiates this for it.

@@ -100,6 +100,9 @@ class BaseWindowWrapper : public BaseWindow {
 public:
     /// The window, made if need be but not opened. Throws when its template is missing or its set-up failed.
     static T& Instance() { return dynamic_cast<T&>(WindowMgr::Instance().RequireWindow(engine::kClassOf<T>)); }
+    /// The same, but null when there is none. That is logged at the first try only, so what asks in every frame, or at
+    /// every tap, treats a missing window as a closed one.
+    static T* Find() { return dynamic_cast<T*>(WindowMgr::Instance().GetWindow(engine::kClassOf<T>)); }
 
     void OpenWindow() { WindowMgr::Instance().OpenWindow<T>(); }
 

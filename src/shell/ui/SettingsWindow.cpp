@@ -56,5 +56,5 @@ void SettingsWindow::OnSettingChange(const LGEventSettingChange& change) {
 
 void SettingsWindow::OnLanguage() {
     Log::Info("OnLang");
-    LanguagesWindow::Instance().OpenWindow();
+    WindowMgr::Instance().OpenWindow<LanguagesWindow>();
 }

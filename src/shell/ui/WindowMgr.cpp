@@ -94,7 +94,7 @@ void WindowMgr::LogicUpdate() {
     // By index: a window's tick may make another window.
     for (std::size_t i = 0; i < mCachedWins.size(); ++i) {
         BaseWindow* window = mCachedWins[i].window.Get();
-        if (window && window->HasOpen()) window->LogicUpdate();
+        if (window && window->HasOpen()) Guarded(window->Class().name, [window] { window->LogicUpdate(); });
     }
 }
 
@@ -118,12 +118,20 @@ WindowMgr::CachedWin* WindowMgr::FindCached(std::string_view name) {
     return const_cast<CachedWin*>(std::as_const(*this).FindCached(name));
 }
 
-Asset<Template> WindowMgr::FindTemplate(const std::string& name) const {
+Asset<Template> WindowMgr::FindTemplate(const std::string& name, std::string& fault) const {
     if (const auto* registered = mUITemplates.Find(name)) return *registered;
-    if (!mUIPath.empty()) {
-        if (auto own = Resources::Find<Template>(mUIPath + "/Win_" + name)) return own;
+    std::vector<std::string> paths{"ui/Win_" + name};
+    if (!mUIPath.empty()) paths.insert(paths.begin(), mUIPath + "/Win_" + name);
+    for (const std::string& path : paths) {
+        try {
+            if (auto found = Resources::Load<Template>(path)) return found;
+        } catch (const ContentError& error) {
+            // A faulty file that the next folder stands in for is still named.
+            if (!fault.empty()) Log::Error("{}", fault);
+            fault = error.what();
+        }
     }
-    return Resources::Find<Template>("ui/Win_" + name);
+    return nullptr;
 }
 
 bool WindowMgr::SetUp(std::string_view name) {
@@ -142,12 +150,15 @@ bool WindowMgr::SetUp(std::string_view name) {
 
 BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass, CachedWin& cached) const {
     const std::string name(windowClass.name);
-    const Asset<Template> windowTemplate = FindTemplate(name);
+    std::string fault;
+    const Asset<Template> windowTemplate = FindTemplate(name, fault);
     if (!windowTemplate) {
         cached.failure = fmt::format("无法获得窗口{}资源！", name);
+        if (!fault.empty()) cached.failure += " " + fault;
         Log::Error("{}", cached.failure);
         return nullptr;
     }
+    if (!fault.empty()) Log::Error("{}", fault);
     cached.fileName = windowTemplate->FileName();
 
     // Made on a canvas, so that its set-up already finds the sizes it will have.

@@ -21,8 +21,8 @@ public:
     void RegTemplate(const std::string& name, engine::Asset<engine::Template> windowTemplate);
     void RegUIPath(std::string folder) { mUIPath = std::move(folder); }
 
-    /// Null when the window's template is missing or faulty, or its set-up failed, which is logged once. Such a window
-    /// stays missing for the run.
+    /// Null when the window's template is missing or faulty, or its set-up failed, which is logged once, at the first
+    /// try, with the template's file. Such a window stays missing for the run, and later tries get null quietly.
     BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
     /// The same, but throws with the reason when there is none.
     BaseWindow& RequireWindow(const engine::ComponentClass& windowClass);
@@ -63,7 +63,8 @@ private:
 
     const CachedWin* FindCached(std::string_view name) const;
     CachedWin* FindCached(std::string_view name);
-    engine::Asset<engine::Template> FindTemplate(const std::string& name) const;
+    /// Null when there is none that loads; `fault` is then why the last file that was there did not.
+    engine::Asset<engine::Template> FindTemplate(const std::string& name, std::string& fault) const;
     BaseWindow* InstantiateWin(const engine::ComponentClass& windowClass, CachedWin& cached) const;
     /// Runs the set-up of a made window if it has not run. False when it failed: the window is then logged and put
     /// away.

@@ -77,8 +77,10 @@ void Investor::Wait_EnterState() {
 void Investor::Wait_SuperUpdate() {
     mNav.TurnTowards(mFactory->mDefaultCashierPos(), mRotationTime);
     mPassTime += Time::Delta();
-    if (mPassTime >= static_cast<float>(DataMgr::Instance().MaxAdBtnSecs) && !InvestorWindow::Instance().mIsOpen())
-        Change2Move(mFactory->mCustomerBornPos->Position(), InvestorState::Idle);
+    if (mPassTime < static_cast<float>(DataMgr::Instance().MaxAdBtnSecs)) return;
+    // A gift window that cannot be made is one that the player has closed.
+    const InvestorWindow* gift = InvestorWindow::Find();
+    if (!gift || !gift->mIsOpen()) Change2Move(mFactory->mCustomerBornPos->Position(), InvestorState::Idle);
 }
 
 }  // namespace K417Hospital

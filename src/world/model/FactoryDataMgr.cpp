@@ -142,7 +142,7 @@ CheckResult FactoryDataMgr::CanUnlockByGlobal(int id) const {
 
 bool FactoryDataMgr::TryUnlockByGlobal(int id) {
     if (!CanUnlockByGlobal(id).mSuccess) {
-        MsgTipWindow::Instance().ShowTip("Msg_CheckFailed");
+        if (auto* toast = MsgTipWindow::Find()) toast->ShowTip("Msg_CheckFailed");
         return false;
     }
     CoinMgr::Instance().AddCoin(-UnlockCost(id));

@@ -38,8 +38,8 @@ float ProfitMulti() {
 bool TryPay(const CheckResult& check, double cost) {
     if (check.mSuccess) {
         CoinMgr::Instance().AddCoin(-cost);
-    } else {
-        MsgTipWindow::Instance().ShowTip("Msg_NoEnoughtGold");
+    } else if (auto* toast = MsgTipWindow::Find()) {
+        toast->ShowTip("Msg_NoEnoughtGold");
     }
     return check.mSuccess;
 }

@@ -145,7 +145,9 @@ void MainWindow::BindButtons() {
     OnClick(art.btnAD, WatchAdForLongProfit);
     OnClick(art.btnBoost->btnMain, WatchAdForBoost);
     OnClick(art.btnProfit->btnMain, WatchAdForProfit);
-    OnClick(art.btnCoins->btnMain, [] { FlyRewardWindow::Instance().OpenWindow(FlyRewardType::Coin); });
+    OnClick(art.btnCoins->btnMain, [] {
+        if (auto* window = FlyRewardWindow::Find()) window->OpenWindow(FlyRewardType::Coin);
+    });
 }
 
 void MainWindow::OnPreOpen() {

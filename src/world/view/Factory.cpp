@@ -43,11 +43,25 @@ private:
     float mLowest = 0;
 };
 
-/// From the pool, at its parent's origin. Null when the template is missing, which the pool logs.
+/// From the pool, at its parent's origin. Null when the template is missing, which the pool logs, or lacks a `T`,
+/// which is logged the first time: the pool takes the instance back, so that asking again makes nothing more.
 template <class T>
 T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
-    SceneObject* object = ObjectPool::Instance().Get(ProjectFolder::ResPath(folder), name, &parent, true);
-    return object ? &object->Require<T>() : nullptr;
+    const std::string path = ProjectFolder::ResPath(folder);
+    SceneObject* object = ObjectPool::Instance().Get(path, name, &parent, true);
+    if (!object) return nullptr;
+    if (T* found = object->Get<T>()) return found;
+    Log::ErrorOnce(fmt::format("{}/{}{} has no {}", path, name, Template::kExtension, TypeName<T>()));
+    ObjectPool::Instance().Recycle(*object);
+    return nullptr;
+}
+
+/// One object's part of the frame. A failure is logged once and costs that object alone, so the rest of the world
+/// still moves.
+template <class T>
+void Tick(const Handle<T>& object) {
+    static constexpr std::string_view kWhere = TypeName<T>();
+    Guarded(kWhere, [&] { object->LogicUpdate(); });
 }
 
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
@@ -95,24 +109,24 @@ void Factory::SetData(FactoryInfo& info) {
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
     SetUpCamera();
 
-    MVFramework::UI::CoinWindow::Instance().Refresh();
+    if (auto* bar = MVFramework::UI::CoinWindow::Find()) bar->Refresh();
     mCountDown.Reset();
 }
 
 void Factory::LogicUpdate() {
     if (mIsTempHide) return;
     mSpeedMulti = mInfo->mSpeedMulti();
-    mCountDown.Tick();
-    for (const auto& [slot, customer] : mCustomers) customer->LogicUpdate();
-    for (const auto& customer : mOtherCustomers) customer->LogicUpdate();
-    for (const auto& cashier : mCashiers) cashier->LogicUpdate();
-    for (const auto& [type, block] : mProducerBlocks) block->LogicUpdate();
-    for (const auto& [id, producer] : mProducers) producer->LogicUpdate();
-    if (mDoor) mDoor->LogicUpdate();
-    mInvestor->LogicUpdate();
+    Guarded("Factory", [this] { mCountDown.Tick(); });
+    for (const auto& [slot, customer] : mCustomers) Tick(customer);
+    for (const auto& customer : mOtherCustomers) Tick(customer);
+    for (const auto& cashier : mCashiers) Tick(cashier);
+    for (const auto& [type, block] : mProducerBlocks) Tick(block);
+    for (const auto& [id, producer] : mProducers) Tick(producer);
+    if (mDoor) Tick(mDoor);
+    Tick(mInvestor);
     if (!mStyle->hasStreet) return;
-    mCar.LogicUpdate();
-    mPasserby.LogicUpdate();
+    Guarded("the road", [this] { mCar.LogicUpdate(); });
+    Guarded("the pavement", [this] { mPasserby.LogicUpdate(); });
 }
 
 void Factory::ClearData() {

@@ -54,7 +54,8 @@ void GameViewMgr::Init() {
 }
 
 void GameViewMgr::LogicUpdate() {
-    if (mCountDown) mCountDown->Tick();
+    // A beat that fails stops not the world, whose objects are kept apart in its own tick.
+    if (mCountDown) Guarded("GameViewMgr", [this] { mCountDown->Tick(); });
     if (mCurFacView) mCurFacView->LogicUpdate();
 }
 

@@ -1,0 +1,135 @@
+#include <map>
+
+#include "engine/physics/BoxCollider.h"
+#include "support/Files.h"
+#include "support/Paths.h"
+#include "world/agents/Clinic.h"
+#include "world/agents/Customer.h"
+#include "world/agents/Investor.h"
+#include "world/view/Door.h"
+
+using namespace engine;
+using namespace K417Hospital;
+using testing::ElementsAre, testing::Ge, testing::IsEmpty;
+using enum ProducerType;
+
+namespace {
+
+/// What the street and the investor did over a stretch of play, frame by frame.
+struct Watch {
+    int carFrames = 0;       ///< Frames in which a car was on the road since the frame before.
+    int passerbyFrames = 0;  ///< The same for a passer-by on the pavement.
+    int standingStill = 0;   ///< Frames in which one of them did not move.
+    int investorVisits = 0;  ///< Times that the investor stood waiting.
+    double longestWait = 0;  ///< Seconds, of the longest of those visits.
+};
+
+Watch Play(WorldGame& game, playtest::Duration stretch) {
+    Watch watch;
+    std::map<const SceneObject*, Vec3> last;
+    const Investor& investor = game.First<Investor>();
+    double waitStart = -1;
+    const double end = Time::Now() + stretch.count();
+    while (Time::Now() < end) {
+        game.Frame();
+        std::map<const SceneObject*, Vec3> now;
+        for (const auto& child : game.View().Object().Children()) {
+            if (!child->IsActive()) continue;
+            const bool car = child->Name().starts_with("Car_"), passerby = child->Name().starts_with("Passerby_");
+            if (!car && !passerby) continue;
+            now[child.get()] = child->Position();
+            const auto before = last.find(child.get());
+            if (before == last.end()) continue;
+            ++(car ? watch.carFrames : watch.passerbyFrames);
+            if (before->second == child->Position()) ++watch.standingStill;
+        }
+        last = std::move(now);
+
+        const bool waits = investor.RecordedState() == InvestorState::Wait;
+        if (waits && waitStart < 0) {
+            waitStart = Time::Now();
+            ++watch.investorVisits;
+        } else if (!waits && waitStart >= 0) {
+            watch.longestWait = std::max(watch.longestWait, Time::Now() - waitStart);
+            waitStart = -1;
+        }
+    }
+    if (waitStart >= 0) watch.longestWait = std::max(watch.longestWait, Time::Now() - waitStart);
+    return watch;
+}
+
+/// Active objects of that name, anywhere in the scene.
+int CountActive(const SceneObject& object, std::string_view name) {
+    if (!object.IsActive()) return 0;
+    int count = object.Name() == name ? 1 : 0;
+    for (const auto& child : object.Children()) count += CountActive(*child, name);
+    return count;
+}
+
+std::string WithoutLine(std::string_view file, std::string_view line) {
+    std::string text = ReadFile(ShippedContent() / file);
+    const std::size_t at = text.find(line);
+    return text.erase(at, text.find('\n', at) + 1 - at);
+}
+
+TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsIfItWereClosed) {
+    constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
+    WorldGame game({.files = {{kWindow, WithoutLine(kWindow, "ZumInvestorArtWin:")}}});
+    game.OpenDepartment(A);
+
+    const Watch watch = Play(game, 300s);
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("无法获得窗口InvestorWindow资源！ Hospital/UI/Win_InvestorWindow.yaml:3: "
+                            "Win_InvestorWindow has no ZumInvestorArtWin"));
+    // A visit lasts the 15 s that an unanswered offer stands.
+    EXPECT_THAT(watch.investorVisits, Ge(2));
+    EXPECT_NEAR(watch.longestWait, 15, 0.05);
+    EXPECT_THAT(watch.carFrames, Ge(3000));
+    EXPECT_THAT(watch.passerbyFrames, Ge(3000));
+    EXPECT_EQ(watch.standingStill, 0);
+
+    // Tapping the investor opens nothing, and says so.
+    game.Open("InvestorWindow");
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("open window fail window is null InvestorWindow"));
+}
+
+TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn) {
+    WorldGame game(Clinic({}, true));
+    game.OpenDepartment(A);
+    game.OpenDepartment(B);
+    // The door's sensor is lost, so each of its ticks fails on a handle that has gone.
+    game.First<Door>().Object().Get<BoxCollider>()->Destroy();
+    const double coins = game.Coins();
+
+    const Watch watch = Play(game, 300s);
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(testing::StartsWith("Exception in Door: ")));
+    EXPECT_GT(game.Coins(), coins + 1000);
+    EXPECT_THAT(watch.investorVisits, Ge(2));
+    EXPECT_THAT(watch.carFrames, Ge(3000));
+    EXPECT_EQ(watch.standingStill, 0);
+}
+
+TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> templates[] = {
+        {"Agent/Customer", "Customer"}, {"Agent/Cashier", "Cashier"}, {"Producer/Cot", "Producer"}};
+    for (const auto& [file, part] : templates) {
+        SCOPED_TRACE(file);
+        GameSetup setup = Clinic();
+        std::ranges::find(setup.files, fmt::format("Hospital/{}.yaml", file), [](const auto& entry) {
+            return entry.first;
+        })->second = "{}";
+        WorldGame game(setup);
+        game.OpenDepartment(A);
+        game.Add(RobotType::Cashier);
+
+        // A patient is let in, or tried, once a second.
+        const Watch watch = Play(game, 60s);
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(fmt::format("Hospital/{}.yaml has no {}", file, part)));
+        const std::string made = std::string(file).substr(std::string_view(file).find('/') + 1) + "(Clone)";
+        EXPECT_EQ(CountActive(Scene::Current().Root(), made), 0);
+        EXPECT_THAT(watch.carFrames, Ge(600));
+        EXPECT_EQ(watch.standingStill, 0);
+    }
+}
+
+}  // namespace
