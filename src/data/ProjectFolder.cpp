@@ -1,5 +1,6 @@
 #include "data/ProjectFolder.h"
 
+#include "data/D2TableMgr.h"
 #include "engine/core/Runtime.h"
 
 namespace ProjectFolder {
@@ -17,6 +18,10 @@ void Set(std::string name) {
 
 std::string ResPath(std::string_view path) {
     return fmt::format("{}/{}", engine::RunLocal<Folder>().name, path);
+}
+
+std::string TableFile(std::string_view table) {
+    return fmt::format("{}{}", ResPath(fmt::format("Refdata/{}", table)), D2TableMgr::kExtension);
 }
 
 engine::Asset<engine::Sprite> RefTexture(std::string_view icon) {

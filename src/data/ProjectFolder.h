@@ -10,6 +10,8 @@ namespace ProjectFolder {
 
 void Set(std::string name);
 std::string ResPath(std::string_view path);
+/// The file of one of the game's own tables, for messages: "Hospital/Refdata/Factory.tsv".
+std::string TableFile(std::string_view table);
 /// The sprite that a table cell names, or none.
 engine::Asset<engine::Sprite> RefTexture(std::string_view icon);
 

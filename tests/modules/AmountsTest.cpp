@@ -88,7 +88,7 @@ TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
                              hospital::Upgrades("1 1 AddWorker T D 1 1e39\n2 81 AddWorker T D 1 1e39\n"),
                              Table("upgrade", kResearch)},
                    .fps = 10});
-        EXPECT_THAT(game.log.TakeErrors(), Each(HasSubstr("The world table has no row")));
+        EXPECT_THAT(game.log.TakeErrors(), Each(HasSubstr("Hospital/Refdata/Factory.tsv has no row")));
         FixedIncome income(BaseMoney::MaxAmount);
         Ledger ledger;
 

@@ -100,9 +100,9 @@ TEST(Launch, WithTheOtherManagersSwitchedOffTheSchedulerStandsStill) {
 
 TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
     Game game({.files = {{"Hospital/Refdata/Factory.tsv", ""}}});
-    EXPECT_THAT(game.log.TakeErrors(), Contains("The game cannot start: The world table is missing or empty."));
+    EXPECT_THAT(game.log.TakeErrors(), Contains("The game cannot start: Hospital/Refdata/Factory.tsv lists no world"));
     EXPECT_TRUE(game.IsOpen("LoadingWindow"));
-    EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), "The world table is missing or empty.");
+    EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), "Hospital/Refdata/Factory.tsv lists no world");
     EXPECT_EQ(game.Pref("Game_Version"), std::nullopt);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "data/ProjectFolder.h"
 #include "framework/Send.h"
 #include "framework/engine/CameraMgr.h"
 #include "shell/ui/MsgTipWindow.h"
@@ -37,10 +38,12 @@ void FactoryDataMgr::LoadFactories() {
         Log::Info("InitDic item.Key {} ", id);
         if (id >= MinFactoryID && id <= MaxFactoryID) mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
     }
-    if (mFactoryDic.empty()) throw std::runtime_error("The world table is missing or empty.");
+    if (mFactoryDic.empty()) throw std::runtime_error(ProjectFolder::TableFile("Factory") + " lists no world");
 
     for (int id = MinFactoryID; id < LastFacID(); ++id) {
-        if (!mFactoryDic.contains(id)) Log::Error("The world table has no row {}; that world is skipped", id);
+        if (!mFactoryDic.contains(id)) {
+            Log::Error("{} has no row {}; that world is skipped", ProjectFolder::TableFile("Factory"), id);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "data/ProjectFolder.h"
 #include "economy/buffs/BufferMgr.h"
 #include "economy/rate/RateMgr.h"
 #include "economy/shop/ShopMgr.h"
@@ -97,7 +98,8 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
 void FactoryInfo::AddBlock(ProducerType type) {
     const RefProducer* row = RefProducer::GetRef(type);
     if (!row) {
-        Log::Error("{} lists the station type {}, which the station table lacks", mRow.Name, type);
+        Log::Error("{} lists the station type {} for {}, which {} lacks", ProjectFolder::TableFile("Factory"), type,
+                   mRow.Name, ProjectFolder::TableFile("Producer"));
     } else if (!HasBlock(type)) {
         mBlocks[type] = std::make_unique<ProducerBlockInfo>(*this, *row);
     }

@@ -239,7 +239,9 @@ Producer* Factory::GenProducer(ProducerInfo& station) {
 
     SceneObject* parent = ProducerParent(station);
     if (!parent) {
-        Log::Error("{} has no slot {} for type {}", Object().Name(), station.mProducerPos(), station.mProducerType());
+        Log::Error("{}.yaml has no slot {} for the station type {}",
+                   ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName), station.mProducerPos(),
+                   station.mProducerType());
         return nullptr;
     }
     auto* view = Spawn<Producer>("Producer", open ? station.Template() : ProducerInfo::LockedTemplate(), *parent);

@@ -564,7 +564,7 @@ TEST(DamagedTables, WithoutWorldsTheGameSaysSoAndKeepsTheSave) {
     Game game({.save = save, .files = {{"Hospital/Refdata/Factory.tsv", ""}}});
     EXPECT_TRUE(game.IsOpen("LoadingWindow"));
     game.Reopen();
-    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("The world table is missing")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("Hospital/Refdata/Factory.tsv lists no world")));
     for (const auto& [key, value] : save) EXPECT_EQ(game.Pref(key), value);
     EXPECT_FALSE(game.Pref("Fac_1_Unlocked"));
 }
