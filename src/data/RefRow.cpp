@@ -49,11 +49,9 @@ T RefRow::Within(const std::string& column, const Range& range, T fallback) cons
         }
     }
     if (cell) ReportCell(column, *cell);
-    const std::string where =
-        mFile.empty() ? fmt::format("{} row {}", mRecordClass, mLine) : fmt::format("{}:{}", mFile, mFileLine);
     const std::string value = !cell ? "missing" : cell->empty() ? "empty" : *cell;
     const std::string must = std::is_same_v<T, int> ? "a whole number, " + range.Text() : range.Text();
-    Log::Warning("{}: {} is {}, but it must be {}; {} is used", where, column, value, must, fallback);
+    Log::Warning("{}: {} is {}, but it must be {}; {} is used", Where(), column, value, must, fallback);
     return fallback;
 }
 
@@ -108,5 +106,9 @@ void RefRow::ReportCell(std::string_view column, std::string_view cell) const {
 
 void RefRow::ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const {
     Log::Error("字段名{}:填写错误 {}枚举不存在{}这个值, 将返回一个默认值", column, enumName, cell);
-    Log::Warning("The error above lies in row {} of {}", mLine, mRecordClass);
+    Log::Warning("{}: {} is {}, which is no {}; 0 is used", Where(), column, cell, enumName);
+}
+
+std::string RefRow::Where() const {
+    return mFile.empty() ? fmt::format("{} row {}", mRecordClass, mLine) : fmt::format("{}:{}", mFile, mFileLine);
 }

@@ -110,6 +110,8 @@ private:
     const std::string& RequiredCell(const std::string& column) const;
     void ReportCell(std::string_view column, std::string_view cell) const;
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
+    /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
+    std::string Where() const;
     template <class T>
     T Within(const std::string& column, const engine::Range& range, T fallback) const;
 

@@ -89,7 +89,7 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
     EXPECT_THAT(box.log.TakeErrors(),
                 ElementsAre("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值, 将返回一个默认值",
                             "refdata/spin.tsv:3: the row is left out, since the key of line 6 reads the same"));
-    EXPECT_EQ(box.log.Count("The error above lies in row 5 of RefSpin"), 1);
+    EXPECT_EQ(box.log.Count("refdata/spin.tsv:5: RewardType is Gold, which is no RewardType; 0 is used"), 1);
 }
 
 TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {

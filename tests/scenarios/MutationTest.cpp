@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
@@ -7,6 +9,7 @@
 #include "support/Damage.h"
 #include "support/Files.h"
 #include "support/Paths.h"
+#include "world/view/GameViewMgr.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -62,25 +65,85 @@ struct MutatedContent : Trial {
     void Mutate(const std::string& file) { content.Write(file, Mutated(ReadFile(ShippedContent() / file))); }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
-    /// The game may complain, and may not even start. It must come back.
-    void PlayAndDraw(const PrefMap& save) {
+    /// The game may complain, but a bad file costs only itself: the game starts, every error names a file of the
+    /// content, and the world loads and plays unless an error names its own template, or the world table's row of it
+    /// was mutated.
+    void PlayAndDraw(const PrefMap& save, int world, bool worldRowMutated = false) {
         GameSurroundings surroundings;
         playtest::Options options = surroundings.Prepare({.save = save, .modules = AllModules(), .fps = 10});
         options.run.contentFolder = content.Path();
         options.run.screen = {180, 320};
-        options.run.log = [](LogLevel, std::string_view) {};
+        bool started = false, hadWorld = false;
         try {
             playtest::Driver driver(options);
+            driver.Wait(0.5s);
+            started = true;
+            hadWorld = HasWorld();
             for (int bout = 0; bout < 3; ++bout) {
                 playtest::Monkey::PlayFor(driver, 15s, NewSeed());
                 driver.Shot(surroundings.saveFolder.Path() / "shot.png");
             }
         } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(".yaml:"));
-        } catch (const playtest::Failure& failure) {
-            EXPECT_THAT(failure.what(), HasSubstr("did not open"));
+            surroundings.log.Sink()(LogLevel::Error, error.what());
+        }
+        const std::vector<std::string> errors = surroundings.log.TakeErrors();
+        const auto namesTheWorld = [&](const std::string& error) {
+            return error.find(WorldTemplate(world)) != std::string::npos;
+        };
+        EXPECT_TRUE(hadWorld || worldRowMutated || (started && std::ranges::any_of(errors, namesTheWorld)))
+            << (started ? "the world did not load:\n" : "the game did not start:\n")
+            << fmt::format("{}", fmt::join(errors, "\n"));
+        // What follows a start that failed, and said why, is its consequence.
+        for (const std::string& error : errors) {
+            EXPECT_TRUE(NamesAFile(error)) << error;
+            if (error.starts_with("The game cannot start: ")) break;
         }
         Tally("games on mutated content");
+    }
+
+    static bool HasWorld() {
+        return K417Hospital::GameViewMgr::IsEnabled() && K417Hospital::GameViewMgr::Instance().mCurFacView;
+    }
+
+    /// The template of the world in which the save stands.
+    static std::string WorldTemplate(int world) {
+        return fmt::format("Hospital/Factory/World-{}.yaml", char('A' + world - 1));
+    }
+
+    /// The world's row of the world table, with the lines before the rows, is as shipped.
+    bool KeepsTheWorldsRow(int world) const {
+        const std::string file = "Hospital/Refdata/Factory.tsv";
+        const std::string mutated = ReadFile(content.Path() / file);
+        const auto lines = Split(ReadFile(ShippedContent() / file), "\n", EmptyParts::Drop);
+        const std::string name = fmt::format("\tWorld-{}\t", char('A' + world - 1));
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const bool matters = line < 2 || lines[line].find(name) != std::string_view::npos;
+            if (matters && mutated.find(std::string(lines[line]) + "\n") == std::string::npos) return false;
+        }
+        return true;
+    }
+
+    /// A file, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table, as its own
+    /// messages do ("表\"RefMission\"：第3行", "mission表第3行").
+    bool NamesAFile(const std::string& line) const {
+        // Each open of a window whose fault was told says so again, by the window's name; a table's message of a
+        // name that is no member is followed by one that names the row; what fails in play, and is caught where the
+        // engine calls it, names the component that failed, once.
+        for (const std::string_view named : {"open window fail window is null ", "字段名", "Exception in "}) {
+            if (line.starts_with(named)) return true;
+        }
+        const std::string lower = ToLower(line);
+        for (const std::string& table : ShippedFiles(".tsv")) {
+            if (lower.find(ToLower(fs::path(table).stem().string())) != std::string::npos) return true;
+        }
+        static const std::regex kPath(R"([\w./-]+)");
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kPath); match != std::sregex_iterator();
+             ++match) {
+            for (const char* ending : {"", ".yaml", ".svg", ".clip", ".tsv"}) {
+                if (fs::is_regular_file(content.Path() / (match->str() + ending))) return true;
+            }
+        }
+        return false;
     }
 
     TestContent content;
@@ -88,7 +151,8 @@ struct MutatedContent : Trial {
 
 /// The error may lie in a file that is included with the mutated values, so any file of the content will do.
 TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
-    const PrefMap save = BusyWorld(GetParam() % 5 + 1);
+    const int world = GetParam() % 5 + 1;
+    const PrefMap save = BusyWorld(world);
     std::vector<std::pair<std::string, std::string>> survivors;
     for (const auto& [ending, share] : {std::pair{".yaml", 6}, {".clip", 1}, {".svg", 1}}) {
         const auto files = ShippedFiles(ending);
@@ -109,18 +173,24 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             Tally("mutated templates, clips and sprites");
         }
     }
-    for (const auto& [file, text] : survivors) content.Write(file, text);
-    PlayAndDraw(save);
+    std::string mutated;
+    for (const auto& [file, text] : survivors) {
+        content.Write(file, text);
+        mutated += " " + file;
+    }
+    SCOPED_TRACE("mutated:" + mutated);
+    PlayAndDraw(save, world);
 }
 
 TEST_P(MutatedContent, TablesStillPlay) {
-    const PrefMap save = BusyWorld(GetParam() % 5 + 1);
+    const int world = GetParam() % 5 + 1;
+    const PrefMap save = BusyWorld(world);
     for (const std::string& file : ShippedFiles(".tsv")) {
         Mutate(file);
         for (int more = Below(6); more > 0; --more) content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
         Tally("mutated tables");
     }
-    PlayAndDraw(save);
+    PlayAndDraw(save, world, !KeepsTheWorldsRow(world));
 }
 
 TRIAL_SEEDS(MutatedContent, 2, 30);

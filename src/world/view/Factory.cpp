@@ -169,12 +169,17 @@ void Factory::SetUpCamera() const {
     camera.SetBackGround(mBackGroundTex);
 }
 
+std::string Factory::TemplateFile() const {
+    return ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName) + std::string(Template::kExtension);
+}
+
 void Factory::BindBlocks() {
     mProducerBlocks.Clear();
     for (ProducerBlock* block : Object().GetAllInChildren<ProducerBlock>()) {
         const ProducerType type = block->mProducerType;
         if (!mInfo->HasBlock(type) || mProducerBlocks.Contains(type)) {
-            Log::Error("{} is a department of type {} too many", block->Object().Path(), type);
+            Log::Error("{}: {} is a department of type {} too many for the types that {} lists", TemplateFile(),
+                       block->Object().Path(), type, ProjectFolder::TableFile("Factory"));
             block->Object().SetActive(false);
             continue;
         }
@@ -239,8 +244,7 @@ Producer* Factory::GenProducer(ProducerInfo& station) {
 
     SceneObject* parent = ProducerParent(station);
     if (!parent) {
-        Log::Error("{}.yaml has no slot {} for the station type {}",
-                   ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName), station.mProducerPos(),
+        Log::Error("{} has no slot {} for the station type {}", TemplateFile(), station.mProducerPos(),
                    station.mProducerType());
         return nullptr;
     }

@@ -114,6 +114,8 @@ public:
 
 private:
     void CollectIdleSpots();
+    /// The world's template as its table row names it, for messages: "Hospital/Factory/World-A.yaml".
+    std::string TemplateFile() const;
     void BindBlocks();
     void CreateProducers();
     void CreateCashiers();
