@@ -114,7 +114,8 @@ struct MutatedContent : Trial {
     bool KeepsTheWorldsRow(int world) const {
         const std::string file = "Hospital/Refdata/Factory.tsv";
         const std::string mutated = ReadFile(content.Path() / file);
-        const auto lines = Split(ReadFile(ShippedContent() / file), "\n", EmptyParts::Drop);
+        const std::string shipped = ReadFile(ShippedContent() / file);
+        const auto lines = Split(shipped, "\n", EmptyParts::Drop);
         const std::string name = fmt::format("\tWorld-{}\t", char('A' + world - 1));
         for (std::size_t line = 0; line < lines.size(); ++line) {
             const bool matters = line < 2 || lines[line].find(name) != std::string_view::npos;
