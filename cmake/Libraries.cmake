@@ -8,9 +8,6 @@ pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
 # SDL asks for a macro that has no effect any more, and that would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Graphics PROPERTY INTERFACE_COMPILE_OPTIONS "")
-# Saving a picture loads the image library at run time; the game itself only needs its headers.
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET SDL2_image)
-set_property(TARGET PkgConfig::Pictures PROPERTY INTERFACE_COMPILE_OPTIONS "")
 # The SVG reader is written in a memory-safe language, so a damaged sprite gives an error and nothing worse.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 set_property(TARGET PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -5,9 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
@@ -18,8 +17,6 @@ using namespace engine;
 namespace desktop {
 
 namespace {
-
-constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 /// A surface keeps its top row first.
 std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
@@ -88,22 +85,24 @@ Surface Image::ToSurface() const {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
-    const auto fail = [&](std::string_view reason) {
-        return std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
-    };
-    // Only a saved picture needs the image library and the many formats it brings, so it is loaded for that alone.
-    const std::unique_ptr<void, int (*)(void*)> library(dlopen(kImageLibrary, RTLD_NOW | RTLD_LOCAL), dlclose);
-    const auto save = library ? reinterpret_cast<decltype(&IMG_SavePNG)>(dlsym(library.get(), "IMG_SavePNG")) : nullptr;
-    if (!save) {
-        const char* why = dlerror();
-        throw fail(why ? why : "the image library has no IMG_SavePNG");
+    // Each pixel is one native 32-bit word, red in bits 16 to 23; the top byte is not used.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, size.x);
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(stride / 4) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const PackedColor& color = At(x, size.y - 1 - y);
+            words[static_cast<std::size_t>(y) * (stride / 4) + x] = color[0] << 16 | color[1] << 8 | color[2];
+        }
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
-                          SDL_FreeSurface);
-    for (int y = 0; surface && y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) std::copy_n(At(x, y).begin(), 3, PixelOf(*surface, x, y));
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24, size.x,
+                                            size.y, stride),
+        cairo_surface_destroy);
+    cairo_status_t status = cairo_surface_status(surface.get());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface.get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
     }
-    if (!surface || save(surface.get(), file.c_str()) != 0) throw fail(SDL_GetError());
 }
 
 }  // namespace desktop
