@@ -97,7 +97,10 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             Mutate(file);
             const Loading loading = Load(content.Path(), file);
             const auto namesAFile = [&](const std::string& error) {
-                EXPECT_TRUE(fs::is_regular_file(content.Path() / Split(error, ":")[0])) << file << ": " << error;
+                std::string_view named = Split(error, ":")[0];
+                if (named.ends_with(" cannot be drawn"))
+                    named.remove_suffix(std::string_view(" cannot be drawn").size());
+                EXPECT_TRUE(fs::is_regular_file(content.Path() / named)) << file << ": " << error;
             };
             std::ranges::for_each(loading.passedOver, namesAFile);
             if (loading.refusal) {
@@ -135,6 +138,31 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
 }
 
+/// A coin that cannot be read or drawn is blank, and the world that shows it loads and earns.
+TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : ReadFile(ShippedContent() / "Hospital/RefTextures/coin.svg")) utf16 += {c, '\0'};
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n", "it is not well-formed XML at line 2: Start tag expected, '<' not found"},
+        {"\x89PNG\r\n\x1A\n\x01\x02", "it is not well-formed XML at line 1: Start tag expected, '<' not found"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)",
+         "the <svg> element needs a width and a height, each from 1 to 4096"},
+        {utf16, "it is UTF-16, and a sprite is UTF-8"},
+    };
+    for (const auto& [text, fault] : cases) {
+        Game game({.files = {{"Hospital/RefTextures/coin.svg", text}}});
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::ElementsAre("Hospital/RefTextures/coin.svg cannot be drawn: " + fault));
+        ASSERT_TRUE(game.IsPlayable()) << fault;
+        for (const char* target : {"ProducerBlock", "ZumBlockLockArtView.mUnlockedBtn", "Producer"}) {
+            game.Tap(target);
+            game.Wait(0.5s);
+        }
+        game.Wait(40s);
+        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
+    }
+}
+
 /// Ten lines that stand for ten thousand million items.
 std::string Doubling(std::string_view first, std::string_view opening, std::string_view closing) {
     std::string list = fmt::format("[&a0 {}", first);
@@ -162,7 +190,8 @@ TEST(FaultyContent, WhatIsTooBigIsRefusedOrPassedOverByName) {
     TestContent content;
     for (const auto& [file, text] : cases) {
         content.Write(file, text);
-        EXPECT_THAT(Load(content.Path(), file).FirstError().value_or("it loaded"), testing::StartsWith(file + ":"));
+        EXPECT_THAT(Load(content.Path(), file).FirstError().value_or("it loaded"),
+                    testing::AnyOf(testing::StartsWith(file + ":"), testing::StartsWith(file + " cannot be drawn: ")));
     }
 }
 
