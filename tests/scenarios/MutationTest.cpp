@@ -1,10 +1,10 @@
+#include "damage/Damage.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
-#include "support/Damage.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 
@@ -56,10 +56,13 @@ Loading Load(const fs::path& content, const fs::path& file) {
 struct MutatedContent : Trial {
     MutatedContent() { content.CopyShipped(); }
 
-    std::string Mutated(std::string text) { return Damage(random).Once(std::move(text)); }
+    std::string Mutated(const std::string& file, std::string text) {
+        Damage damage(random);
+        return file.ends_with(".svg") ? damage.OfSprite(std::move(text)) : damage.Once(std::move(text));
+    }
     std::string WithOddNumber(std::string text) { return Damage(random).WithOddNumber(std::move(text)); }
 
-    void Mutate(const std::string& file) { content.Write(file, Mutated(ReadFile(ShippedContent() / file))); }
+    void Mutate(const std::string& file) { content.Write(file, Mutated(file, ReadFile(ShippedContent() / file))); }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
     /// The game may complain, and may not even start. It must come back.
