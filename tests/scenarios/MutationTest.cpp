@@ -141,21 +141,30 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
 }
 
-/// A coin that cannot be read or drawn is blank, and the world that shows it loads and earns.
+/// A coin that cannot be read or drawn, or a button that would abort the SVG library, is blank, and the world that
+/// shows it loads and earns.
 TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
+    const std::string coin = "Hospital/RefTextures/coin.svg";
     std::string utf16 = "\xFF\xFE";
-    for (const char c : ReadFile(ShippedContent() / "Hospital/RefTextures/coin.svg")) utf16 += {c, '\0'};
-    const std::pair<std::string, std::string> cases[] = {
-        {"\n", "it is not well-formed XML at line 2: Start tag expected, '<' not found"},
-        {"\x89PNG\r\n\x1A\n\x01\x02", "it is not well-formed XML at line 1: Start tag expected, '<' not found"},
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)",
+    for (const char c : ReadFile(ShippedContent() / coin)) utf16 += {c, '\0'};
+    std::string kernel;
+    for (int cell = 0; cell < 25 * 25; ++cell) kernel += " 1";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {coin, "\n", "it is not well-formed XML at line 2: Start tag expected, '<' not found"},
+        {coin, "\x89PNG\r\n\x1A\n\x01\x02", "it is not well-formed XML at line 1: Start tag expected, '<' not found"},
+        {coin, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)",
          "the <svg> element needs a width and a height, each from 1 to 4096"},
-        {utf16, "it is UTF-16, and a sprite is UTF-8"},
+        {coin, utf16, "it is UTF-16, and a sprite is UTF-8"},
+        {"Kit/Sprites/button.svg",
+         fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><filter id="f">)svg"
+                     R"svg(<feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
+                     R"svg(<rect width="56" height="64" filter="url(#f)"/></svg>)svg",
+                     kernel),
+         "it holds a <filter>, which a sprite may not"},
     };
-    for (const auto& [text, fault] : cases) {
-        Game game({.files = {{"Hospital/RefTextures/coin.svg", text}}});
-        EXPECT_THAT(game.log.TakeErrors(),
-                    testing::ElementsAre("Hospital/RefTextures/coin.svg cannot be drawn: " + fault));
+    for (const auto& [file, text, fault] : cases) {
+        Game game({.files = {{file, text}}});
+        EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(file + " cannot be drawn: " + fault));
         ASSERT_TRUE(game.IsPlayable()) << fault;
         for (const char* target : {"ProducerBlock", "ZumBlockLockArtView.mUnlockedBtn", "Producer"}) {
             game.Tap(target);
@@ -163,6 +172,7 @@ TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
         }
         game.Wait(40s);
         EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
+        game.Shot(game.saveFolder.Path() / "shot.png");
     }
 }
 
