@@ -105,7 +105,8 @@ int CheckNumbers(std::string_view name, std::string_view value) {
 
 /// A paint refers only to something within the file, by its `id`.
 void CheckReferences(std::string_view name, std::string_view anyCase) {
-    const std::string value = ToLower(anyCase);
+    const std::string lower = ToLower(anyCase);
+    const std::string_view value = lower;
     for (std::size_t at = value.find("url("); at != std::string_view::npos; at = value.find("url(", at + 1)) {
         const std::string_view target = Trim(value.substr(at + 4, value.find(')', at) - at - 4));
         const bool local =
