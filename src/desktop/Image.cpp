@@ -44,7 +44,7 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
     // does not survive: a filter it panics on, or an entity whose memory it never frees.
     const Sprite::Examination examination = Sprite::Examine(sprite.svg);
     if (!examination.fault.empty()) throw fail(examination.fault);
-    width = sprite.AffordableWidth(width, examination.costPerPixel);
+    width = sprite.AffordableWidth(width, examination);
     const int height = heightAt(width);
 
     // Made from bytes alone, with no base file, the document can refer to no file outside itself.

@@ -372,8 +372,14 @@ TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmaller) {
         .svg = R"(<svg width="10" height="10"><linearGradient id="g"><stop offset="0"/></linearGradient>)" + shapes +
                "</svg>",
         .size = {10, 10}};
-    // Each shape costs 1 + 50 + 17 plain pixels for each of its pixels, so 166e6 / 6800 = 24412 pixels at most.
+    // Each shape costs 1 + 50 + 17 plain pixels for each of its pixels, and the picture 20, so at most
+    // 166e6 / 6820 = 24340 pixels.
     EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(156, 156));
+    const Sprite plain{.path = "Kit/Plain",
+                       .svg = R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)",
+                       .size = {10, 10}};
+    // 166e6 / 21 pixels at most.
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(2811, 2811));
     EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
 }
 

@@ -205,6 +205,7 @@ public:
     }
 
     double CostPerPixel() const { return mCost; }
+    double OutlinePoints() const { return mOutlineNumbers / 2.0; }
 
 private:
     struct Paint {
@@ -232,7 +233,13 @@ private:
         }
         if (!attribute.ns && (name == "id" || kind.attributes.contains(name) || painting || opacity)) {
             const int numbers = CheckValue(name, value);
-            if (name == "d" || name == "points") mOutlineNumbers += numbers;
+            if (name == "d" || name == "points") {
+                if (numbers > Sprite::kMostNumbersInAnOutline) {
+                    throw Fault{fmt::format("its {} holds more than {} numbers, which one outline of a sprite may not",
+                                            name, Sprite::kMostNumbersInAnOutline)};
+                }
+                mOutlineNumbers += numbers;
+            }
             return paint;
         }
         throw Fault{
@@ -266,6 +273,7 @@ struct Reading {
     Vec2 size = kBlankSize;
     Vec4 slice{};
     double costPerPixel = 0;
+    double outlinePoints = 0;
 };
 
 /// Throws a `Fault` for what may not be drawn; `reading` keeps the size when it was read before.
@@ -327,6 +335,7 @@ void Read(std::string_view svg, Reading& reading) {
     Checker checker;
     checker.Element(*root, 1, false);
     reading.costPerPixel = checker.CostPerPixel();
+    reading.outlinePoints = checker.OutlinePoints();
     reading.slice = {slice[0], slice[1], slice[2], slice[3]};
 }
 
@@ -339,12 +348,15 @@ Sprite::Examination Sprite::Examine(std::string_view svg) {
     } catch (const Fault& fault) {
         return {fault.reason};
     }
-    return {{}, reading.costPerPixel};
+    return {{}, reading.costPerPixel, reading.outlinePoints};
 }
 
-int Sprite::AffordableWidth(int width, double costPerPixel) const {
-    const double pixels = kMostDrawingCost / std::max(costPerPixel, 1.0);
-    const double widest = std::sqrt(pixels * size.x / size.y);
+int Sprite::AffordableWidth(int width, const Examination& examination) const {
+    // The cost at a width w is perPixel * w * w * rows + perRow * w * rows, for so many rows a column.
+    const double rows = size.y / size.x;
+    const double perPixel = (kPictureCost + examination.costPerPixel) * rows;
+    const double perRow = kOutlinePointCost * examination.outlinePoints * rows;
+    const double widest = (std::sqrt(perRow * perRow + 4 * perPixel * kMostDrawingCost) - perRow) / (2 * perPixel);
     return std::max(std::min(width, static_cast<int>(widest)), 1);
 }
 
