@@ -8,10 +8,12 @@ pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
 # SDL asks for a macro that has no effect any more, and that would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Graphics PROPERTY INTERFACE_COMPILE_OPTIONS "")
-# Saving a picture loads the image library at run time; the game itself only needs its headers.
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET SDL2_image)
-set_property(TARGET PkgConfig::Pictures PROPERTY INTERFACE_COMPILE_OPTIONS "")
-# The SVG reader is written in a memory-safe language, so a damaged sprite gives an error and nothing worse.
+# A damaged or hostile sprite gives an error and nothing worse: before the SVG library sees a sprite, it is read with
+# this XML parser and held to what flat vector art needs (engine/render/Sprite.h). The library is written in a
+# memory-safe language, but it aborts the process on some filters, stalls on others, and grows without bound on
+# images and references; none of those reach it.
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET libxml-2.0)
+set_property(TARGET PkgConfig::Xml PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 set_property(TARGET PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")
 

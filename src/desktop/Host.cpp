@@ -12,6 +12,7 @@
 #include "desktop/Rumble.h"
 #include "desktop/Speaker.h"
 #include "desktop/Window.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 
@@ -165,11 +166,23 @@ private:
 
 }  // namespace
 
+std::optional<Image> WindowIcon(std::string_view icon) {
+    const auto sprite = Resources::Load<Sprite>(icon);
+    // A blank sprite has had its error logged.
+    if (!sprite || sprite->svg.empty()) return std::nullopt;
+    try {
+        return Image::Rasterise(*sprite, kIconPixels);
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{}; the window has no icon", failure.what());
+        return std::nullopt;
+    }
+}
+
 void Play(const std::string& title, std::string_view icon, const RunStarter& start) {
     Window window(title);
     const std::unique_ptr<Runtime> runtime = start(window.Picture().size);
     try {
-        if (const auto sprite = Resources::Load<Sprite>(icon)) window.SetIcon(Image::Rasterise(*sprite, kIconPixels));
+        if (const auto image = WindowIcon(icon)) window.SetIcon(*image);
         Host(window, *runtime).Run();
     } catch (...) {
         runtime->Quit();

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "desktop/Image.h"
 #include "engine/core/Runtime.h"
 
 namespace desktop {
@@ -16,5 +18,9 @@ using RunStarter = std::function<std::unique_ptr<engine::Runtime>(engine::IVec2 
 /// Out of focus the run is suspended. Throws with one line when there is no display, before the run starts.
 /// `icon` is a sprite of the run's content.
 void Play(const std::string& title, std::string_view icon, const RunStarter& start);
+
+/// The window's picture from the sprite `icon` of the run's content. None when the sprite cannot be drawn, which is
+/// logged: the window then goes without one.
+std::optional<Image> WindowIcon(std::string_view icon);
 
 }  // namespace desktop

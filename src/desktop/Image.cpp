@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
@@ -18,8 +18,6 @@ using namespace engine;
 namespace desktop {
 
 namespace {
-
-constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 /// A surface keeps its top row first.
 std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
@@ -35,11 +33,19 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
     };
     const auto failWith = [&](GError* error) {
         const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
-        return fail(error ? error->message : "the reader gave no reason");
+        return fail(error ? error->message : "the SVG library gave no reason");
     };
 
-    // The reader never frees what an entity declaration makes, and a sprite has no use for one.
-    if (sprite.svg.find("<!ENTITY") != std::string::npos) throw fail("it declares an entity");
+    const auto heightAt = [&](int wide) {
+        return std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1);
+    };
+    if (sprite.svg.empty()) return Image({width, heightAt(width)});
+    // The SVG library sees only what a sprite may hold, which bounds what it can cost and keeps it from what it
+    // does not survive: a filter it panics on, or an entity whose memory it never frees.
+    const Sprite::Examination examination = Sprite::Examine(sprite.svg);
+    if (!examination.fault.empty()) throw fail(examination.fault);
+    width = sprite.AffordableWidth(width, examination);
+    const int height = heightAt(width);
 
     // Made from bytes alone, with no base file, the document can refer to no file outside itself.
     GError* error = nullptr;
@@ -48,27 +54,38 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
         g_object_unref);
     if (!document) throw failWith(error);
 
-    const int height = std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1);
-    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
-    if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) {
-        throw fail(cairo_status_to_string(cairo_status(painter.get())));
-    }
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
-    cairo_surface_flush(surface.get());
-
-    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied.
-    const auto* rows = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    // Drawn straight into the image, so that its pixels are the only ones made, and then turned bottom row first. The
+    // SVG library cannot draw a shape at an opacity upside down.
     Image image({width, height});
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+    auto* pixels = reinterpret_cast<unsigned char*>(image.pixels.data());
+    static_assert(sizeof(PackedColor) == sizeof(std::uint32_t));
+    {
+        const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+            cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height,
+                                                width * static_cast<int>(sizeof(PackedColor))),
+            cairo_surface_destroy);
+        const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
+        if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) {
+            throw fail(cairo_status_to_string(cairo_status(painter.get())));
+        }
+        const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
+        cairo_surface_flush(surface.get());
+    }
+    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied.
+    const auto color = [](const PackedColor& pixel) {
+        std::uint32_t word;
+        std::memcpy(&word, pixel.data(), sizeof word);
+        const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
+        return PackedColor{channel(16), channel(8), channel(0), channel(24)};
+    };
+    for (int y = 0; y < (height + 1) / 2; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t word = row[x];
-            const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
-            image.At(x, height - 1 - y) = {channel(16), channel(8), channel(0), channel(24)};
+            PackedColor& top = image.At(x, y);
+            PackedColor& bottom = image.At(x, height - 1 - y);
+            const PackedColor wasTop = color(top);
+            top = color(bottom);
+            bottom = wasTop;
         }
     }
     return image;
@@ -88,22 +105,24 @@ Surface Image::ToSurface() const {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
-    const auto fail = [&](std::string_view reason) {
-        return std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
-    };
-    // Only a saved picture needs the image library and the many formats it brings, so it is loaded for that alone.
-    const std::unique_ptr<void, int (*)(void*)> library(dlopen(kImageLibrary, RTLD_NOW | RTLD_LOCAL), dlclose);
-    const auto save = library ? reinterpret_cast<decltype(&IMG_SavePNG)>(dlsym(library.get(), "IMG_SavePNG")) : nullptr;
-    if (!save) {
-        const char* why = dlerror();
-        throw fail(why ? why : "the image library has no IMG_SavePNG");
+    // Each pixel is one native 32-bit word, red in bits 16 to 23; the top byte is not used.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, size.x);
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(stride / 4) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const PackedColor& color = At(x, size.y - 1 - y);
+            words[static_cast<std::size_t>(y) * (stride / 4) + x] = color[0] << 16 | color[1] << 8 | color[2];
+        }
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
-                          SDL_FreeSurface);
-    for (int y = 0; surface && y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) std::copy_n(At(x, y).begin(), 3, PixelOf(*surface, x, y));
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24, size.x,
+                                            size.y, stride),
+        cairo_surface_destroy);
+    cairo_status_t status = cairo_surface_status(surface.get());
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(surface.get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
     }
-    if (!surface || save(surface.get(), file.c_str()) != 0) throw fail(SDL_GetError());
 }
 
 }  // namespace desktop

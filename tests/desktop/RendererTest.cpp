@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "desktop/FrameTimer.h"
+#include "desktop/Host.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
 #include "desktop/Window.h"
@@ -230,31 +231,169 @@ TEST(Sprites, KeepTheirColoursWithAlphaPremultipliedAndTheBottomRowFirst) {
 /// byte that is no text, an element closed that was never opened, and a reference to itself.
 TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
     constexpr std::string_view kRoot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)";
-    const std::pair<std::string, bool> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {R"svg(<radialGradient id="g" gradientUnits="userSpaceOnUse" cy="4e38"><stop offset="0"/><stop offset="1"/>
             </radialGradient><rect width="20" height="10" fill="url(#g)"/></svg>)svg",
-         true},
-        {R"(<rect width="20" height="10" fill="#F00"/><circle r=")", false},
-        {"<rect width=\"20\" height=\"10\" fill=\"#F\xFF\"/></svg>", false},
-        {R"(<rect width="20" height="10"></g></svg>)", false},
-        {R"(<use href="#a" id="a"/><rect width="20" height="10" fill="#F00"/></svg>)", true},
+         "its cy holds the number 4e38, beyond 100000"},
+        {R"(<rect width="20" height="10" fill="#F00"/><circle r=")",
+         "it is not well-formed XML at line 1: Premature end of data in tag svg line 1"},
+        {"<rect width=\"20\" height=\"10\" fill=\"#F\xFF\"/></svg>",
+         "it is not well-formed XML at line 1: Input is not proper UTF-8, indicate encoding ! Bytes: 0xFF 0x22 0x2F "
+         "0x3E"},
+        {R"(<rect width="20" height="10"></g></svg>)",
+         "it is not well-formed XML at line 1: Opening and ending tag mismatch: rect line 1 and g"},
+        {R"(<use href="#a" id="a"/><rect width="20" height="10" fill="#F00"/></svg>)",
+         "it holds a <use>, which a sprite may not"},
+        {R"(<rect width="20" height="10" fill="#F00"/></svg>)", ""},
     };
-    for (const auto& [body, draws] : cases) {
+    for (const auto& [body, fault] : cases) {
         const engine::Sprite sprite{.path = "Kit/Bad", .svg = std::string(kRoot) + body, .size = {20, 10}};
         try {
             const desktop::Image image = desktop::Image::Rasterise(sprite, 40);
-            EXPECT_TRUE(draws) << body;
+            EXPECT_EQ(fault, "") << body;
             EXPECT_EQ(image.size, IVec2(40, 20));
         } catch (const std::runtime_error& error) {
-            EXPECT_FALSE(draws) << body << ": " << error.what();
-            EXPECT_THAT(error.what(), testing::StartsWith("Kit/Bad.svg cannot be drawn: ")) << body;
+            EXPECT_EQ(error.what(), "Kit/Bad.svg cannot be drawn: " + fault) << body;
         }
     }
-    const engine::Sprite declaring{.path = "Kit/Bad",
-                                   .svg = R"(<!DOCTYPE svg [<!ENTITY a "x">]>)" + std::string(kRoot) + "&a;</svg>",
-                                   .size = {20, 10}};
-    EXPECT_THAT([&] { desktop::Image::Rasterise(declaring, 40); },
-                testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: it declares an entity"));
+}
+
+/// A sprite written as a UTF-16 file, with its mark.
+std::string InUtf16(std::string_view text) {
+    std::string wide = "\xFF\xFE";
+    for (const char c : text) wide += {c, '\0'};
+    return wide;
+}
+
+/// What a sprite may not hold is named, from the costliest that the SVG library draws to what reaches outside the
+/// file, and the sprite is a blank picture of its own size.
+TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
+    const auto drawing = [](std::string_view body, std::string_view head = "") {
+        return fmt::format(R"({}<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                           R"(width="20" height="10">{}</svg>)",
+                           head, body);
+    };
+    std::string kernel;
+    for (int cell = 0; cell < 25 * 25; ++cell) kernel += " 1";
+    std::string uses = R"(<rect id="u0" width="1" height="1"/>)";
+    for (int depth = 1; depth <= 8; ++depth) {
+        uses += fmt::format(R"(<g id="u{}">)", depth);
+        for (int copy = 0; copy < 10; ++copy) uses += fmt::format(R"(<use href="#u{}"/>)", depth - 1);
+        uses += "</g>";
+    }
+    std::string tooMany;
+    for (int shape = 0; shape < 128; ++shape) tooMany += R"(<rect width="1" height="1"/>)";
+    std::string tooDeep = "<rect/>";
+    for (int level = 0; level < 8; ++level) tooDeep = "<g>" + tooDeep + "</g>";
+    const std::pair<std::string, std::string> cases[] = {
+        {drawing(fmt::format(R"svg(<filter id="f"><feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
+                             R"svg(<rect width="20" height="10" filter="url(#f)"/>)svg",
+                             kernel)),
+         "it holds a <filter>, which a sprite may not"},
+        {drawing(R"svg(<rect width="20" height="10" style="filter: url(#f)"/>)svg"),
+         "the style of a <rect> sets filter, which a sprite may not"},
+        {drawing(R"(<image width="12000" height="12000" href="data:image/svg+xml;utf8,&lt;svg )"
+                 R"(xmlns='http://www.w3.org/2000/svg' width='12000' height='12000'/&gt;"/>)"),
+         "it holds an <image>, which a sprite may not"},
+        {drawing(uses), "it holds a <use>, which a sprite may not"},
+        {InUtf16(drawing("&a;", R"(<!DOCTYPE svg [<!ENTITY a "x">]>)")), "it is UTF-16, and a sprite is UTF-8"},
+        {drawing("&a;", R"(<!DOCTYPE svg [<!ENTITY a "x">]>)"), "it declares an entity"},
+        {drawing("", R"(<?xml-stylesheet href="style.css"?>)"),
+         "it holds a processing instruction, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" xlink:href="#h"/>)"),
+         "it holds a <linearGradient> with xlink:href=\"...\", which a sprite may not"},
+        {drawing(R"svg(<rect width="20" height="10" fill="url(file:///etc/hostname#g)"/>)svg"),
+         "its fill refers to something outside it, which a sprite may not"},
+        {drawing(R"(<g opacity="0.5"><rect width="20" height="10"/></g>)"),
+         "it holds a <g> with opacity=\"...\", which a sprite may not"},
+        {drawing(R"(<path d="M0 0L1e6 10"/>)"), "its d holds the number 1e6, beyond 100000"},
+        {drawing(tooMany), "it holds more than 128 elements, which a sprite may not"},
+        {drawing(tooDeep), "it nests elements more than 8 deep, which a sprite may not"},
+    };
+    for (const auto& [text, fault] : cases) {
+        Sandbox sandbox;
+        sandbox.content.Write("Kit/Bad.svg", text);
+        const auto sprite = Resources::Load<Sprite>("Kit/Bad");
+        EXPECT_THAT(sandbox.log.TakeErrors(), testing::ElementsAre("Kit/Bad.svg cannot be drawn: " + fault));
+        // Its size is its own, but for a file whose size is not read: one not in UTF-8, or with entities.
+        const bool readable = !fault.starts_with("it is UTF-16") && fault != "it declares an entity";
+        EXPECT_EQ(sprite->size, readable ? Vec2(20, 10) : Vec2(64, 64)) << fault;
+        const desktop::Image image = desktop::Image::Rasterise(*sprite, 40);
+        EXPECT_EQ(image.size, readable ? IVec2(40, 20) : IVec2(40, 40)) << fault;
+        EXPECT_EQ(std::ranges::count(image.pixels, PackedColor{}), image.size.x * image.size.y) << fault;
+        // Drawn without loading, it is refused the same way.
+        EXPECT_THAT(
+            [&] {
+                desktop::Image::Rasterise({.path = "Kit/Bad", .svg = text, .size = {20, 10}}, 40);
+            },
+            testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: " + fault));
+    }
+}
+
+/// All that the shipped sprites and a drawing tool's flat icon use still draws.
+TEST(Sprites, FlatArtOfEveryAllowedKindDraws) {
+    Sandbox sandbox;
+    sandbox.content.Write("Kit/Flat.svg", R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<!-- A drawing tool's comment -->
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="40" height="20" viewBox="0 0 40 20" data-slice="1 2 3 4">
+  <title>Flat</title>
+  <defs>
+    <linearGradient id="l" x1="0" y1="0" x2="40" y2="0" gradientUnits="userSpaceOnUse" spreadMethod="pad">
+      <stop offset="0" stop-color="#FF0000"/><stop offset="1" style="stop-color: #FF0000; stop-opacity: 1"/>
+    </linearGradient>
+    <radialGradient id="r" cx="0.5" cy="0.5" r="0.5" fx="0.5" fy="0.5" gradientTransform="scale(1)">
+      <stop offset="0" stop-color="#00F"/>
+    </radialGradient>
+  </defs>
+  <g transform="translate(0 0)" fill-opacity="1" stroke-linecap="round">
+    <rect x="0" y="0" width="20" height="20" rx="2" ry="2" fill="url(#l)"/>
+    <path d="M20 0h20v20H20z" fill="#0000FF" fill-rule="evenodd" opacity="1"/>
+    <circle cx="5" cy="5" r="1" style="fill: none; stroke: #000; stroke-width: 0.5"/>
+    <ellipse cx="5" cy="5" rx="1" ry="1" fill="none"/>
+    <line x1="0" y1="0" x2="1" y2="1" stroke="none"/>
+    <polyline points="0,0 1,1" fill="none"/><polygon points="0,0 1,0 1,1" fill="url(#r)" display="none"/>
+  </g>
+</svg>)svg");
+    const auto sprite = Resources::Load<Sprite>("Kit/Flat");
+    EXPECT_EQ(sprite->size, Vec2(40, 20));
+    EXPECT_EQ(sprite->slice, Vec4(1, 2, 3, 4));
+    const desktop::Image image = desktop::Image::Rasterise(*sprite, 40);
+    EXPECT_EQ(image.At(10, 10), (PackedColor{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(30, 10), (PackedColor{0, 0, 255, 255}));
+}
+
+/// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched.
+TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmaller) {
+    std::string shapes;
+    for (int shape = 0; shape < 100; ++shape)
+        shapes += R"svg(<rect width="10" height="10" fill="url(#g)" opacity="0.5"/>)svg";
+    const Sprite costly{
+        .path = "Kit/Costly",
+        .svg = R"(<svg width="10" height="10"><linearGradient id="g"><stop offset="0"/></linearGradient>)" + shapes +
+               "</svg>",
+        .size = {10, 10}};
+    // Each shape costs 1 + 50 + 17 plain pixels for each of its pixels, and the picture 20, so at most
+    // 166e6 / 6820 = 24340 pixels.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(156, 156));
+    const Sprite plain{.path = "Kit/Plain",
+                       .svg = R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)",
+                       .size = {10, 10}};
+    // 166e6 / 21 pixels at most.
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(2811, 2811));
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
+}
+
+/// The window goes without an icon rather than the game not starting.
+TEST(WindowIcon, IsLeftOutWhenItsSpriteCannotBeDrawn) {
+    Sandbox sandbox;
+    sandbox.content.Write("Kit/Icons/logo.svg", R"(<svg width="8" height="8"><filter/></svg>)");
+    sandbox.content.Write("Kit/Icons/good.svg", R"(<svg width="8" height="8"/>)");
+    EXPECT_FALSE(desktop::WindowIcon("Kit/Icons/logo"));
+    EXPECT_THAT(
+        sandbox.log.TakeErrors(),
+        testing::ElementsAre("Kit/Icons/logo.svg cannot be drawn: it holds a <filter>, which a sprite may not"));
+    ASSERT_TRUE(desktop::WindowIcon("Kit/Icons/good"));
+    EXPECT_EQ(desktop::WindowIcon("Kit/Icons/good")->size, IVec2(128, 128));
 }
 
 TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {

@@ -1,12 +1,12 @@
 #include <regex>
 
+#include "damage/Damage.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
-#include "support/Damage.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 #include "world/view/GameViewMgr.h"
@@ -59,10 +59,13 @@ Loading Load(const fs::path& content, const fs::path& file) {
 struct MutatedContent : Trial {
     MutatedContent() { content.CopyShipped(); }
 
-    std::string Mutated(std::string text) { return Damage(random).Once(std::move(text)); }
+    std::string Mutated(const std::string& file, std::string text) {
+        Damage damage(random);
+        return file.ends_with(".svg") ? damage.OfSprite(std::move(text)) : damage.Once(std::move(text));
+    }
     std::string WithOddNumber(std::string text) { return Damage(random).WithOddNumber(std::move(text)); }
 
-    void Mutate(const std::string& file) { content.Write(file, Mutated(ReadFile(ShippedContent() / file))); }
+    void Mutate(const std::string& file) { content.Write(file, Mutated(file, ReadFile(ShippedContent() / file))); }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
     /// The game may complain, but a bad file costs only itself: the game starts, every error names a file of the
@@ -162,7 +165,10 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             Mutate(file);
             const Loading loading = Load(content.Path(), file);
             const auto namesAFile = [&](const std::string& error) {
-                EXPECT_TRUE(fs::is_regular_file(content.Path() / Split(error, ":")[0])) << file << ": " << error;
+                std::string_view named = Split(error, ":")[0];
+                if (named.ends_with(" cannot be drawn"))
+                    named.remove_suffix(std::string_view(" cannot be drawn").size());
+                EXPECT_TRUE(fs::is_regular_file(content.Path() / named)) << file << ": " << error;
             };
             std::ranges::for_each(loading.passedOver, namesAFile);
             if (loading.refusal) {
@@ -206,6 +212,41 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
 }
 
+/// A coin that cannot be read or drawn, or a button that would abort the SVG library, is blank, and the world that
+/// shows it loads and earns.
+TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
+    const std::string coin = "Hospital/RefTextures/coin.svg";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : ReadFile(ShippedContent() / coin)) utf16 += {c, '\0'};
+    std::string kernel;
+    for (int cell = 0; cell < 25 * 25; ++cell) kernel += " 1";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {coin, "\n", "it is not well-formed XML at line 2: Start tag expected, '<' not found"},
+        {coin, "\x89PNG\r\n\x1A\n\x01\x02", "it is not well-formed XML at line 1: Start tag expected, '<' not found"},
+        {coin, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)",
+         "the <svg> element needs a width and a height, each from 1 to 4096"},
+        {coin, utf16, "it is UTF-16, and a sprite is UTF-8"},
+        {"Kit/Sprites/button.svg",
+         fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><filter id="f">)svg"
+                     R"svg(<feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
+                     R"svg(<rect width="56" height="64" filter="url(#f)"/></svg>)svg",
+                     kernel),
+         "it holds a <filter>, which a sprite may not"},
+    };
+    for (const auto& [file, text, fault] : cases) {
+        Game game({.files = {{file, text}}});
+        EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(file + " cannot be drawn: " + fault));
+        ASSERT_TRUE(game.IsPlayable()) << fault;
+        for (const char* target : {"ProducerBlock", "ZumBlockLockArtView.mUnlockedBtn", "Producer"}) {
+            game.Tap(target);
+            game.Wait(0.5s);
+        }
+        game.Wait(40s);
+        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
+        game.Shot(game.saveFolder.Path() / "shot.png");
+    }
+}
+
 /// Ten lines that stand for ten thousand million items.
 std::string Doubling(std::string_view first, std::string_view opening, std::string_view closing) {
     std::string list = fmt::format("[&a0 {}", first);
@@ -233,7 +274,8 @@ TEST(FaultyContent, WhatIsTooBigIsRefusedOrPassedOverByName) {
     TestContent content;
     for (const auto& [file, text] : cases) {
         content.Write(file, text);
-        EXPECT_THAT(Load(content.Path(), file).FirstError().value_or("it loaded"), testing::StartsWith(file + ":"));
+        EXPECT_THAT(Load(content.Path(), file).FirstError().value_or("it loaded"),
+                    testing::AnyOf(testing::StartsWith(file + ":"), testing::StartsWith(file + " cannot be drawn: ")));
     }
 }
 

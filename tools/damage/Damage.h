@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Random.h"
+
+/// The slips of an editor, a disk or a download, drawn from a random stream: what the content trials do to a file.
+class Damage {
+public:
+    explicit Damage(engine::Random& random) : mRandom(random) {}
+
+    /// One slip: a cut, a lost or doubled line, a stray byte, an odd word or an odd number.
+    std::string Once(std::string text) {
+        constexpr const char* kWords[] = {"", "nan", "[]", "{}", "~", "$none", "=1/0", "*a", "{0", "\t", "\xFF", ".."};
+        const std::size_t at = Below(text.size());
+        const std::size_t lineStart = text.rfind('\n', at) + 1;
+        const std::size_t lineLength = text.find('\n', lineStart) + 1 - lineStart;
+        switch (Below(10)) {
+            case 0: return text.substr(0, at);
+            case 1: return text.erase(lineStart, lineLength);
+            case 2: return text.insert(lineStart, text.substr(lineStart, lineLength));
+            case 3: return text.replace(at, 1, 1, static_cast<char>(Below(256)));
+            case 4:
+            case 5: return text.replace(at, text.find_first_of(" ,]}\t\n", at) - at, OneOf(kWords));
+            default: return WithOddNumber(std::move(text));
+        }
+    }
+
+    /// What may befall a drawing: a slip, or an element, an attribute or a prologue from the whole SVG vocabulary,
+    /// which a drawing tool may write, and some of which would cost the SVG library a great deal or reach outside the
+    /// file.
+    std::string OfSprite(std::string text) {
+        switch (Below(10)) {
+            case 5: return OneOf(kPrologues) + text;
+            case 6:
+            case 7: {
+                const std::size_t tag = text.find('<', Below(text.size()));
+                const std::size_t name = tag == std::string::npos ? tag : text.find_first_of(" />", tag + 1);
+                return name == std::string::npos ? text : text.insert(name, OneOf(kAttributes));
+            }
+            case 8:
+            case 9: {
+                const std::size_t end = text.find('>', Below(text.size()));
+                return end == std::string::npos ? text + OneOf(kElements) : text.insert(end + 1, OneOf(kElements));
+            }
+            default: return Once(std::move(text));
+        }
+    }
+
+    /// A number somewhere in the text becomes one at an edge of what numbers may be.
+    std::string WithOddNumber(std::string text) {
+        constexpr const char* kNumbers[] = {"0",     "-1",         "0.00001",     "1e-40",
+                                            "99999", "2147483647", "-2147483648", "3e38"};
+        const std::size_t start = text.find_first_of("0123456789", Below(text.size()));
+        if (start == std::string::npos) return text;
+        return text.replace(start, text.find_first_not_of("0123456789.", start) - start, OneOf(kNumbers));
+    }
+
+private:
+    static constexpr const char* kElements[] = {
+        R"svg(<filter id="f"><feConvolveMatrix order="25" kernelMatrix="1"/></filter><rect width="9" height="9" filter="url(#f)"/>)svg",
+        R"svg(<filter id="t"><feTurbulence baseFrequency="0.5" numOctaves="100000"/></filter><circle r="9" filter="url(#t)"/>)svg",
+        R"svg(<filter id="b"><feGaussianBlur stdDeviation="99999"/></filter>)svg",
+        R"svg(<image width="12000" height="12000" href="data:image/svg+xml;utf8,&lt;svg xmlns='http://www.w3.org/2000/svg' width='12000' height='12000'/&gt;"/>)svg",
+        R"svg(<image width="9" height="9" xlink:href="/etc/hostname"/>)svg",
+        R"svg(<g id="u"><use href="#u"/><use href="#u" x="1"/></g>)svg",
+        R"svg(<use xlink:href="#a"/>)svg",
+        R"svg(<pattern id="p" width="0.001" height="0.001" patternUnits="userSpaceOnUse"><rect width="1" height="1"/></pattern><rect width="99" height="99" fill="url(#p)"/>)svg",
+        R"svg(<mask id="m"><rect width="9" height="9" fill="#FFF"/></mask><rect width="9" height="9" mask="url(#m)"/>)svg",
+        R"svg(<clipPath id="c"><circle r="4"/></clipPath><rect width="9" height="9" clip-path="url(#c)"/>)svg",
+        R"svg(<text x="0" y="9" font-size="1e9">Bedside</text>)svg",
+        R"svg(<text><textPath href="#a"><tspan>a</tspan></textPath></text>)svg",
+        R"svg(<foreignObject width="9" height="9"><div xmlns="http://www.w3.org/1999/xhtml">a</div></foreignObject>)svg",
+        R"svg(<script>alert(1)</script>)svg",
+        R"svg(<style>@import url(file:///etc/passwd); * { fill: url(#p) }</style>)svg",
+        R"svg(<animate attributeName="x" from="0" to="9" dur="1s" repeatCount="indefinite"/>)svg",
+        R"svg(<switch><rect requiredFeatures="x" width="9" height="9"/></switch>)svg",
+        R"svg(<marker id="k" markerWidth="99999" markerHeight="99999"><circle r="9"/></marker><path d="M0 0L9 9" marker-start="url(#k)"/>)svg",
+        R"svg(<symbol id="s"><rect width="9" height="9"/></symbol>)svg",
+        R"svg(<a href="https://example.com/"><rect width="9" height="9"/></a>)svg",
+        R"svg(<svg width="99999" height="99999"/>)svg",
+        R"svg(<linearGradient id="l" href="#l"><stop offset="0"/></linearGradient>)svg",
+        R"svg(<xi:include xmlns:xi="http://www.w3.org/2001/XInclude" href="/etc/hostname"/>)svg",
+        R"svg(<metadata><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"/></metadata>)svg",
+        R"svg(<rect width="99999" height="99999" rx="1e-30" stroke-dasharray="0.0001" stroke="#000"/>)svg",
+        R"svg(<?xml-stylesheet href="style.css"?>)svg",
+    };
+    static constexpr const char* kAttributes[] = {
+        R"svg( filter="url(#f)")svg",
+        R"svg( mask="url(#m)")svg",
+        R"svg( clip-path="url(#c)")svg",
+        R"svg( xlink:href="#a")svg",
+        R"svg( href="data:image/png;base64,AAAA")svg",
+        R"svg( style="fill:url(file:///etc/passwd)")svg",
+        R"svg( style="filter:blur(9999px)")svg",
+        R"svg( style="fill:=rl(#a)")svg",
+        R"svg( stroke-dasharray="0.00001")svg",
+        R"svg( transform="scale(1e30)")svg",
+        R"svg( marker-end="url(#k)")svg",
+        R"svg( font-size="1e9")svg",
+        R"svg( opacity="0.5")svg",
+        R"svg( width="1e9")svg",
+        R"svg( class="a")svg",
+        R"svg( xml:base="file:///")svg",
+        R"svg( systemLanguage="en")svg",
+        R"svg( onload="alert(1)")svg",
+        R"svg( stroke-width="3e38")svg",
+        R"svg( fill="url(https://example.com/#g)")svg",
+        R"svg( gradientTransform="matrix(0 0 0 0 0 0)")svg",
+        R"svg( d="M0 0A1e5 1e5 0 1 1 99999 99999z")svg",
+    };
+    static constexpr const char* kPrologues[] = {
+        R"svg(<!DOCTYPE svg [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)svg",
+        R"svg(<!DOCTYPE svg SYSTEM "file:///etc/hostname">)svg",
+        R"svg(<?xml version="1.0" encoding="ISO-8859-1"?>)svg",
+        "\xEF\xBB\xBF",
+        "\xFF\xFE",
+    };
+
+    std::size_t Below(std::size_t count) { return static_cast<std::size_t>(mRandom.Range(0, static_cast<int>(count))); }
+
+    template <std::size_t N>
+    std::string OneOf(const char* const (&choices)[N]) {
+        return choices[Below(N)];
+    }
+
+    engine::Random& mRandom;
+};

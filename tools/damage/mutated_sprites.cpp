@@ -1,0 +1,188 @@
+// Draws every shipped sprite after damaging it as an editor, a disk or a download might, or after giving it an element,
+// an attribute or a prologue from the whole SVG vocabulary, many times over. It counts what became of each and reports
+// the slowest drawing and the most memory one took. Built with the sanitizers, it shows whether anything reads out of
+// bounds, leaks or aborts on such files:
+//   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
+// It ends with 1 when a sprite failed in any way but an error that names its file.
+//   mutated_sprites draw FILE.svg [WIDTH]
+// draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "damage/Damage.h"
+#include "desktop/Image.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The atlas of a screen taller than 1400 pixels holds a sprite up to 4096 pixels wide.
+constexpr int kWidestDrawing = 4096;
+/// The mutated sprites are drawn as they are shown, at most at twice their own size.
+constexpr int kWidestMutated = 1024;
+
+struct Shipped {
+    std::string path, text;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<Shipped> ShippedSprites() {
+    std::vector<Shipped> sprites;
+    for (const auto& entry : fs::recursive_directory_iterator(SPRITES_CONTENT)) {
+        if (entry.path().extension() != engine::Sprite::kExtension) continue;
+        sprites.push_back(
+            {fs::path(entry.path()).replace_extension().lexically_relative(SPRITES_CONTENT), ReadAll(entry.path())});
+    }
+    std::ranges::sort(sprites, {}, &Shipped::path);
+    return sprites;
+}
+
+/// The kilobytes of a line of /proc/self/status, such as "VmHWM".
+long StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') return std::atol(line.c_str() + field.size() + 1);
+    }
+    return 0;
+}
+
+/// What one drawing cost: its time, and how far the resident memory rose above where it began.
+struct Cost {
+    double milliseconds = 0;
+    double megabytes = 0;
+    engine::IVec2 drawn{};
+};
+
+/// Draws, or throws as drawing does.
+Cost Measure(const engine::Sprite& sprite, int width) {
+    std::ofstream("/proc/self/clear_refs") << "5";  // The peak of resident memory starts again from now.
+    const long before = StatusKilobytes("VmRSS");
+    const auto start = std::chrono::steady_clock::now();
+    engine::IVec2 drawn;
+    {
+        const desktop::Image image = desktop::Image::Rasterise(sprite, width);
+        drawn = image.size;
+    }
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    return {time.count(), static_cast<double>(StatusKilobytes("VmHWM") - before) / 1024, drawn};
+}
+
+int DrawOne(const fs::path& file, int width) {
+    const engine::ResourceFile resource{fs::path(file).replace_extension(), file.string(), ReadAll(file)};
+    const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(resource);
+    if (sprite->svg.empty()) return EXIT_FAILURE;
+    try {
+        Measure(*sprite, width);  // The first drawing also sets up the libraries.
+        Cost worst;
+        for (int round = 0; round < 3; ++round) {
+            const Cost cost = Measure(*sprite, width);
+            worst = {std::max(worst.milliseconds, cost.milliseconds), std::max(worst.megabytes, cost.megabytes),
+                     cost.drawn};
+        }
+        const double ownMegabytes = worst.drawn.x * static_cast<double>(worst.drawn.y) * 4 / (1024 * 1024);
+        fmt::print(
+            "{}, {} bytes, asked at {} wide, drawn at {}x{}: {:.1f} ms, {:.1f} MB above the start, of which "
+            "its pixels are {:.1f} MB\n",
+            file.string(), resource.bytes.size(), width, worst.drawn.x, worst.drawn.y, worst.milliseconds,
+            worst.megabytes, ownMegabytes);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Every large block is mapped afresh, so that the resident memory shows what each drawing takes.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    if (argc > 2 && std::string_view(argv[1]) == "draw") {
+        return DrawOne(argv[2], argc > 3 ? std::atoi(argv[3]) : kWidestDrawing);
+    }
+    const long count = argc > 1 ? std::atol(argv[1]) : 30000;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
+    const std::vector<Shipped> sprites = ShippedSprites();
+    if (sprites.empty() || count <= 0) {
+        fmt::print(stderr, "usage: mutated_sprites [COUNT [SEED]] | draw FILE.svg [WIDTH], with sprites in {}\n",
+                   SPRITES_CONTENT);
+        return EXIT_FAILURE;
+    }
+    std::vector<std::string> errors;
+    const engine::Runtime runtime({.log = [&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    }});
+    engine::Random random(seed);
+    Damage damage(random);
+    // One to three slips a file.
+    const auto mutated = [&](std::string text) {
+        for (int times = random.Range(1, 4); times > 0 && !text.empty(); --times) {
+            text = damage.OfSprite(std::move(text));
+        }
+        return text;
+    };
+    long drawn = 0, refusedOnLoading = 0, refusedOnDrawing = 0, faults = 0;
+    Cost worst;
+    std::string slowest, largest;
+    for (long round = 0; round < count; ++round) {
+        const Shipped& shipped = sprites[static_cast<std::size_t>(round) % sprites.size()];
+        const std::string fileName = shipped.path + std::string(engine::Sprite::kExtension);
+        const engine::ResourceFile file{shipped.path, fileName, mutated(shipped.text)};
+        errors.clear();
+        const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(file);
+        if (sprite->svg.empty()) {
+            if (errors.size() == 1 && errors[0].starts_with(fileName + " cannot be drawn: ")) {
+                ++refusedOnLoading;
+            } else {
+                ++faults;
+                fmt::print(stderr, "{}: blank, but not with one error that names it: {}\n", fileName,
+                           fmt::join(errors, "; "));
+            }
+            continue;
+        }
+        const int width =
+            std::clamp(static_cast<int>(sprite->size.x * (0.5 + random.Range(0, 4) * 0.5)), 1, kWidestMutated);
+        try {
+            const Cost cost = Measure(*sprite, width);
+            ++drawn;
+            if (cost.milliseconds > worst.milliseconds) {
+                worst.milliseconds = cost.milliseconds;
+                slowest = fmt::format("{} at {} pixels wide", fileName, width);
+            }
+            if (cost.megabytes > worst.megabytes) {
+                worst.megabytes = cost.megabytes;
+                largest = fmt::format("{} at {} pixels wide", fileName, width);
+            }
+        } catch (const std::runtime_error& error) {
+            if (std::string_view(error.what()).starts_with(fileName + " cannot be drawn: ")) {
+                ++refusedOnDrawing;
+            } else {
+                ++faults;
+                fmt::print(stderr, "{}: an error that does not name the file: {}\n", fileName, error.what());
+            }
+        }
+    }
+    fmt::print(
+        "{} mutated sprites of {} shipped: {} drawn, {} refused on loading, {} refused on drawing with the "
+        "file named, {} other failures\nThe slowest took {:.1f} ms ({}); the most memory, {:.1f} MB ({})\n",
+        count, sprites.size(), drawn, refusedOnLoading, refusedOnDrawing, faults, worst.milliseconds, slowest,
+        worst.megabytes, largest);
+    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
