@@ -68,9 +68,9 @@ struct MutatedContent : Trial {
     void Mutate(const std::string& file) { content.Write(file, Mutated(file, ReadFile(ShippedContent() / file))); }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
-    /// The game may complain, but a bad file costs only itself: the game starts, every error names a file of the
-    /// content, and the world loads and plays unless an error names its own template, or the world table's row of it
-    /// was mutated.
+    /// The game may complain, but a bad file costs only itself: the game starts, every error names what was lost, and
+    /// the world loads and plays unless its own template, or what that stands on, is at fault where it stands, or the
+    /// world table's row of it was mutated.
     void PlayAndDraw(const PrefMap& save, int world, bool worldRowMutated = false) {
         GameSurroundings surroundings;
         playtest::Options options = surroundings.Prepare({.save = save, .modules = AllModules(), .fps = 10});
@@ -90,8 +90,8 @@ struct MutatedContent : Trial {
             surroundings.log.Sink()(LogLevel::Error, error.what());
         }
         const std::vector<std::string> errors = surroundings.log.TakeErrors();
-        const auto namesTheWorld = [&](const std::string& error) {
-            return error.find(WorldTemplate(world)) != std::string::npos;
+        const auto namesTheWorld = [&, files = WorldTemplates(world)](const std::string& error) {
+            return std::ranges::any_of(files, [&](const std::string& file) { return error.starts_with(file + ":"); });
         };
         EXPECT_TRUE(hadWorld || worldRowMutated || (started && std::ranges::any_of(errors, namesTheWorld)))
             << (started ? "the world did not load:\n" : "the game did not start:\n")
@@ -113,18 +113,29 @@ struct MutatedContent : Trial {
         return fmt::format("Hospital/Factory/World-{}.yaml", char('A' + world - 1));
     }
 
-    /// The world's row of the world table, with the lines before the rows, is as shipped.
+    /// The world table is as shipped up to the world's row, and no later row takes that row's key.
     bool KeepsTheWorldsRow(int world) const {
         const std::string file = "Hospital/Refdata/Factory.tsv";
-        const std::string mutated = ReadFile(content.Path() / file);
         const std::string shipped = ReadFile(ShippedContent() / file);
-        const auto lines = Split(shipped, "\n", EmptyParts::Drop);
-        const std::string name = fmt::format("\tWorld-{}\t", char('A' + world - 1));
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const bool matters = line < 2 || lines[line].find(name) != std::string_view::npos;
-            if (matters && mutated.find(std::string(lines[line]) + "\n") == std::string::npos) return false;
+        const std::string mutated = ReadFile(content.Path() / file);
+        const std::size_t row = shipped.find(fmt::format("\tWorld-{}\t", char('A' + world - 1)));
+        const std::size_t start = shipped.rfind('\n', row) + 1, end = shipped.find('\n', row) + 1;
+        if (!mutated.starts_with(shipped.substr(0, end))) return false;
+        const std::string key = "\n" + shipped.substr(start, shipped.find('\t', start) - start) + "\t";
+        return mutated.find(key, end - 1) == std::string::npos;
+    }
+
+    /// The world's template, and the templates that its root stands on, as "Hospital/Props/Site.yaml".
+    std::vector<std::string> WorldTemplates(int world) const {
+        std::vector<std::string> files{WorldTemplate(world)};
+        static const std::regex kBase(R"((^|\n)include: *([\w./-]+))");
+        std::smatch base;
+        while (files.size() < 8 && fs::is_regular_file(content.Path() / files.back())) {
+            const std::string text = ReadFile(content.Path() / files.back());
+            if (!std::regex_search(text, base, kBase)) break;
+            files.push_back(base[2].str() + ".yaml");
         }
-        return true;
+        return files;
     }
 
     /// A file, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table, as its own
