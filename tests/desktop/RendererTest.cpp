@@ -283,6 +283,8 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
     }
     std::string tooMany;
     for (int shape = 0; shape < 128; ++shape) tooMany += R"(<rect width="1" height="1"/>)";
+    std::string tooBlended;
+    for (int shape = 0; shape < 17; ++shape) tooBlended += R"(<rect width="20" height="10" opacity="0.5"/>)";
     std::string tooDeep = "<rect/>";
     for (int level = 0; level < 8; ++level) tooDeep = "<g>" + tooDeep + "</g>";
     const std::pair<std::string, std::string> cases[] = {
@@ -309,6 +311,8 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
         {drawing(R"(<path d="M0 0L1e6 10"/>)"), "its d holds the number 1e6, beyond 100000"},
         {drawing(tooMany), "it holds more than 128 elements, which a sprite may not"},
         {drawing(tooDeep), "it nests elements more than 8 deep, which a sprite may not"},
+        {drawing(tooBlended),
+         "it holds more than 16 shapes painted with a gradient or at an opacity, which a sprite may not"},
     };
     for (const auto& [text, fault] : cases) {
         Sandbox sandbox;
@@ -365,7 +369,7 @@ TEST(Sprites, FlatArtOfEveryAllowedKindDraws) {
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched.
 TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmaller) {
     std::string shapes;
-    for (int shape = 0; shape < 100; ++shape)
+    for (int shape = 0; shape < 16; ++shape)
         shapes += R"svg(<rect width="10" height="10" fill="url(#g)" opacity="0.5"/>)svg";
     const Sprite costly{
         .path = "Kit/Costly",
@@ -373,8 +377,8 @@ TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmaller) {
                "</svg>",
         .size = {10, 10}};
     // Each shape costs 1 + 50 + 17 plain pixels for each of its pixels, and the picture 20, so at most
-    // 166e6 / 6820 = 24340 pixels.
-    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(156, 156));
+    // 166e6 / 1108 = 149819 pixels.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(387, 387));
     const Sprite plain{.path = "Kit/Plain",
                        .svg = R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)",
                        .size = {10, 10}};

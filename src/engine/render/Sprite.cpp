@@ -184,6 +184,12 @@ public:
         }
         if (kind->second.isShape) {
             mCost += 1 + (paint.gradient ? Sprite::kGradientCost : 0) + (paint.opacity ? Sprite::kOpacityCost : 0);
+            if ((paint.gradient || paint.opacity) && ++mBlendedShapes > Sprite::kMostBlendedShapes) {
+                throw Fault{
+                    fmt::format("it holds more than {} shapes painted with a gradient or at an opacity, which a "
+                                "sprite may not",
+                                Sprite::kMostBlendedShapes)};
+            }
         }
         if (mOutlineNumbers > Sprite::kMostOutlineNumbers) {
             throw Fault{fmt::format("its outlines hold more than {} numbers, which a sprite may not",
@@ -247,6 +253,7 @@ private:
     }
 
     int mElements = 0;
+    int mBlendedShapes = 0;
     int mOutlineNumbers = 0;
     double mCost = 0;
 };

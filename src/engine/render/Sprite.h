@@ -42,7 +42,10 @@ struct Sprite {
     static constexpr int kMostOutlineNumbers = 1000;     ///< In all the `d` and `points` of the file.
     static constexpr int kMostNumbersInAnOutline = 250;  ///< In one `d` or `points`; the most shipped is 132.
     static constexpr int kDeepest = 8;                   ///< Elements within one another, the root included.
-    static constexpr double kLargest = 1e5;              ///< The largest magnitude of any number.
+    /// Shapes painted with a gradient or at an opacity. Each costs the SVG library about 0.7 ms however small the
+    /// picture, so 128 of them would be a pause; the most shipped in one sprite is 3.
+    static constexpr int kMostBlendedShapes = 16;
+    static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
     static constexpr float kLargestSide = 4096;
     // Measured: a plain shape over a pixel takes 0.3 ns, one with a gradient fifty times that, and one at an opacity
     // seventeen times; and the outlines cost for each row they are drawn over. A drawing of at most this cost, about 50
