@@ -306,6 +306,18 @@ children:
                     "Test.yaml:9: Lonely is left out: Lonely.yaml:1: there is no object Partner"));
 }
 
+/// A dialog that every window includes has its fault told once, not once for each window.
+TEST_F(SceneTest, AFaultOfAFileThatManyTemplatesIncludeIsToldOnce) {
+    content.Write("Shared.yaml", "Witness: {number: 1, count: 99}");
+    content.Write("A.yaml", "children: [{include: Shared}]");
+    content.Write("B.yaml", "children: [{include: Shared}, {include: Shared}]");
+    for (const char* file : {"A", "B"}) {
+        EXPECT_EQ(Resources::Load<Template>(file)->Root().Child(0).Require<Witness>().mCount, 3) << file;
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Shared.yaml:1: count is 99, but it must be 1 to 10; the default is used"));
+}
+
 /// What a template is given and cannot use is passed over by name; the rest of it stands.
 TEST_F(SceneTest, AParamOrOverrideWithNothingToChangeIsPassedOver) {
     content.Write("Sized.yaml", "params: {size: 1}\nscale: [$size, $size, $size]\nchildren: [{name: Inside}]");

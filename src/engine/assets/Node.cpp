@@ -1,6 +1,7 @@
 #include "engine/assets/Node.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -8,8 +9,15 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
+namespace {
+
+/// What `Report` has told, by the reading of the file it lies in.
+struct ReportedFaults : std::set<std::pair<std::shared_ptr<const std::string>, std::string>> {};
+
+}  // namespace
 
 struct Node::Data {
     Kind kind = Kind::Null;
@@ -183,7 +191,11 @@ void Node::Fail(std::string_view reason) const {
 }
 
 void Node::Report(std::string_view reason) const {
-    Log::Error("{}", mData ? mData->Where(reason) : std::string(reason));
+    const std::string line = mData ? mData->Where(reason) : std::string(reason);
+    // Each template that includes a file finds the file's faults again, in the same reading of it: each is told once.
+    // The reading is kept, so that its address names no later one.
+    if (mData && mData->file && !RunLocal<ReportedFaults>().emplace(mData->file, line).second) return;
+    Log::Error("{}", line);
 }
 
 Node::Kind Node::Type() const {
