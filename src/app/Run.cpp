@@ -15,6 +15,7 @@
 #include "sdk/Components.h"
 #include "services/Components.h"
 #include "shell/Components.h"
+#include "shell/launch/GameLaunch.h"
 #include "shell/launch/Init.h"
 #include "world/Components.h"
 
@@ -77,6 +78,10 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     for (const Module module : options.modules) SwitchOn(module);
     Init::BeforeSceneLoad();
     Scene::Current().Load("Scene", options.overrides);
+    // A scene cut short can still be read, and then it is a game without its launcher, which would start in silence.
+    if (!Scene::Current().Root().GetInChildren<K417Hospital::GameLaunch>(Inactive::Include)) {
+        Log::Error("{} has no GameLaunch, so there is no game to start", Scene::Current().FileName());
+    }
     return runtime;
 }
 

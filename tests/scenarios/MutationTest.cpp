@@ -125,9 +125,10 @@ struct MutatedContent : Trial {
         return mutated.find(key, end - 1) == std::string::npos;
     }
 
-    /// The world's template, and the templates that its root stands on, as "Hospital/Props/Site.yaml".
+    /// The scene, which holds the world's slot; the world's template, and the templates that its root stands on, as
+    /// "Hospital/Props/Site.yaml".
     std::vector<std::string> WorldTemplates(int world) const {
-        std::vector<std::string> files{WorldTemplate(world)};
+        std::vector<std::string> files{"Scene.yaml", WorldTemplate(world)};
         static const std::regex kBase(R"((^|\n)include: *([\w./-]+))");
         std::smatch base;
         while (files.size() < 8 && fs::is_regular_file(content.Path() / files.back())) {

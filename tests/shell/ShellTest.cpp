@@ -98,6 +98,14 @@ TEST(Launch, WithTheOtherManagersSwitchedOffTheSchedulerStandsStill) {
     EXPECT_TRUE(call->IsTriggered);
 }
 
+/// A scene cut short is still a scene, but it has no game in it.
+TEST(Launch, ASceneWithoutItsLauncherSaysSo) {
+    Game game({.files = {{"Scene.yaml", "# The one scene.\nchildren:\n  - name: CameraRig\n"}}});
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Scene.yaml has no GameLaunch, so there is no game to start"));
+    EXPECT_FALSE(game.IsPlayable());
+}
+
 TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
     Game game({.files = {{"Hospital/Refdata/Factory.tsv", ""}}});
     EXPECT_THAT(game.log.TakeErrors(), Contains("The game cannot start: Hospital/Refdata/Factory.tsv lists no world"));

@@ -45,6 +45,7 @@ Scene::Scene() : mRoot(new SceneObject("")) {
 void Scene::Load(std::string_view path, std::span<const std::string> overrides) {
     const auto scene = Resources::Load<Template>(path);
     if (!scene) throw ContentError(fmt::format("there is no scene file {}{}", path, Template::kExtension));
+    mFileName = scene->FileName();
     const auto copy = scene->Root().Copy();
     for (const std::string& assignment : overrides) Override(*copy, assignment);
 

@@ -23,6 +23,8 @@ public:
 
     /// The nameless object above the top of the scene: the place to search from.
     SceneObject& Root() const { return *mRoot; }
+    /// The file that was loaded last, for messages: "Scene.yaml".
+    const std::string& FileName() const { return mFileName; }
     int ObjectCount() const;
 
 private:
@@ -39,6 +41,7 @@ private:
     static void Remove(Component& component);
 
     std::unique_ptr<SceneObject> mRoot;
+    std::string mFileName;
     std::vector<Handle<Component>> mUnstarted;
     std::vector<Handle<Component>> mUpdating;
     std::vector<Handle<SceneObject>> mDoomedObjects;

@@ -1,6 +1,7 @@
 #include "world/view/GameViewMgr.h"
 
 #include "data/ProjectFolder.h"
+#include "engine/scene/Scene.h"
 #include "framework/ObjectPool.h"
 #include "framework/Send.h"
 #include "shell/DataMgr.h"
@@ -76,7 +77,8 @@ Factory* GameViewMgr::GetAndCreateFactory(const FactoryInfo& info) {
 
     const int index = RefFactory::Loop2RealFacID(info.mRefFactoryID()) - 1;
     if (index >= Object().ChildCount()) {
-        Log::Error("{} has no slot for world {}", Object().Name(), info.mRefFactoryID());
+        Log::Error("{}: {} has no slot for world {}", Scene::Current().FileName(), Object().Path(),
+                   info.mRefFactoryID());
         return nullptr;
     }
     SceneObject& slot = Object().Child(index);
