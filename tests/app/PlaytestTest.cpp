@@ -79,6 +79,7 @@ TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
     } cases[] = {
         {"", "wait 1\njump", 1, "line 2: there is no command jump"},
         {"", "wait soon", 1, "not a usable number"},
+        {"", "language English", 1, "line 1: the game has not started"},
         {"", "tap", 1, "tap TARGET or tap X Y"},
         {"", "wait 1\ntap SettingsArtWin.mBtnClose", 1, "there is no SettingsArtWin"},
         {"", "wait 1\nshow CoinArtWin.mTxtCoins", 1, "no field mTxtCoins"},

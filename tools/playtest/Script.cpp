@@ -89,6 +89,8 @@ private:
     void Shot(Words words) { mDriver.Shot(words[0]); }
 
     void Language(Words words) {
+        // The setting is read from the save as the game starts.
+        if (!mDriver.IsPlayable()) throw Failure("the game has not started");
         if (std::ranges::count(Localization::Languages(), words[0]) == 0) {
             throw Failure(fmt::format("the languages are {}", fmt::join(Localization::Languages(), ", ")));
         }
