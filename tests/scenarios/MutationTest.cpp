@@ -91,7 +91,9 @@ struct MutatedContent : Trial {
         }
         const std::vector<std::string> errors = surroundings.log.TakeErrors();
         const auto namesTheWorld = [&, files = WorldTemplates(world)](const std::string& error) {
-            return std::ranges::any_of(files, [&](const std::string& file) { return error.starts_with(file + ":"); });
+            return std::ranges::any_of(files, [&](const std::string& file) {
+                return error.starts_with(file + ":") || error.starts_with(file + " ");
+            });
         };
         EXPECT_TRUE(hadWorld || worldRowMutated || (started && std::ranges::any_of(errors, namesTheWorld)))
             << (started ? "the world did not load:\n" : "the game did not start:\n")

@@ -169,8 +169,11 @@ void FactoryInfo::Resume() {
         return;
     }
     Open();
-    // Unreadable coins count as the default, which may not open a first department.
-    if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(CoinReserve());
+    // A world with nothing open that cannot pay for its first department would never earn. Unreadable coins count as
+    // the default, which may not; and a save edited by hand may hold fewer coins than the price.
+    const double reserve = CoinReserve();
+    if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(reserve);
+    if (IncomeBasePerSec() <= 0 && mCoins.mNum() < reserve) mCoins.AddMoney(reserve - mCoins.mNum());
 }
 
 /// Adds whatever is missing for earning: staff, patients, the departments before an open one, and a station in each.

@@ -363,6 +363,25 @@ std::string People() {
     return fmt::format("{}", fmt::join(people, ", "));
 }
 
+/// Coins edited in as a number, or as text, that cannot pay for the first department of a world with nothing open.
+TEST(DamagedSave, AWorldWithNothingOpenCanAlwaysOpenItsFirstDepartment) {
+    for (const engine::PrefValue& coins :
+         {engine::PrefValue{0.5}, engine::PrefValue{std::int64_t{0}}, engine::PrefValue{std::string("1")},
+          engine::PrefValue{std::string("abc")}}) {
+        SCOPED_TRACE(std::visit([](const auto& value) { return fmt::to_string(value); }, coins));
+        Game game({.save = {{"Fac_1_Unlocked", 1},
+                            {"Fac_1_Coin", coins},
+                            {"Fac_1_RobotIDs", "1,2,3"},
+                            {"Fac_1_Robot_1_Type", "Cashier"},
+                            {"Fac_1_Robot_1_Unlocked", 1},
+                            {"Fac_1_Robot_2_Unlocked", 1},
+                            {"Fac_1_Robot_3_Unlocked", 1}}});
+        game.Tap("ProducerBlock");
+        game.Tap("ZumBlockLockArtView.mUnlockedBtn");
+        EXPECT_TRUE(World().BlockOfType(K417Hospital::ProducerType::A).mIsUnlocked());
+    }
+}
+
 TEST(DamagedSave, AFullWorldOfOneKindHandsItsNewestToTheOtherAndStaysFull) {
     struct Case {
         const char* everyone;
