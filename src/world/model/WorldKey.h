@@ -31,8 +31,10 @@ inline void MendUpgradeLevel(Veltrix::IntCfgKey& key) {
     KeepWithin(key, 0, 64);
 }
 
+/// Play only multiplies a price by whole factors of at least 1, so a smaller multiplier comes of a damaged save, and
+/// would leave a world that earns next to nothing for good.
 inline void MendMultiplier(Veltrix::FloatCfgKey& key) {
-    if (!std::isfinite(key.Val()) || key.Val() <= 0) key.SetVal(1);
+    if (!std::isfinite(key.Val()) || !(key.Val() >= 1)) key.SetVal(1);
 }
 
 }  // namespace K417Hospital::WorldKey

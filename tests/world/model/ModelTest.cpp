@@ -285,6 +285,7 @@ TEST(DamagedSave, StillStartsAndPlays) {
         {{{"Fac_CurFacID", 3}, {"mKeyIsFirstUnlockWorldE", 1}, {"mKeyNewUnlockCost", "NaN"}}, 3, 1, ""},
         {{started, {"Fac_1_Coin", "NaN"}, {"Fac_1_ProducerBlock_A_LV", 0}, {"Fac_1_PriceVal", -2.0}}, 1, 1, ""},
         {{started, {"Fac_1_Coin", "plenty"}}, 1, 1, ""},
+        {{started, {"Fac_1_PriceVal", 1e-44}, {"Fac_1_ProducerBlock_A_PriceVal", 0.5}}, 1, 1, ""},
         {{started, {"Fac_1_Coin", "-40"}, {"Fac_1_RobotIDs", "1,1,7"}, {"Fac_1_ProducerIDs", "9"}}, 1, 1, "a0"},
         {{started, open, {"Fac_1_ProducerBlock_A_LV", 9999}, {"Fac_1_ProducerBlock_A_SpeedLV", 9999}}, 1, 25, "a0"},
         {{started,
