@@ -318,8 +318,14 @@ with: {type: System}
 FlashTxtArtWin: {mTxtParent: Words, mTxt: Words}
 children:
   - {name: Words, Label: {}}
-  - {include: Kit/IconButton, WindowOpener: {window: SettingsWindow}})"}}});
+  - {include: Kit/IconButton, WindowOpener: {window: SettingsWindow}}
+  - {include: Kit/IconButton, name: Wrong, position: [0, -150, 0], WindowOpener: {window: SetingsWindow}})"}}});
     game.Open("FlashTxtWindow");
+    // A name that is no window is told once, with the file that gives it.
+    for (int tap = 0; tap < 2; ++tap) game.Tap("WindowOpener[2]");
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                           testing::StartsWith("ui/Win_FlashTxtWindow.yaml: "),
+                                           testing::EndsWith("/Wrong opens SetingsWindow, which is no window"))));
     game.Tap("WindowOpener");
     EXPECT_TRUE(game.IsOpen("SettingsWindow"));
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "shell/events/ShellEvents.h"
 #include "shell/ui/BaseWindow.h"
@@ -42,6 +43,15 @@ BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
     if (window) return *window;
     const std::string& failure = FindCached(windowClass.name)->failure;
     throw std::runtime_error(failure.empty() ? fmt::format("the window {} is gone", windowClass.name) : failure);
+}
+
+std::string WindowMgr::FileOf(const SceneObject& object) const {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        for (const CachedWin& cached : mCachedWins) {
+            if (cached.window && &cached.window->Object() == at) return cached.fileName;
+        }
+    }
+    return Scene::Current().FileName();
 }
 
 void WindowMgr::OpenWindow(const ComponentClass& windowClass) {

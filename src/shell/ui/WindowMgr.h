@@ -50,6 +50,9 @@ public:
     const std::vector<std::string>& OpenWinNames() const { return mOpenWinNames; }
     int mOpenedWinNum() const { return static_cast<int>(mOpenWinNames.size()); }
 
+    /// The file of the template of the window that holds `object`, or else of the scene: for messages.
+    std::string FileOf(const engine::SceneObject& object) const;
+
     /// Forgets every window; their objects stay in the scene.
     void Clear();
 

@@ -11,5 +11,7 @@ void WindowOpener::Awake() {
 }
 
 void WindowOpener::Open() const {
-    if (!WindowMgr::Instance().OpenWindow(mWindow)) Log::Error("{}: {} is no window", Object().Path(), mWindow);
+    if (WindowMgr::Instance().OpenWindow(mWindow)) return;
+    Log::ErrorOnce(fmt::format("{}: {} opens {}, which is no window", WindowMgr::Instance().FileOf(Object()),
+                               Object().Path(), mWindow));
 }
