@@ -146,8 +146,10 @@ struct MutatedContent : Trial {
     bool NamesAFile(const std::string& line) const {
         // Each open of a window whose fault was told says so again, by the window's name; a table's message of a
         // name that is no member is followed by one that names the row; what fails in play, and is caught where the
-        // engine calls it, names the component that failed, once.
-        for (const std::string_view named : {"open window fail window is null ", "字段名", "Exception in "}) {
+        // engine calls it, names the component that failed, once; a second of a scene's singletons is named by its
+        // class as it is put away.
+        for (const std::string_view named : {"open window fail window is null ", "字段名", "Exception in ",
+                                             "MVSingletonComponent this", "has instance destory typename:"}) {
             if (line.starts_with(named)) return true;
         }
         const std::string lower = ToLower(line);
