@@ -12,6 +12,8 @@
 class ICoin {
 public:
     virtual CoinBean& mCoinBean() = 0;
+    /// What must stay unspent so that the player can still open a first department.
+    virtual double CoinReserve() const = 0;
 
 protected:
     ~ICoin() = default;
@@ -32,6 +34,10 @@ public:
     CheckResult CanAfford(double coins) {
         return mCoin() >= coins ? CheckResult::DefaultSuccess()
                                 : CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough);
+    }
+    /// For whatever is bought with coins but a world's first department: the coins kept for that are not to be spent.
+    CheckResult CanAffordBesidesReserve(double coins) {
+        return CanAfford(coins + (mICoin ? mICoin->CoinReserve() : 0));
     }
 
     double mDiamond() const { return mGlobalDiamondBean.mNum(); }

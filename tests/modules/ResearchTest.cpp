@@ -2,6 +2,7 @@
 #include "economy/buffs/BufferMgr.h"
 #include "modules/research/UpgradeMgr.h"
 #include "modules/research/UpgradeV2Window.h"
+#include "world/model/FactoryDataMgr.h"
 
 using namespace testing;
 
@@ -40,6 +41,23 @@ TEST(Research, CoinPricesGrowWithLevelAndWorldAndFallWithCostResearch) {
     Game game(WithResearch({{"Fac_CurFacID", 2}, {"Upgrade_2_LV", 5}}));
     EXPECT_THAT(UpgradeMgr::Instance().GetTypeList(UpgradeType::Common, 2), SizeIs(1));
     EXPECT_NEAR(Row(UpgradeType::Common, 0).UpCost(), 1.86e12, 1e6);
+}
+
+/// A world with nothing open earns nothing, so coins spent on research there could leave it unable ever to open a department.
+TEST(Research, CoinLevelsLeaveTheCoinsForTheFirstDepartment) {
+    Game game(WithResearch());
+    using namespace K417Hospital;
+    ProducerBlockInfo& first = FactoryDataMgr::Instance().CurFactoryInfo().BlockOfType(ProducerType::A);
+    UpgradeInfo& price = Row(UpgradeType::Common, 0);
+    const double cost = price.UpCost();
+    Money().AddCoin(cost + first.UnlockCost() - 1 - Money().mCoin());
+    EXPECT_EQ(price.CanUpgrade().mCheckStatus, CheckStatus::Fail_CoinNotEnough);
+    Money().AddCoin(1);
+    EXPECT_TRUE(price.CanUpgrade().mSuccess);
+
+    first.Unlock();
+    Money().AddCoin(cost - Money().mCoin());
+    EXPECT_TRUE(price.CanUpgrade().mSuccess);
 }
 
 TEST(Research, EpicLevelsCostDiamondsAndLengthenTheBoostForGood) {

@@ -74,6 +74,7 @@ TEST_F(Money, AChangeMadeByAThrottledListenerIsAnnouncedToo) {
 TEST_F(Money, AWorldsCoinsTakeThePlaceOfTheGameWideOnes) {
     struct World : ICoin {
         CoinBean& mCoinBean() override { return bean; }
+        double CoinReserve() const override { return 0; }
         CoinBean bean{"Fac_1_Coin", 10};
     } world;
     coins.EnableFacCoin(world);

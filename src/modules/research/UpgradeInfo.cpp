@@ -72,7 +72,7 @@ CheckResult UpgradeInfo::CanUpgrade() const {
     if (IsMax()) return CheckResult::BuildFail(CheckStatus::Fail_MAX);
     CoinMgr& money = CoinMgr::Instance();
     switch (mRefUpgrade.UpgradeType) {
-        case UpgradeType::Common: return money.CanAfford(UpCost());
+        case UpgradeType::Common: return money.CanAffordBesidesReserve(UpCost());
         case UpgradeType::Epic:
             return money.mDiamond() >= UpCost() ? CheckResult::DefaultSuccess()
                                                 : CheckResult::BuildFail(CheckStatus::Fail_DiamondNotEnough);

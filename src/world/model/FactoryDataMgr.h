@@ -32,6 +32,7 @@ public:
     double IncomeBasePerSec() const override { return CurFactoryInfo().IncomeBasePerSec(); }
     double IncomePerSec() const { return CurFactoryInfo().IncomePerSec(); }
     CoinBean& mCoinBean() override { return CurFactoryInfo().mCoinBean(); }
+    double CoinReserve() const override { return CurFactoryInfo().CoinReserve(); }
 
     /// The stored price of the step from the last world back to the first.
     double mNewUnlockCost() const { return mKeyNewUnlockCost.Val(); }

@@ -74,7 +74,7 @@ double MainTaskInfo::Cost() const {
 
 CheckResult MainTaskInfo::CanUp() const {
     if (!CanApply()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
-    return CoinMgr::Instance().CanAfford(Cost() + FactoryDataMgr::Instance().CurFactoryInfo().CoinReserve());
+    return CoinMgr::Instance().CanAffordBesidesReserve(Cost());
 }
 
 void MainTaskInfo::DoAction() {
