@@ -36,8 +36,9 @@ public:
                                 : CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough);
     }
     /// For whatever is bought with coins but a world's first department: the coins kept for that are not to be spent.
+    /// What costs nothing takes nothing from them.
     CheckResult CanAffordBesidesReserve(double coins) {
-        return CanAfford(coins + (mICoin ? mICoin->CoinReserve() : 0));
+        return CanAfford(coins > 0 && mICoin ? coins + mICoin->CoinReserve() : coins);
     }
 
     double mDiamond() const { return mGlobalDiamondBean.mNum(); }
