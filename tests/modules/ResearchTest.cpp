@@ -43,7 +43,8 @@ TEST(Research, CoinPricesGrowWithLevelAndWorldAndFallWithCostResearch) {
     EXPECT_NEAR(Row(UpgradeType::Common, 0).UpCost(), 1.86e12, 1e6);
 }
 
-/// A world with nothing open earns nothing, so coins spent on research there could leave it unable ever to open a department.
+/// A world with nothing open earns nothing, so coins spent on research there could leave it unable ever to open a
+/// department.
 TEST(Research, CoinLevelsLeaveTheCoinsForTheFirstDepartment) {
     Game game(WithResearch());
     using namespace K417Hospital;
