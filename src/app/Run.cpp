@@ -59,9 +59,19 @@ void CheckContent(const RunOptions& options) {
 
 std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     CheckContent(options);
+    // The save is opened once the run's log stands, so that what opening it logs is kept there too.
     std::function<std::shared_ptr<PrefsStorage>()> openSave;
+    const auto refusal = std::make_shared<std::optional<std::string>>();
     if (!options.saveFolder.empty()) {
-        openSave = [folder = options.saveFolder] { return std::make_shared<SaveFolder>(folder); };
+        openSave = [folder = options.saveFolder, refusal, told = bool(options.saveRefused)] {
+            try {
+                return std::shared_ptr<PrefsStorage>(std::make_shared<SaveFolder>(folder));
+            } catch (const std::runtime_error& failure) {
+                if (!told) throw;
+                *refusal = failure.what();
+                return std::shared_ptr<PrefsStorage>();
+            }
+        };
     }
     auto runtime = std::make_unique<Runtime>(RuntimeSetup{
         .contentFolder = options.contentFolder,
@@ -79,8 +89,15 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     Init::BeforeSceneLoad();
     Scene::Current().Load("Scene", options.overrides);
     // A scene cut short can still be read, and then it is a game without its launcher, which would start in silence.
-    if (!Scene::Current().Root().GetInChildren<K417Hospital::GameLaunch>(Inactive::Include)) {
-        Log::Error("{} has no GameLaunch, so there is no game to start", Scene::Current().FileName());
+    auto* launch = Scene::Current().Root().GetInChildren<K417Hospital::GameLaunch>(Inactive::Include);
+    if (!launch) Log::Error("{} has no GameLaunch, so there is no game to start", Scene::Current().FileName());
+    if (*refusal) {
+        options.saveRefused(**refusal);
+        if (launch) {
+            launch->RefuseStart(**refusal);
+        } else {
+            Log::Error("{}", **refusal);
+        }
     }
     return runtime;
 }

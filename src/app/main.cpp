@@ -49,11 +49,14 @@ int main(int argc, char** argv) {
         if (options.saveFolder.empty()) options.saveFolder = DefaultSaveFolder();
         app::CheckContent(options);
 
+        // Started from a desktop, the player would never see standard error: the window says why instead.
+        bool refused = false;
+        options.saveRefused = [&](const std::string&) { refused = true; };
         desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
             options.screen = screen;
             return app::StartRun(options);
         });
-        return EXIT_SUCCESS;
+        return refused ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fputs(Complaint(failure).c_str(), stderr);
         return EXIT_FAILURE;

@@ -29,8 +29,21 @@ std::optional<int> MarkerColumn(const path& screenFolder) {
     return std::nullopt;
 }
 
+/// An X server of its own, whose screen can be read from a file. `display` stays empty when it does not start.
+struct VirtualScreen {
+    VirtualScreen() {
+        if (Eventually([&] { return server.Output().ends_with('\n'); })) {
+            display = fmt::format(":{}", std::stoi(server.Output()));
+        }
+    }
+
+    TempFolder folder;
+    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", folder.Path()}};
+    std::string display;
+};
+
 TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
-    const TempFolder screen, save;
+    const TempFolder save;
     TestContent content;
     content.CopyShipped();
     content.Write("Shipped.yaml", ReadFile(ShippedContent() / "Scene.yaml"));
@@ -38,25 +51,40 @@ TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
 include: Shipped
 children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
 
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", screen.Path()});
-    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
-    const std::string display = fmt::format(":{}", std::stoi(server.Output()));
+    const VirtualScreen screen;
+    const std::string& display = screen.display;
+    ASSERT_FALSE(display.empty()) << screen.server.Errors();
     // SDL leaks in D-Bus, and so does the GL driver, which is unloaded too early for a suppression to name it.
     Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--content", content.Path(),
                   "--save-dir", save.Path()},
                  display);
 
     std::optional<int> before;
-    ASSERT_TRUE(Eventually([&] { return (before = MarkerColumn(screen.Path())).has_value(); })) << game.Errors();
+    ASSERT_TRUE(Eventually([&] { return (before = MarkerColumn(screen.folder.Path())).has_value(); })) << game.Errors();
     Process mouse({"xdotool", "mousemove", "260", "480",       "mousedown", "1",   "sleep", "0.3", "mousemove", "300",
                    "480",     "sleep",     "0.3", "mousemove", "340",       "480", "sleep", "0.3", "mouseup",   "1"},
                   display);
     ASSERT_EQ(mouse.Wait(), 0) << mouse.Errors();
-    EXPECT_TRUE(Eventually([&] { return MarkerColumn(screen.Path()) > *before + 10; }));
+    EXPECT_TRUE(Eventually([&] { return MarkerColumn(screen.folder.Path()) > *before + 10; }));
 
     EXPECT_EQ(game.Terminate(), 0);
     EXPECT_EQ(game.Errors(), "");
     EXPECT_TRUE(SaveFolder(save.Path()).Load().contains("Global_LastTime")) << "the leaving time is saved on quitting";
+}
+
+/// Started from a desktop, the player sees no standard error: the window says why, stays until it is closed, and the
+/// game ends in failure.
+TEST(RealWindow, ASaveFolderThatCannotBeUsedIsToldInTheWindow) {
+    const TempFolder save;
+    const SaveFolder other(save.Path());
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.display.empty()) << screen.server.Errors();
+    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--save-dir", save.Path()},
+                 screen.display);
+    const std::string reason = "The game cannot start: cannot use the save folder " + save.Path().string() +
+                               ": another game is already running on it";
+    ASSERT_TRUE(Eventually([&] { return game.Errors().find(reason) != std::string::npos; })) << game.Errors();
+    EXPECT_EQ(game.Terminate(), 1);
 }
 
 TEST(RealWindow, WithNoDisplayTheGameSaysSoAndLeavesTheSaveAlone) {

@@ -269,6 +269,38 @@ TEST(Disk, TheGameSaysWhyItCannotStartOnAFolderThatCannotBeWritten) {
     EXPECT_THAT(game.Errors(), HasSubstr("cannot use the save folder " + folder.Path().string()));
 }
 
+/// The player's game, which may have been started from a desktop, says it in its window, and starts nothing there.
+TEST(Disk, TheSplashSaysWhyTheFolderCannotBeUsedAndNothingIsPlayedOrWritten) {
+    GameSurroundings surroundings;
+    playtest::Options options = surroundings.Prepare({.save = {{"Global_Diamond", "7"}}});
+    std::vector<std::string> told;
+    options.run.saveRefused = [&](const std::string& reason) { told.push_back(reason); };
+    const fs::path& folder = surroundings.saveFolder.Path();
+    const std::string reason =
+        "cannot use the save folder " + folder.string() + ": prefs.draft.sqlite: unable to open database file";
+    const auto files = [&] {
+        std::map<fs::path, std::string> bytes;
+        for (const auto& file : fs::directory_iterator(folder)) bytes[file.path().filename()] = ReadFile(file);
+        return bytes;
+    };
+    const auto before = files();
+
+    {
+        std::optional<ReadOnlyDisk> disk(folder);
+        playtest::Driver game(options);
+        game.Wait(2s);
+        EXPECT_THAT(told, testing::ElementsAre(reason));
+        EXPECT_THAT(surroundings.log.TakeErrors(), testing::ElementsAre("The game cannot start: " + reason));
+        EXPECT_THAT(game.Windows(), testing::ElementsAre("LoadingWindow"));
+        EXPECT_EQ(game.Show("LoadingArtWin.mTxtReason").text, reason);
+        // Were it to play on, in memory, what it played would be lost; were it to save, it could overwrite the save.
+        disk.reset();
+        game.Wait(130s);
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_THAT(surroundings.log.TakeErrors(), IsEmpty());
+}
+
 TEST(SecondGame, SaysSoAndTouchesNothing) {
     const Game first;
     const auto files = [&] {

@@ -182,6 +182,7 @@ Routine Launch<T>::RunClient() {
         RegisterResUsed();
         RegisterWindows(mUITemplates);
         WindowMgr::Instance().OpenWindow<LoadingWindow>();
+        if (mRefusal) throw std::runtime_error(*mRefusal);
         co_await LoadTables();
         InitLogic();
     } catch (const std::exception& failure) {

@@ -32,6 +32,8 @@ public:
     void SaveData() const;
     /// Start-up has finished.
     bool Inited() const { return inited; }
+    /// The game is not to start, for this reason, which the splash gives instead. Only before the first frame.
+    void RefuseStart(std::string reason) { mRefusal = std::move(reason); }
 
     std::string mProjectShortName;
     std::vector<engine::Asset<engine::Template>> mUITemplates;
@@ -72,4 +74,5 @@ private:
     void CheckVersion();
 
     bool inited = false;
+    std::optional<std::string> mRefusal;
 };
