@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Template.h"
 #include "framework/Singleton.h"
 
@@ -24,6 +26,12 @@ public:
     engine::SceneObject* Get(std::string_view path, std::string_view templateName,
                              engine::SceneObject* parent = nullptr, bool isResetPos = false);
 
+    /// As `Get`, for an instance that must hold a `T`. One that lacks it is logged the first time, by its template's
+    /// file, and the pool takes it back, so that asking again makes nothing more.
+    template <class T>
+    T* GetWith(std::string_view path, std::string_view templateName, engine::SceneObject* parent = nullptr,
+               bool isResetPos = false);
+
     engine::SceneObject& Recycle(engine::SceneObject& instance, bool isResetParent = true);
 
     /// Null before `Init`.
@@ -41,6 +49,18 @@ private:
     std::map<std::string, engine::Asset<engine::Template>, std::less<>> mTemplates;
     engine::Handle<engine::SceneObject> mPoolTrans;
 };
+
+template <class T>
+T* ObjectPool::GetWith(std::string_view path, std::string_view templateName, engine::SceneObject* parent,
+                       bool isResetPos) {
+    engine::SceneObject* instance = Get(path, templateName, parent, isResetPos);
+    if (!instance) return nullptr;
+    if (T* found = instance->Get<T>()) return found;
+    engine::Log::ErrorOnce(
+        fmt::format("{}/{}{} has no {}", path, templateName, engine::Template::kExtension, engine::TypeName<T>()));
+    Recycle(*instance);
+    return nullptr;
+}
 
 /// Hands a pooled effect back after a delay.
 class DelayClearModel : public engine::Component {

@@ -43,17 +43,10 @@ private:
     float mLowest = 0;
 };
 
-/// From the pool, at its parent's origin. Null when the template is missing, which the pool logs, or lacks a `T`,
-/// which is logged the first time: the pool takes the instance back, so that asking again makes nothing more.
+/// From the pool, at its parent's origin. Null when the template is missing or lacks a `T`, which the pool logs.
 template <class T>
 T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
-    const std::string path = ProjectFolder::ResPath(folder);
-    SceneObject* object = ObjectPool::Instance().Get(path, name, &parent, true);
-    if (!object) return nullptr;
-    if (T* found = object->Get<T>()) return found;
-    Log::ErrorOnce(fmt::format("{}/{}{} has no {}", path, name, Template::kExtension, TypeName<T>()));
-    ObjectPool::Instance().Recycle(*object);
-    return nullptr;
+    return ObjectPool::Instance().GetWith<T>(ProjectFolder::ResPath(folder), name, &parent, true);
 }
 
 /// One object's part of the frame. A failure is logged once and costs that object alone, so the rest of the world

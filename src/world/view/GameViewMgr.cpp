@@ -83,15 +83,19 @@ Factory* GameViewMgr::GetAndCreateFactory(const FactoryInfo& info) {
     }
     SceneObject& slot = Object().Child(index);
     const bool pooled = slot.ChildCount() == 0;
-    SceneObject* world = pooled ? ObjectPool::Instance().Get(ProjectFolder::ResPath("Factory"),
-                                                             info.mRefFactory().TemplateName, &slot, true)
-                                : &slot.Child(0);
-    if (!world) return nullptr;
+    // A world that cannot be shown costs its view alone: the game goes on, and the world's model with it.
+    Factory* view = nullptr;
+    if (pooled) {
+        view = ObjectPool::Instance().GetWith<Factory>(ProjectFolder::ResPath("Factory"),
+                                                       info.mRefFactory().TemplateName, &slot, true);
+    } else if (!(view = slot.Child(0).Get<Factory>())) {
+        Log::ErrorOnce(fmt::format("{}: {} has no Factory", Scene::Current().FileName(), slot.Child(0).Path()));
+    }
+    if (!view) return nullptr;
 
-    world->SetActive(true);
-    auto& view = world->Require<Factory>();
-    view.mEnableRecylce = pooled;
-    return &view;
+    view->Object().SetActive(true);
+    view->mEnableRecylce = pooled;
+    return view;
 }
 
 void GameViewMgr::OnFactoryChange() {

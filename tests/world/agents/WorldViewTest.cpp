@@ -433,10 +433,16 @@ TEST(MovingOn, BindingTheSameWorldAgainDoublesNobodyAndCutsNoTreatmentShort) {
     EXPECT_NEAR(game.Until([&] { return game.Coins() == 405; }), kWardSecs - 2, 0.1);
 }
 
+/// Each is lost, or is no more than an empty object: the world without its view is one such.
 TEST(MissingTemplates, AreLoggedAndSkipped) {
-    for (const std::string name : {"Factory/Clinic", "Producer/Cot", "Agent/Customer", "Agent/Cashier", "Car/Car_1"}) {
+    const std::pair<std::string, std::string> templates[] = {
+        {"Factory/Clinic", ""}, {"Factory/Clinic", "{}"}, {"Producer/Cot", ""},
+        {"Agent/Customer", ""}, {"Agent/Cashier", ""},    {"Car/Car_1", ""},
+    };
+    for (const auto& [name, text] : templates) {
+        SCOPED_TRACE(name + ": " + text);
         GameSetup setup = Clinic();
-        setup.files.emplace_back("Hospital/" + name + ".yaml", "");
+        setup.files.emplace_back("Hospital/" + name + ".yaml", text);
         WorldGame game(setup);
         game.OpenDepartment(A);
         game.Tap(Vec2(270, 250));
