@@ -8,11 +8,13 @@
 
 namespace engine {
 
+using std::chrono::days;
+
 Prefs& Prefs::Current() {
     return RunLocal<Prefs>();
 }
 
-Prefs::Prefs() {
+Prefs::Prefs() : mSavedAt(Time::WallClock()) {
     if (const auto& open = Runtime::Current().Setup().prefsStorage) mStorage = open();
     if (mStorage) mValues = mStorage->Load();
 }
@@ -62,10 +64,24 @@ void Prefs::Flush() {
         mStorage->Commit(mValues);
         mChanged = false;
         mFlushFailure.reset();
+        mSavedAt = Time::WallClock();
     } catch (const std::exception& failure) {
-        Log::Error("The game could not be saved, and will try again: {}", failure.what());
+        const auto* known = dynamic_cast<const SaveError*>(&failure);
+        mFlushFailureCause = known ? known->cause : SaveFailure::Unwritable;
         mFlushFailure = failure.what();
+        // Nothing tries again once the game quits: that is told once, by `FlushAtQuit`.
+        if (!Runtime::Current().HasQuit())
+            Log::Error("The game could not be saved, and will try again: {}", failure.what());
     }
+}
+
+void Prefs::FlushAtQuit() {
+    Flush();
+    if (!mFlushFailure) return;
+    const std::chrono::hh_mm_ss since(std::chrono::floor<std::chrono::seconds>(mSavedAt - floor<days>(mSavedAt)));
+    Log::Error("The game quits unsaved: what was played since {:02}:{:02}:{:02} could not be saved in {}: {}",
+               since.hours().count(), since.minutes().count(), since.seconds().count(),
+               Runtime::Current().Setup().saveFolder.string(), *mFlushFailure);
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {

@@ -4,9 +4,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -15,6 +18,16 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 /// What became of a save that was found damaged at the start. The player should be told.
 enum class SaveRecovery { NotNeeded, FromSpare, StartedAfresh };
+
+/// Why a save failed, as far as it tells the player what to do about it.
+enum class SaveFailure { Unwritable, FolderGone, SaveIsAFolder, FolderTaken };
+
+/// A commit that failed for a cause that the player can be told of.
+struct SaveError : std::runtime_error {
+    SaveError(SaveFailure cause, const std::string& reason) : std::runtime_error(reason), cause(cause) {}
+
+    SaveFailure cause;
+};
 
 /// Where preferences outlive a run.
 class PrefsStorage {
@@ -53,9 +66,14 @@ public:
 
     /// A failure is logged and loses nothing: the next flush carries the changes.
     void Flush();
+    /// The last chance: a failure says what is lost, and stays in `FlushFailure`.
+    void FlushAtQuit();
     /// Why the latest flush failed, until one succeeds. The player should be told.
     const std::optional<std::string>& FlushFailure() const { return mFlushFailure; }
+    SaveFailure FlushFailureCause() const { return mFlushFailureCause; }
 
+    /// False when nothing outlives the run, as when the save folder was refused: then nothing may be written there.
+    bool IsKept() const { return mStorage != nullptr; }
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
 
 private:
@@ -65,6 +83,8 @@ private:
     PrefMap mValues;
     bool mChanged = false;
     std::optional<std::string> mFlushFailure;
+    SaveFailure mFlushFailureCause = SaveFailure::Unwritable;
+    LocalTime mSavedAt;  ///< Of the wall clock: what was played since then is not on the disk yet.
 };
 
 }  // namespace engine
