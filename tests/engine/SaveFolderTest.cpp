@@ -92,11 +92,13 @@ TEST_F(SaveFolderTest, ASecondGameAndAnUnusableFolderAreRefused) {
 }
 
 TEST_F(SaveFolderTest, ARunThatCannotOpenItsSaveLeavesRoomForTheNext) {
-    const SaveFolder first(folder.Path());
+    std::optional<SaveFolder> first(folder.Path());
+    first->Commit(sample);
     const auto open = [&] { return std::make_shared<SaveFolder>(folder.Path()); };
     using testing::ThrowsMessage;
     EXPECT_THAT([&] { Runtime{{.prefsStorage = open}}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another game is already running")));
-    const Runtime next({});
-    EXPECT_FALSE(Prefs::Current().Has("int"));
+    first.reset();
+    const Runtime next({.prefsStorage = open});
+    EXPECT_EQ(Prefs::Current().FindInt("int"), -3);
 }
