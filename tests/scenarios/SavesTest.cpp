@@ -40,6 +40,8 @@ public:
         if (!mStream.is_open()) mStream.open(mFile);
         mStream << commands << std::flush;
     }
+    /// The end of the script, and so a normal quit.
+    void End() { mStream.close(); }
 
 private:
     fs::path mFile;
@@ -285,6 +287,37 @@ TEST(Disk, TheNoticeSaysWhatIsInTheWayAndGoesOnceASaveSucceedsInAnyLanguage) {
         game.Reopen();
         EXPECT_FALSE(game.IsOpen("HintWindow"));
     }
+}
+
+/// Nothing will try again: what is lost is told once, with where it was to go, and playtest ends in failure.
+TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
+    Game game({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = game.saveFolder.Path();
+    game.Away(0s);
+    game.Wait(30s);
+    {
+        const ReadOnlyDisk disk(folder);
+        EXPECT_THAT([&] { game.Quit(); }, testing::ThrowsMessage<playtest::Failure>(
+                                              "the game could not be saved as it quit: prefs.draft.sqlite: unable to "
+                                              "open database file"));
+    }
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("The game quits unsaved: what was played since 12:00:00 could not be saved in " +
+                                     folder.string() + ": prefs.draft.sqlite: unable to open database file"));
+
+    const TempFolder pipes;
+    ScriptPipe script(pipes.Path() / "script");
+    Process playtest({BuiltProgram("playtest"), "--save-dir", folder, pipes.Path() / "script"});
+    script.Write("wait 1\npref Global_PlaySecs\n");
+    ASSERT_TRUE(Eventually([&] { return playtest.Output() != ""; }, 10ms)) << playtest.Errors();
+    fs::rename(folder, Away(folder));
+    script.End();
+    EXPECT_EQ(playtest.Wait(), 1);
+    EXPECT_THAT(playtest.Errors(), AllOf(HasSubstr(fmt::format("playtest: the game could not be saved as it quit: the "
+                                                               "folder {} is gone\n",
+                                                               folder.string())),
+                                         Not(HasSubstr("will try again"))));
+    fs::rename(Away(folder), folder);
 }
 
 /// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one.
