@@ -158,16 +158,16 @@ void DataMgr::SaveData() {
 /// whatever language it was shown.
 void DataMgr::TellOfFailedSave() {
     constexpr double kTellAgainAfter = 60;  // Seconds.
-    auto* hint = HintWindow::Find();
     if (!Prefs::Current().FlushFailure()) {
-        if (auto told = std::exchange(mToldOfFailedSave, std::nullopt); told && hint) hint->CloseHint(told->text);
+        const auto told = std::exchange(mToldOfFailedSave, std::nullopt);
+        if (auto* hint = told ? HintWindow::Find() : nullptr) hint->CloseHint(told->text);
         return;
     }
     if (mToldOfFailedSave && Time::UnscaledNow() - mToldOfFailedSave->at < kTellAgainAfter) return;
     const std::string text = Util::Format(Translate(FailedSaveTerm(Prefs::Current().FlushFailureCause())),
                                           Runtime::Current().Setup().saveFolder.string());
     mToldOfFailedSave = {text, Time::UnscaledNow()};
-    if (hint) hint->ShowHint(text, Vec2(0));
+    if (auto* hint = HintWindow::Find()) hint->ShowHint(text, Vec2(0));
 }
 
 int DataMgr::NewItemID() {
