@@ -20,15 +20,7 @@ Prefs::Prefs() : mSavedAt(Time::WallClock()) {
 }
 
 std::optional<int> Prefs::FindInt(std::string_view key) const {
-    const PrefValue* value = Find(key);
-    if (const auto* whole = std::get_if<std::int64_t>(value)) {
-        return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
-    }
-    const auto* real = std::get_if<double>(value);
-    constexpr double kBound = -double{std::numeric_limits<int>::min()};
-    // NaN fails every comparison.
-    if (!real || *real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
-    return static_cast<int>(*real);
+    return ExactInteger<int>(Find(key));
 }
 
 std::optional<float> Prefs::FindFloat(std::string_view key) const {
