@@ -339,6 +339,11 @@ TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
     EXPECT_THAT(first.log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("another game is already running"))));
     EXPECT_EQ(SaveFiles(folder), seconds);
     EXPECT_EQ(second.Kill(), -1);
+
+    // Once the other game is gone, the new folder is this game's.
+    first.Wait(61s);
+    EXPECT_FALSE(first.IsOpen("HintWindow"));
+    EXPECT_NE(SaveFiles(folder), seconds);
 }
 
 /// An empty folder, one that holds a save, and one whose save is damaged and has a spare: each is refused with the
@@ -475,8 +480,10 @@ TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
     }
 }
 
+/// Not even what an editor left beside the save, which only the game that holds the folder may remove.
 TEST(SecondGame, SaysSoAndTouchesNothing) {
     const Game first;
+    WriteFile(first.saveFolder.Path() / "prefs.sqlite-journal", "left by a killed editor");
     const auto files = [&] {
         std::map<fs::path, fs::file_time_type> written;
         for (const auto& file : fs::directory_iterator(first.saveFolder.Path())) written[file] = file.last_write_time();
