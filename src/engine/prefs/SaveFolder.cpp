@@ -28,7 +28,7 @@ fs::path Companion(const fs::path& file, const char* suffix) {
     return fs::path(file.string() + suffix);
 }
 
-/// Another program's, or what a damaged save leaves: SQLite could neither read nor replace it.
+/// Neither SQLite, which cannot open it, nor a rename, which cannot replace it, would say what is wrong.
 void RefuseAFolderInPlaceOf(const fs::path& file) {
     if (fs::is_directory(file)) {
         throw SaveError(SaveFailure::SaveIsAFolder,
@@ -155,7 +155,8 @@ void SaveFolder::Replace(const char* name, const PrefMap& values) const {
     const fs::path file = mFolder / name;
     RefuseAFolderInPlaceOf(file);
     WriteDraft(values);
-    // Before the new file has the name, so that nothing of the old one is ever replayed onto it.
+    // Before the new file has the name, so that nothing of the old one is ever replayed onto it. A kill in between
+    // costs only what the other program was writing: the old file may then be found damaged, and the spare is used.
     for (const char* suffix : kCompanions) fs::remove(Companion(file, suffix));
     fs::rename(mFolder / kDraft, file);
     fsync(mLockedFolder->Number());
