@@ -37,6 +37,15 @@ std::optional<int> MarkerColumn(const path& screenFolder) {
     return std::nullopt;
 }
 
+/// The shipped content, with a magenta box in the world which shows once the loading splash is gone.
+void PutAMarkerInTheWorld(TestContent& content) {
+    content.CopyShipped();
+    content.Write("Shipped.yaml", ReadFile(ShippedContent() / "Scene.yaml"));
+    content.Write("Scene.yaml", R"(
+include: Shipped
+children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
+}
+
 /// An X server of its own, whose screen can be read from a file. `display` stays empty when it does not start.
 struct VirtualScreen {
     VirtualScreen() {
@@ -53,12 +62,7 @@ struct VirtualScreen {
 TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
     const TempFolder save;
     TestContent content;
-    content.CopyShipped();
-    content.Write("Shipped.yaml", ReadFile(ShippedContent() / "Scene.yaml"));
-    content.Write("Scene.yaml", R"(
-include: Shipped
-children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
-
+    PutAMarkerInTheWorld(content);
     const VirtualScreen screen;
     const std::string& display = screen.display;
     ASSERT_FALSE(display.empty()) << screen.server.Errors();
@@ -104,14 +108,18 @@ TEST(RealWindow, ASaveFolderThatCannotBeUsedIsToldInTheWindow) {
     EXPECT_TRUE(FilesIn(save.Path()) == before) << "the refused game wrote into the folder";
 }
 
-/// A save that fails at quit, here since the folder has gone, is not kept quiet.
+/// A save that fails at quit, here since the folder has gone, is not kept quiet. Once the game has started, quitting
+/// always has something to save: the time of leaving.
 TEST(RealWindow, ASaveThatFailsAtQuitEndsInFailure) {
     const TempFolder save;
+    TestContent content;
+    PutAMarkerInTheWorld(content);
     const VirtualScreen screen;
     ASSERT_FALSE(screen.display.empty()) << screen.server.Errors();
-    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--save-dir", save.Path()},
+    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--content", content.Path(),
+                  "--save-dir", save.Path()},
                  screen.display);
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(save.Path() / "prefs.spare.sqlite"); }));
+    ASSERT_TRUE(Eventually([&] { return MarkerColumn(screen.folder.Path()).has_value(); })) << game.Errors();
     std::filesystem::rename(save.Path(), save.Path().string() + "-away");
     EXPECT_EQ(game.Terminate(), 1);
     EXPECT_THAT(game.Errors(), testing::HasSubstr("could not be saved in " + save.Path().string() + ": the folder " +
