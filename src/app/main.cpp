@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "app/Run.h"
 #include "desktop/Host.h"
 
@@ -11,11 +12,6 @@ constexpr int kBadOptions = 2;
 
 std::string Complaint(const std::exception& failure) {
     return fmt::format("bedside: {}\n", failure.what());
-}
-
-/// An empty name would otherwise mean the default folder, without a word.
-std::string NamesAFolder(const std::string& name) {
-    return name.empty() ? "needs the name of a folder" : "";
 }
 
 std::filesystem::path DefaultSaveFolder() {
@@ -38,11 +34,11 @@ int main(int argc, char** argv) {
         commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return Complaint(error); });
         commandLine.add_option("--save-dir", options.saveFolder, "The save's folder; default: $XDG_DATA_HOME/bedside")
             ->type_name("DIR")
-            ->check(NamesAFolder, "DIR");
+            ->check(app::CommandLine::NamesAFolder, "DIR");
         commandLine.add_option("--content", options.contentFolder, "The content folder; default: the shipped content")
             ->type_name("DIR");
         try {
-            commandLine.parse(argc, argv);
+            commandLine.parse(app::CommandLine::Arguments(argc, argv));
         } catch (const CLI::ParseError& error) {
             return commandLine.exit(error) == 0 ? EXIT_SUCCESS : kBadOptions;
         }
@@ -52,11 +48,11 @@ int main(int argc, char** argv) {
         // Started from a desktop, the player would never see standard error: the window says why instead.
         bool refused = false;
         options.saveRefused = [&](const std::string&) { refused = true; };
-        desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
+        const bool saved = desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
             options.screen = screen;
             return app::StartRun(options);
         });
-        return refused ? EXIT_FAILURE : EXIT_SUCCESS;
+        return refused || !saved ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fputs(Complaint(failure).c_str(), stderr);
         return EXIT_FAILURE;

@@ -37,15 +37,8 @@ std::optional<double> DoubleAt(std::string_view key) {
 
 std::optional<std::int64_t> LongAt(std::string_view key) {
     const PrefValue* value = Prefs::Current().Find(key);
-    if (const auto* whole = std::get_if<std::int64_t>(value)) return *whole;
-    // -2^63 <= real < 2^63, and NaN is neither.
-    constexpr double kBound = -static_cast<double>(std::numeric_limits<std::int64_t>::min());
-    if (const auto* real = std::get_if<double>(value)) {
-        if (*real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
-        return static_cast<std::int64_t>(*real);
-    }
     if (const auto* text = std::get_if<std::string>(value)) return Util::ParseLong(*text);
-    return std::nullopt;
+    return ExactInteger<std::int64_t>(value);
 }
 
 /// The stored text; a number stored as such is read as its text.

@@ -14,6 +14,7 @@
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;
@@ -178,7 +179,7 @@ std::optional<Image> WindowIcon(std::string_view icon) {
     }
 }
 
-void Play(const std::string& title, std::string_view icon, const RunStarter& start) {
+bool Play(const std::string& title, std::string_view icon, const RunStarter& start) {
     Window window(title);
     const std::unique_ptr<Runtime> runtime = start(window.Picture().size);
     try {
@@ -189,6 +190,7 @@ void Play(const std::string& title, std::string_view icon, const RunStarter& sta
         throw;
     }
     runtime->Quit();
+    return !Prefs::Current().FlushFailure();
 }
 
 }  // namespace desktop

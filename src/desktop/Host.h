@@ -16,8 +16,8 @@ using RunStarter = std::function<std::unique_ptr<engine::Runtime>(engine::IVec2 
 
 /// Opens a window and plays a run in it, until the window is closed or the process gets SIGINT or SIGTERM.
 /// Out of focus the run is suspended. Throws with one line when there is no display, before the run starts.
-/// `icon` is a sprite of the run's content.
-void Play(const std::string& title, std::string_view icon, const RunStarter& start);
+/// `icon` is a sprite of the run's content. False when what was played could not be saved as the run ended.
+bool Play(const std::string& title, std::string_view icon, const RunStarter& start);
 
 /// The window's picture from the sprite `icon` of the run's content. None when the sprite cannot be drawn, which is
 /// logged: the window then goes without one.

@@ -52,6 +52,17 @@ void RestartAdTrigger() {
     if (AdTriggerMgr::IsEnabled()) AdTriggerMgr::Instance().ResetTrigger();
 }
 
+/// What the player can do about it differs with the cause.
+const char* FailedSaveTerm(SaveFailure cause) {
+    switch (cause) {
+        case SaveFailure::Unwritable: break;
+        case SaveFailure::FolderGone: return "Msg_SaveFailed_FolderGone";
+        case SaveFailure::SaveIsAFolder: return "Msg_SaveFailed_SaveIsAFolder";
+        case SaveFailure::FolderTaken: return "Msg_SaveFailed_FolderTaken";
+    }
+    return "Msg_SaveFailed";
+}
+
 void SendDesignEvent(const std::string& name) {
     services::Use<services::GameAnalytics>().DesignEvent(name);
 }
@@ -143,17 +154,20 @@ void DataMgr::SaveData() {
 }
 
 /// In a bubble that waits for a tap, as a damaged save is told: a toast would be gone before it is read. Told again
-/// at most once a minute, so that it is neither missed nor a nuisance; and once a save succeeds, the bubble goes.
+/// at most once a minute, so that it is neither missed nor a nuisance; and once a save succeeds, the bubble goes, in
+/// whatever language it was shown.
 void DataMgr::TellOfFailedSave() {
     constexpr double kTellAgainAfter = 60;  // Seconds.
-    const std::string text = Util::Format(Translate("Msg_SaveFailed"), Runtime::Current().Setup().saveFolder.string());
     if (!Prefs::Current().FlushFailure()) {
-        if (std::exchange(mToldOfFailedSaveAt, std::nullopt)) HintWindow::Instance().CloseHint(text);
+        const auto told = std::exchange(mToldOfFailedSave, std::nullopt);
+        if (auto* hint = told ? HintWindow::Find() : nullptr) hint->CloseHint(told->text);
         return;
     }
-    if (mToldOfFailedSaveAt && Time::UnscaledNow() - *mToldOfFailedSaveAt < kTellAgainAfter) return;
-    mToldOfFailedSaveAt = Time::UnscaledNow();
-    HintWindow::Instance().ShowHint(text, Vec2(0));
+    if (mToldOfFailedSave && Time::UnscaledNow() - mToldOfFailedSave->at < kTellAgainAfter) return;
+    const std::string text = Util::Format(Translate(FailedSaveTerm(Prefs::Current().FlushFailureCause())),
+                                          Runtime::Current().Setup().saveFolder.string());
+    mToldOfFailedSave = {text, Time::UnscaledNow()};
+    if (auto* hint = HintWindow::Find()) hint->ShowHint(text, Vec2(0));
 }
 
 int DataMgr::NewItemID() {

@@ -132,5 +132,9 @@ private:
     AdPlacement mLastRewardADType;
     int mDynamicID = 0;
     bool mShowBannerCalled = false;
-    std::optional<double> mToldOfFailedSaveAt;  ///< Unscaled seconds.
+    struct Told {
+        std::string text;
+        double at;  ///< Unscaled seconds.
+    };
+    std::optional<Told> mToldOfFailedSave;
 };

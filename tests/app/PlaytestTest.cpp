@@ -71,6 +71,19 @@ TEST(Playtest, TheLogFileHoldsWhatOpeningTheSaveLogs) {
                                       save.Path().string())));
 }
 
+/// Line by line, so that a run that is killed keeps what it logged; and a start that is refused says why there too.
+TEST(Playtest, TheLogFileIsWrittenAsTheGameLogs) {
+    const engine::TempFolder save, log;
+    const fs::path killed = log.Path() / "killed.txt", refused = log.Path() / "refused.txt";
+    RunCommand(fmt::format("(echo 'wait 1'; sleep 8) | timeout -s KILL 6 '{}' --save-dir '{}' --log '{}' -",
+                           BuiltProgram("playtest").string(), save.Path().string(), killed.string()));
+    EXPECT_THAT(ReadFile(killed), HasSubstr("info: Init End\n"));
+
+    EXPECT_EQ(Playtest(fmt::format("--save-dir /dev/null/save --log '{}'", refused.string()), "").status, 2);
+    EXPECT_THAT(ReadFile(refused), testing::StartsWith("error: The game cannot start: cannot use the save folder "
+                                                       "/dev/null/save: "));
+}
+
 TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
     const struct {
         const char *options, *script;
@@ -93,6 +106,7 @@ TEST(Playtest, EveryMistakeEndsWithOneLineAndItsStatus) {
         {"--content /no/such/folder", "", 2, "no content folder"},
         {"--save-dir /dev/null/save", "", 2, "cannot use the save folder"},
         {"--save-dir ''", "", 2, "--save-dir: needs the name of a folder"},
+        {"--save-dir=", "", 2, "--save-dir: needs the name of a folder"},
     };
     for (const auto& each : cases) {
         const Outcome outcome = Playtest(each.options, each.script);
@@ -111,6 +125,7 @@ TEST(Bedside, AMistakenOptionOrContentFolderEndsWithOneLineBeforeAWindowIsAskedF
         {"--fast", 2, "--fast"},
         {"--content /no/such/folder", 1, "bedside: there is no content folder"},
         {"--save-dir ''", 2, "--save-dir: needs the name of a folder"},
+        {"--save-dir=", 2, "--save-dir: needs the name of a folder"},
     };
     for (const auto& [options, status, says] : cases) {
         const Outcome outcome =

@@ -306,6 +306,22 @@ TEST(Wheel, LeavingDuringASpinPaysThePrizeOnce) {
     }
 }
 
+/// The notice of a failed save is no reason to keep the prize, even where the notice cannot be shown.
+TEST(Wheel, LeavingDuringASpinPaysThePrizeWhenTheSaveFailsAndCannotBeTold) {
+    GameSetup setup = WithWheel("1|Diamond|3|1\n");
+    setup.files.emplace_back("ui/Win_HintWindow.yaml", "");
+    Practice game(setup);
+    game.Press("ZumMainArtWin.btnSpin");
+    game.Press(kSpin);
+    const std::filesystem::path folder = game.saveFolder.Path(), away = folder.string() + "-away";
+    std::filesystem::rename(folder, away);
+    game.Away(5s);
+    EXPECT_EQ(CoinMgr::Instance().mDiamond(), 3);
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre(HasSubstr("could not be saved"), HasSubstr("HintWindow"), HasSubstr("could not be saved")));
+    std::filesystem::rename(away, folder);
+}
+
 TEST(Wheel, DrawsByWeight) {
     Game game(WithWheel("7|Diamond|1|0\n8|Diamond|1|3\n9|Diamond|1|-2\n10|Diamond|1|1\n"));
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("第5行第Probability列")));

@@ -91,12 +91,36 @@ TEST_F(SaveFolderTest, ASecondGameAndAnUnusableFolderAreRefused) {
     EXPECT_THAT([&] { SaveFolder{file / "below"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use")));
 }
 
+/// Neither SQLite nor a rename says so: the save, or its spare, that has become a folder is named.
+TEST_F(SaveFolderTest, AFolderInPlaceOfASaveIsCalledSo) {
+    using testing::ThrowsMessage;
+    for (const char* name : {"prefs.sqlite", "prefs.spare.sqlite"}) {
+        SCOPED_TRACE(name);
+        const TempFolder played;
+        SaveFolder(played.Path()).Commit(sample);
+        fs::remove(played.Path() / name);
+        fs::create_directories(played.Path() / name / "inside");
+        EXPECT_THAT([&] { SaveFolder{played.Path()}; },
+                    ThrowsMessage<std::runtime_error>(fmt::format(
+                        "cannot use the save folder {}: {} is a folder, not a save", played.Path().string(), name)));
+        EXPECT_TRUE(fs::exists(played.Path() / name / "inside"));
+    }
+
+    SaveFolder save(folder.Path());
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+    EXPECT_THAT([&] { save.Commit(sample); }, ThrowsMessage<SaveError>("prefs.sqlite is a folder, not a save"));
+    EXPECT_TRUE(fs::exists(file / "inside"));
+}
+
 TEST_F(SaveFolderTest, ARunThatCannotOpenItsSaveLeavesRoomForTheNext) {
-    const SaveFolder first(folder.Path());
+    std::optional<SaveFolder> first(folder.Path());
+    first->Commit(sample);
     const auto open = [&] { return std::make_shared<SaveFolder>(folder.Path()); };
     using testing::ThrowsMessage;
     EXPECT_THAT([&] { Runtime{{.prefsStorage = open}}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another game is already running")));
-    const Runtime next({});
-    EXPECT_FALSE(Prefs::Current().Has("int"));
+    first.reset();
+    const Runtime next({.prefsStorage = open});
+    EXPECT_EQ(Prefs::Current().FindInt("int"), -3);
 }

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <map>
 
 #include <X11/XWDFile.h>
 #include <arpa/inet.h>
@@ -14,6 +15,13 @@ using std::filesystem::path;
 
 namespace {
 
+/// Each file's bytes, by name.
+std::map<path, std::string> FilesIn(const path& folder) {
+    std::map<path, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) files[file.path().filename()] = ReadFile(file);
+    return files;
+}
+
 /// The leftmost column of a virtual screen that shows pure magenta.
 std::optional<int> MarkerColumn(const path& screenFolder) {
     const std::string dump = ReadFile(screenFolder / "Xvfb_screen0");
@@ -27,6 +35,15 @@ std::optional<int> MarkerColumn(const path& screenFolder) {
         }
     }
     return std::nullopt;
+}
+
+/// The shipped content, with a magenta box in the world which shows once the loading splash is gone.
+void PutAMarkerInTheWorld(TestContent& content) {
+    content.CopyShipped();
+    content.Write("Shipped.yaml", ReadFile(ShippedContent() / "Scene.yaml"));
+    content.Write("Scene.yaml", R"(
+include: Shipped
+children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
 }
 
 /// An X server of its own, whose screen can be read from a file. `display` stays empty when it does not start.
@@ -45,12 +62,7 @@ struct VirtualScreen {
 TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
     const TempFolder save;
     TestContent content;
-    content.CopyShipped();
-    content.Write("Shipped.yaml", ReadFile(ShippedContent() / "Scene.yaml"));
-    content.Write("Scene.yaml", R"(
-include: Shipped
-children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
-
+    PutAMarkerInTheWorld(content);
     const VirtualScreen screen;
     const std::string& display = screen.display;
     ASSERT_FALSE(display.empty()) << screen.server.Errors();
@@ -72,19 +84,47 @@ children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}
     EXPECT_TRUE(SaveFolder(save.Path()).Load().contains("Global_LastTime")) << "the leaving time is saved on quitting";
 }
 
-/// Started from a desktop, the player sees no standard error: the window says why, stays until it is closed, and the
-/// game ends in failure.
+/// Started from a desktop, the player sees no standard error: the window says why, in magenta here, stays until it is
+/// closed, and the game ends in failure. Refused, the game writes nothing into the folder, not even its event journal.
 TEST(RealWindow, ASaveFolderThatCannotBeUsedIsToldInTheWindow) {
     const TempFolder save;
     const SaveFolder other(save.Path());
+    const auto before = FilesIn(save.Path());
+    TestContent content;
+    content.CopyShipped();
+    const std::string splash = ReadFile(ShippedContent() / "ui/Win_LoadingWindow.yaml");
+    const std::string reason = "{name: Reason, include: Kit/Text, with: {size: 26";
+    ASSERT_NE(splash.find(reason), std::string::npos);
+    content.Write("ui/Win_LoadingWindow.yaml",
+                  std::string(splash).replace(splash.find(reason), reason.size(), reason + ", color: FF00FF"));
+
     const VirtualScreen screen;
     ASSERT_FALSE(screen.display.empty()) << screen.server.Errors();
-    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--save-dir", save.Path()},
+    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--content", content.Path(),
+                  "--save-dir", save.Path()},
                  screen.display);
-    const std::string reason = "The game cannot start: cannot use the save folder " + save.Path().string() +
-                               ": another game is already running on it";
-    ASSERT_TRUE(Eventually([&] { return game.Errors().find(reason) != std::string::npos; })) << game.Errors();
+    EXPECT_TRUE(Eventually([&] { return MarkerColumn(screen.folder.Path()).has_value(); })) << game.Errors();
     EXPECT_EQ(game.Terminate(), 1);
+    EXPECT_TRUE(FilesIn(save.Path()) == before) << "the refused game wrote into the folder";
+}
+
+/// A save that fails at quit, here since the folder has gone, is not kept quiet. Once the game has started, quitting
+/// always has something to save: the time of leaving.
+TEST(RealWindow, ASaveThatFailsAtQuitEndsInFailure) {
+    const TempFolder save;
+    TestContent content;
+    PutAMarkerInTheWorld(content);
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.display.empty()) << screen.server.Errors();
+    Process game({"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--content", content.Path(),
+                  "--save-dir", save.Path()},
+                 screen.display);
+    ASSERT_TRUE(Eventually([&] { return MarkerColumn(screen.folder.Path()).has_value(); })) << game.Errors();
+    std::filesystem::rename(save.Path(), save.Path().string() + "-away");
+    EXPECT_EQ(game.Terminate(), 1);
+    EXPECT_THAT(game.Errors(), testing::HasSubstr("could not be saved in " + save.Path().string() + ": the folder " +
+                                                  save.Path().string() + " is gone"));
+    std::filesystem::rename(save.Path().string() + "-away", save.Path());
 }
 
 TEST(RealWindow, WithNoDisplayTheGameSaysSoAndLeavesTheSaveAlone) {

@@ -1,9 +1,11 @@
 #include <csignal>
+#include <fstream>
 #include <set>
 #include <thread>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include "economy/skins/SkinLogic.h"
 #include "scenarios/Process.h"
 #include "scenarios/Trial.h"
+#include "shell/DataMgr.h"
 #include "support/Files.h"
 #include "support/Paths.h"
 #include "world/Hospital.h"
@@ -26,6 +29,24 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSave = "prefs.sqlite";
+
+/// Commands for a game that plays on until it is killed: each line is read as it is written.
+class ScriptPipe {
+public:
+    explicit ScriptPipe(const fs::path& file) : mFile(file) { mkfifo(file.c_str(), 0600); }
+
+    /// Blocks until the game has opened it.
+    void Write(std::string_view commands) {
+        if (!mStream.is_open()) mStream.open(mFile);
+        mStream << commands << std::flush;
+    }
+    /// The end of the script, and so a normal quit.
+    void End() { mStream.close(); }
+
+private:
+    fs::path mFile;
+    std::ofstream mStream;
+};
 
 /// A script that flushes a changed save at every step, and then prints a line.
 struct Kill : Trial {
@@ -225,6 +246,106 @@ TEST(Disk, AReadOnlyOneIsToldUntilASaveSucceedsAndLosesNothing) {
     ExpectToldAndNothingLostOn<ReadOnlyDisk>();
 }
 
+/// What stands in the way of a save while the game plays, and how the player clears it.
+struct Obstacle {
+    const char* name;
+    std::function<void(const fs::path&folder)> make, clear;
+    const char* told;  ///< {} is the folder.
+};
+
+fs::path Away(const fs::path& folder) {
+    return folder.string() + "-away";
+}
+
+const Obstacle kObstacles[] = {
+    {"the folder is gone", [](const fs::path& folder) { fs::rename(folder, Away(folder)); },
+     [](const fs::path& folder) { fs::rename(Away(folder), folder); }, "Cannot save, since the folder {} is gone."},
+    {"the save is a folder",
+     [](const fs::path& folder) {
+         fs::remove(folder / kSave);
+         fs::create_directories(folder / kSave / "inside");
+     },
+     [](const fs::path& folder) { fs::remove_all(folder / kSave); },
+     "Cannot save in {}, since prefs.sqlite there is a folder, not a save."},
+};
+
+TEST(Disk, TheNoticeSaysWhatIsInTheWayAndGoesOnceASaveSucceedsInAnyLanguage) {
+    for (const Obstacle& obstacle : kObstacles) {
+        SCOPED_TRACE(obstacle.name);
+        Game game({.save = BusyWorld(1), .fps = 10});
+        const fs::path& folder = game.saveFolder.Path();
+        obstacle.make(folder);
+        game.Wait(61s);
+        EXPECT_THAT(game.Text("HintArtWin.mTxtContent"),
+                    HasSubstr(fmt::format(fmt::runtime(obstacle.told), folder.string())));
+        EXPECT_THAT(game.log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("could not be saved"))));
+
+        DataMgr::Instance().SetLaungue("Deutsch");
+        obstacle.clear(folder);
+        game.Wait(61s);
+        EXPECT_FALSE(game.IsOpen("HintWindow")) << "a save has succeeded";
+        game.Reopen();
+        EXPECT_FALSE(game.IsOpen("HintWindow"));
+    }
+}
+
+/// Nothing will try again: what is lost is told once, with where it was to go, and playtest ends in failure.
+TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
+    Game game({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = game.saveFolder.Path();
+    game.Away(0s);
+    game.Wait(30s);
+    {
+        const ReadOnlyDisk disk(folder);
+        EXPECT_THAT([&] { game.Quit(); }, testing::ThrowsMessage<playtest::Failure>(
+                                              "the game could not be saved as it quit: prefs.draft.sqlite: unable to "
+                                              "open database file"));
+    }
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("The game quits unsaved: what was played since 12:00:00 could not be saved in " +
+                                     folder.string() + ": prefs.draft.sqlite: unable to open database file"));
+
+    const TempFolder pipes;
+    ScriptPipe script(pipes.Path() / "script");
+    Process playtest({BuiltProgram("playtest"), "--save-dir", folder, pipes.Path() / "script"});
+    script.Write("wait 1\npref Global_PlaySecs\n");
+    ASSERT_TRUE(Eventually([&] { return playtest.Output() != ""; }, 10ms)) << playtest.Errors();
+    fs::rename(folder, Away(folder));
+    script.End();
+    EXPECT_EQ(playtest.Wait(), 1);
+    EXPECT_THAT(playtest.Errors(), AllOf(HasSubstr(fmt::format("playtest: the game could not be saved as it quit: the "
+                                                               "folder {} is gone\n",
+                                                               folder.string())),
+                                         Not(HasSubstr("will try again"))));
+    fs::rename(Away(folder), folder);
+}
+
+/// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one.
+TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
+    Game first({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = first.saveFolder.Path();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const TempFolder pipes;
+    ScriptPipe script(pipes.Path() / "script");
+    Process second({BuiltProgram("playtest"), "--save-dir", folder, pipes.Path() / "script"});
+    script.Write("pref Global_PlaySecs\n");
+    ASSERT_TRUE(Eventually([&] { return second.Output() == "null\n"; }, 10ms)) << second.Errors();
+    const SaveFiles seconds(folder);
+
+    first.Wait(61s);
+    EXPECT_THAT(first.Text("HintArtWin.mTxtContent"),
+                HasSubstr("Cannot save in " + folder.string() + ", since another game plays there now."));
+    EXPECT_THAT(first.log.TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("another game is already running"))));
+    EXPECT_EQ(SaveFiles(folder), seconds);
+    EXPECT_EQ(second.Kill(), -1);
+
+    // Once the other game is gone, the new folder is this game's.
+    first.Wait(61s);
+    EXPECT_FALSE(first.IsOpen("HintWindow"));
+    EXPECT_NE(SaveFiles(folder), seconds);
+}
+
 /// An empty folder, one that holds a save, and one whose save is damaged and has a spare: each is refused with the
 /// same reason, and keeps what it holds for a start on a disk that can be written.
 template <class Disk>
@@ -301,8 +422,68 @@ TEST(Disk, TheSplashSaysWhyTheFolderCannotBeUsedAndNothingIsPlayedOrWritten) {
     EXPECT_THAT(surroundings.log.TakeErrors(), IsEmpty());
 }
 
+/// The SQL shell, killed in the middle of its work as a player's might be: in a write that is not committed, which
+/// leaves a journal to roll back, or after one committed to a log of changes that is not yet in the file.
+struct ForeignWrite {
+    const char* name;
+    std::vector<std::string> sql;
+    const char* leftBehind;
+};
+
+const ForeignWrite kForeignWrites[] = {
+    {"journal",
+     {"PRAGMA cache_size=1", "BEGIN", "UPDATE prefs SET value=value||''",
+      "INSERT INTO prefs SELECT 'x'||key, printf('%.*c',3000,'y') FROM prefs"},
+     "prefs.sqlite-journal"},
+    {"log of changes",
+     {"PRAGMA journal_mode=WAL", "UPDATE prefs SET value=value||''",
+      "INSERT INTO prefs SELECT 'x'||key, printf('%.*c',3000,'y') FROM prefs"},
+     "prefs.sqlite-wal"},
+};
+
+TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
+    for (const ForeignWrite& write : kForeignWrites) {
+        SCOPED_TRACE(write.name);
+        const TempFolder save, pipes;
+        ScriptPipe script(pipes.Path() / "script");
+        Process game({BuiltProgram("playtest"), "--save-dir", save.Path(), pipes.Path() / "script"});
+        const auto printed = [&](int lines) {
+            return Eventually([&] { return std::ranges::count(game.Output(), '\n') >= lines; }, 10ms);
+        };
+        script.Write("wait 61\npref Global_PlaySecs\n");
+        ASSERT_TRUE(printed(1)) << game.Errors();
+
+        std::vector<std::string> editor{"sqlite3"};
+        for (const std::string& statement : write.sql) editor.insert(editor.end(), {"-cmd", statement});
+        mkfifo((pipes.Path() / "never").c_str(), 0600);
+        // The shell's own output waits in a buffer, so a file says that the statements are done.
+        const fs::path done = pipes.Path() / "done";
+        editor.insert(editor.end(), {"-cmd", ".shell touch " + done.string(), "-cmd",
+                                     ".read " + (pipes.Path() / "never").string(), (save.Path() / kSave).string()});
+        Process sqlite(editor);
+        ASSERT_TRUE(Eventually([&] { return fs::exists(done); }, 10ms)) << sqlite.Errors();
+        EXPECT_EQ(sqlite.Kill(), -1);
+        ASSERT_TRUE(fs::exists(save.Path() / write.leftBehind));
+
+        script.Write("wait 60\npref Global_PlaySecs\n");
+        ASSERT_TRUE(printed(2)) << game.Errors();
+        EXPECT_EQ(game.Kill(), -1);
+        EXPECT_EQ(game.Output(), "\"60\"\n\"120\"\n");
+
+        TestLog log;
+        const Runtime runtime({.log = log.Sink()});
+        SaveFolder reopened(save.Path());
+        EXPECT_EQ(reopened.Recovery(), SaveRecovery::NotNeeded);
+        EXPECT_EQ(reopened.Load().at("Global_PlaySecs"), PrefValue("120"));
+        EXPECT_FALSE(reopened.Load().contains("xGlobal_PlaySecs"));
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+}
+
+/// Not even what an editor left beside the save, which only the game that holds the folder may remove.
 TEST(SecondGame, SaysSoAndTouchesNothing) {
     const Game first;
+    WriteFile(first.saveFolder.Path() / "prefs.sqlite-journal", "left by a killed editor");
     const auto files = [&] {
         std::map<fs::path, fs::file_time_type> written;
         for (const auto& file : fs::directory_iterator(first.saveFolder.Path())) written[file] = file.last_write_time();

@@ -6,10 +6,17 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TempFolder.h"
 
 using namespace std::chrono_literals;
+
+/// A named enum of the global namespace, as `CheckStatus`, prints as its member's name when a check of it fails.
+template <engine::NamedEnum E>
+void PrintTo(const E& value, std::ostream* out) {
+    *out << engine::EnumName(value);
+}
 
 /// A content folder of a test's own.
 class TestContent {

@@ -6,6 +6,7 @@
 #include "engine/core/Device.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,11 @@ Driver::Driver(Options options) : mOptions(std::move(options)) {
 }
 
 Driver::~Driver() {
-    Quit();
+    try {
+        Quit();
+    } catch (const Failure&) {
+        // Logged as the run quit.
+    }
 }
 
 void Driver::Frame() {
@@ -129,9 +134,15 @@ void Driver::Away(Duration time) {
 }
 
 void Driver::Restart(Duration time) {
-    Quit();
+    std::optional<Failure> unsaved;
+    try {
+        Quit();
+    } catch (const Failure& failure) {
+        unsaved = failure;
+    }
     mElapsed += time;
     Start();
+    if (unsaved) throw *unsaved;
 }
 
 void Driver::Open(std::string_view windowClass) {
@@ -200,9 +211,11 @@ void Driver::Start() {
 void Driver::Quit() {
     if (!mRuntime) return;
     mRuntime->Quit();
+    const std::optional<std::string> unsaved = Prefs::Current().FlushFailure();
     mEarlierRuns = Statistics();
     mScreenshot.reset();
     mRuntime.reset();
+    if (unsaved) throw Failure(fmt::format("the game could not be saved as it quit: {}", *unsaved));
 }
 
 std::int64_t Driver::FramesIn(Duration time) const {

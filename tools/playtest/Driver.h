@@ -64,7 +64,11 @@ public:
     void Resize(engine::IVec2 screen);
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Away(Duration time);
+    /// Throws, once the new run has started, when the old one could not be saved as it quit.
     void Restart(Duration time = {});
+    /// Ends the run; throws when what was played could not be saved. Destroying the driver ends it too, and then only
+    /// the log tells of that.
+    void Quit();
     void Open(std::string_view windowClass);
     void Shot(const std::filesystem::path& file);
 
@@ -78,7 +82,6 @@ public:
 
 private:
     void Start();
-    void Quit();
     std::int64_t FramesIn(Duration time) const;
     void Tap(const engine::SceneObject* object, std::string_view name);
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TempFolder.h"
 #include "framework/util/Numbers.h"
@@ -56,11 +57,6 @@ std::vector<app::Module> ParseModules(const std::string& text) {
     return modules;
 }
 
-/// An empty name would otherwise mean a fresh temporary folder, without a word.
-std::string NamesAFolder(const std::string& name) {
-    return name.empty() ? "needs the name of a folder" : "";
-}
-
 void DefineOptions(CLI::App& cli, Arguments& arguments) {
     playtest::Options& options = arguments.options;
     const auto parsed = [&cli](const char* name, auto& value, auto parse, const char* help) {
@@ -69,7 +65,7 @@ void DefineOptions(CLI::App& cli, Arguments& arguments) {
     };
     cli.add_option("SCRIPT", arguments.script, "A file of commands, or - for standard input")->required();
     cli.add_option("--save-dir", options.run.saveFolder, "Default: a fresh temporary folder")
-        ->check(NamesAFolder, "DIR");
+        ->check(app::CommandLine::NamesAFolder, "DIR");
     cli.add_option("--content", options.run.contentFolder, "Default: the shipped content");
     parsed("--clock", options.clock, ParseClock, "The wall clock at the start; default 2030-01-15T12:00:00");
     parsed("--size", options.run.screen, ParseSize, "The screen in pixels; default 540x960");
@@ -90,8 +86,9 @@ public:
 
         mLog.open(logFile);
         if (!mLog) throw std::runtime_error("cannot write the log " + logFile);
+        // Line by line, so that a run that is killed or crashes leaves what it logged.
         run.log = [this](LogLevel level, std::string_view line) {
-            mLog << kLevelNames[static_cast<int>(level)] << ": " << line << '\n';
+            mLog << kLevelNames[static_cast<int>(level)] << ": " << line << std::endl;
         };
     }
 
@@ -107,8 +104,17 @@ void Play(Arguments arguments) {
         if (!file.is_open()) throw std::runtime_error("cannot read the script " + arguments.script);
     }
     const Surroundings surroundings(arguments.options.run, arguments.logFile);
-    playtest::Driver driver(std::move(arguments.options));
-    playtest::RunScript(driver, file.is_open() ? file : std::cin, std::cout);
+    const auto log = arguments.options.run.log;
+    std::optional<playtest::Driver> driver;
+    try {
+        driver.emplace(std::move(arguments.options));
+    } catch (const std::exception& refusal) {
+        // The log is to hold all that the run had to say.
+        if (log) log(LogLevel::Error, fmt::format("The game cannot start: {}", refusal.what()));
+        throw;
+    }
+    playtest::RunScript(*driver, file.is_open() ? file : std::cin, std::cout);
+    driver->Quit();
 }
 
 int Fail(const std::exception& reason, int status) {
@@ -123,7 +129,7 @@ int main(int argc, char** argv) {
     try {
         Arguments arguments;
         DefineOptions(cli, arguments);
-        cli.parse(argc, argv);
+        cli.parse(app::CommandLine::Arguments(argc, argv));
         Play(std::move(arguments));
         return 0;
     } catch (const CLI::Success& help) {

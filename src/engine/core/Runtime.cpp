@@ -70,7 +70,7 @@ void Runtime::SetFocus(bool focused) {
 void Runtime::Quit() {
     if (std::exchange(mQuit, true)) return;
     Local<Scene>().NotifyQuit();
-    Local<Prefs>().Flush();
+    Local<Prefs>().FlushAtQuit();
 }
 
 void Runtime::Post(std::function<void()> action) {

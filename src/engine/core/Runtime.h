@@ -82,6 +82,8 @@ public:
     bool HasFocus() const { return mFocused; }
     /// Tells the components that the run ends, then flushes the preferences.
     void Quit();
+    /// From the start of `Quit` on.
+    bool HasQuit() const { return mQuit; }
 
     /// Queues an action for the start of the next frame. The one operation that any thread may call.
     void Post(std::function<void()> action);

@@ -8,25 +8,19 @@
 
 namespace engine {
 
+using std::chrono::days;
+
 Prefs& Prefs::Current() {
     return RunLocal<Prefs>();
 }
 
-Prefs::Prefs() {
+Prefs::Prefs() : mSavedAt(Time::WallClock()) {
     if (const auto& open = Runtime::Current().Setup().prefsStorage) mStorage = open();
     if (mStorage) mValues = mStorage->Load();
 }
 
 std::optional<int> Prefs::FindInt(std::string_view key) const {
-    const PrefValue* value = Find(key);
-    if (const auto* whole = std::get_if<std::int64_t>(value)) {
-        return std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole)) : std::nullopt;
-    }
-    const auto* real = std::get_if<double>(value);
-    constexpr double kBound = -double{std::numeric_limits<int>::min()};
-    // NaN fails every comparison.
-    if (!real || *real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
-    return static_cast<int>(*real);
+    return ExactInteger<int>(Find(key));
 }
 
 std::optional<float> Prefs::FindFloat(std::string_view key) const {
@@ -62,10 +56,24 @@ void Prefs::Flush() {
         mStorage->Commit(mValues);
         mChanged = false;
         mFlushFailure.reset();
+        mSavedAt = Time::WallClock();
     } catch (const std::exception& failure) {
-        Log::Error("The game could not be saved, and will try again: {}", failure.what());
+        const auto* known = dynamic_cast<const SaveError*>(&failure);
+        mFlushFailureCause = known ? known->cause : SaveFailure::Unwritable;
         mFlushFailure = failure.what();
+        // Nothing tries again once the game quits: that is told once, by `FlushAtQuit`.
+        if (!Runtime::Current().HasQuit())
+            Log::Error("The game could not be saved, and will try again: {}", failure.what());
     }
+}
+
+void Prefs::FlushAtQuit() {
+    Flush();
+    if (!mFlushFailure) return;
+    const std::chrono::hh_mm_ss since(std::chrono::floor<std::chrono::seconds>(mSavedAt - floor<days>(mSavedAt)));
+    Log::Error("The game quits unsaved: what was played since {:02}:{:02}:{:02} could not be saved in {}: {}",
+               since.hours().count(), since.minutes().count(), since.seconds().count(),
+               Runtime::Current().Setup().saveFolder.string(), *mFlushFailure);
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -15,6 +22,30 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 /// What became of a save that was found damaged at the start. The player should be told.
 enum class SaveRecovery { NotNeeded, FromSpare, StartedAfresh };
+
+/// A stored number as an integer of that type, when it is one exactly: a save edited by hand holds whatever its editor
+/// typed, an integer or a real. Nothing for a text, a fraction, a number beyond the type's range, or NaN.
+template <std::integral Int>
+std::optional<Int> ExactInteger(const PrefValue* value) {
+    if (const auto* whole = std::get_if<std::int64_t>(value)) {
+        return std::in_range<Int>(*whole) ? std::optional(static_cast<Int>(*whole)) : std::nullopt;
+    }
+    const auto* real = std::get_if<double>(value);
+    // The lowest integer is a power of two, so exact as a double; NaN fails every comparison.
+    constexpr double kBound = -static_cast<double>(std::numeric_limits<Int>::min());
+    if (!real || *real != std::trunc(*real) || !(*real >= -kBound && *real < kBound)) return std::nullopt;
+    return static_cast<Int>(*real);
+}
+
+/// Why a save failed, as far as it tells the player what to do about it.
+enum class SaveFailure { Unwritable, FolderGone, SaveIsAFolder, FolderTaken };
+
+/// A commit that failed for a cause that the player can be told of.
+struct SaveError : std::runtime_error {
+    SaveError(SaveFailure cause, const std::string& reason) : std::runtime_error(reason), cause(cause) {}
+
+    SaveFailure cause;
+};
 
 /// Where preferences outlive a run.
 class PrefsStorage {
@@ -53,9 +84,14 @@ public:
 
     /// A failure is logged and loses nothing: the next flush carries the changes.
     void Flush();
+    /// The last chance: a failure says what is lost, and stays in `FlushFailure`.
+    void FlushAtQuit();
     /// Why the latest flush failed, until one succeeds. The player should be told.
     const std::optional<std::string>& FlushFailure() const { return mFlushFailure; }
+    SaveFailure FlushFailureCause() const { return mFlushFailureCause; }
 
+    /// False when nothing outlives the run, as when the save folder was refused: then nothing may be written there.
+    bool IsKept() const { return mStorage != nullptr; }
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
 
 private:
@@ -65,6 +101,8 @@ private:
     PrefMap mValues;
     bool mChanged = false;
     std::optional<std::string> mFlushFailure;
+    SaveFailure mFlushFailureCause = SaveFailure::Unwritable;
+    LocalTime mSavedAt;  ///< Of the wall clock: what was played since then is not on the disk yet.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "services/local/LocalServices.h"
 
 #include "engine/core/Strings.h"
+#include "engine/prefs/Prefs.h"
 #include "services/InstallSource.h"
 #include "services/RateDialog.h"
 #include "services/local/Views.h"
@@ -65,7 +66,9 @@ void LocalServices::Awake() {
     Provide<RateDialog>(std::make_shared<LocalRateDialog>(stage));
     Provide<InstallSource>(std::make_shared<LocalInstallSource>(mInstaller));
 
-    const auto journal = std::make_shared<Journal>(Runtime::Current().Setup().saveFolder);
+    // Only into a save folder that this game holds: a game refused its folder writes nothing there.
+    const auto journal = std::make_shared<Journal>(Prefs::Current().IsKept() ? Runtime::Current().Setup().saveFolder
+                                                                             : std::filesystem::path());
     Provide<GameAnalytics>(std::make_shared<LocalGameAnalytics>(journal));
     Provide<AppAnalytics>(std::make_shared<LocalAppAnalytics>(journal, mAnalytics.value));
     Provide<Social>(std::make_shared<LocalSocial>(journal, mSocial.value));
