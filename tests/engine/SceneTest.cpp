@@ -414,6 +414,30 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
     }
 }
 
+TEST_F(SceneTest, AWholeNumberMayBeWrittenWithAPointAnExponentOrASign) {
+    const auto& whole =
+        Build("Witness: {number: 7.0, count: 1e1, turns: +3, caps: {a: 2.50e1, b: -4.0}}").Require<Witness>();
+    EXPECT_EQ(whole.mNumber, 7);
+    EXPECT_EQ(whole.mCount, 10);
+    EXPECT_EQ(whole.mTurns, 3);
+    EXPECT_EQ(*whole.mCaps.Find("a"), 25);
+    EXPECT_EQ(*whole.mCaps.Find("b"), -4);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    // A true fraction says what it is not.
+    const std::pair<const char*, const char*> cases[] = {
+        {"count: 2.5", "count is 2.5, but it must be a whole number, 1 to 10"},
+        {"count: +2.5", "count is +2.5, but it must be a whole number, 1 to 10"},
+        {"turns: 1e-1", "turns is 1e-1, but it must be a whole number"},
+        {"turns: +-3", "turns is +-3, but it must be a whole number"},
+        {"count: 16.0", "count is 16.0, but it must be 1 to 10"},
+    };
+    for (const auto& [field, fault] : cases) {
+        Build(fmt::format("Witness:\n  number: 1\n  {}", field));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:3: {}; the default is used", fault))) << field;
+    }
+}
+
 TEST_F(SceneTest, ARequiredNumberOutsideItsRangeRefusesItsTemplateByName) {
     const std::pair<const char*, const char*> cases[] = {
         {"NavSurface: {size: [0, 200]}", "Test.yaml:1: size holds a value that is not 0 to 100"},
