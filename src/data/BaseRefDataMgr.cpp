@@ -1,7 +1,5 @@
 #include "data/BaseRefDataMgr.h"
 
-#include "engine/core/Runtime.h"
-
 using namespace engine;
 
 namespace BaseRefDataMgr {
@@ -19,11 +17,7 @@ std::optional<ResourceFile> Load_RefData(std::string_view path) {
 }
 
 void LoadFile(std::string_view path, const std::function<void(const D2TableMgr::Table&)>& load) {
-    const auto file = Load_RefData(path);
-    const int earlierErrors = Runtime::Current().ErrorCount();
-    load(D2TableMgr::LoadTable(file));
-    if (Runtime::Current().ErrorCount() > earlierErrors)
-        Log::Warning("The errors above lie in {}{}", path, D2TableMgr::kExtension);
+    load(D2TableMgr::LoadTable(Load_RefData(path)));
 }
 
 }  // namespace BaseRefDataMgr
