@@ -7,7 +7,10 @@ namespace BaseRefDataMgr {
 std::optional<ResourceFile> Load_RefData(std::string_view path) {
     try {
         auto file = Resources::Read(path, D2TableMgr::kExtension);
-        if (!file) Log::Error("Failed Load_RefData from {}", path);
+        if (!file) {
+            Log::Error("Failed Load_RefData from {}", path);
+            Log::Error("{}{}: there is no such file, so the table is empty", path, D2TableMgr::kExtension);
+        }
         return file;
     } catch (const ContentError& error) {
         Log::Error("Failed Load_RefData from {}", path);

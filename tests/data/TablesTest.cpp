@@ -293,7 +293,9 @@ TEST_F(Tables, AMissingFileOrRowIsReported) {
     EXPECT_EQ(RefSkin::GetRef(4), nullptr);
     EXPECT_EQ(RefFactory::GetRef(1), nullptr);
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre("Failed Load_RefData from Clinic/Shop", "Failed Load_RefData from guide",
+                ElementsAre("Failed Load_RefData from Clinic/Shop",
+                            "Clinic/Shop.tsv: there is no such file, so the table is empty",
+                            "Failed Load_RefData from guide", "guide.tsv: there is no such file, so the table is empty",
                             "error RefShop key:4", "error RefMap key:1"));
 }
 
