@@ -162,8 +162,8 @@ void LargeContent(benchmark::State& state) {
     const GrownContent params("Kit/Icon.yaml", ManyParams);
     for (auto _ : state) {
         const Duration shipped = start(app::Build::ContentFolder());
-        Record("Start beside the shipped content, with 100,000 upgrades",
-               (start(upgrades.folder.Path()) - shipped) / 1s, "s", AtMost(3));
+        Record("Start with 100,000 upgrades, beyond shipped", (start(upgrades.folder.Path()) - shipped) / 1s, "s",
+               AtMost(3));
         Record("  with an icon of 200,000 params", (start(params.folder.Path()) - shipped) / 1s, "s", AtMost(3));
     }
 }
