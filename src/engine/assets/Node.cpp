@@ -1,7 +1,8 @@
 #include "engine/assets/Node.h"
 
+#include <istream>
 #include <map>
-#include <sstream>
+#include <streambuf>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,6 +13,20 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+/// Hands the parser the text where it lies: a copy would double what a large file costs.
+class TextReader : public std::streambuf {
+public:
+    explicit TextReader(std::string_view text) {
+        // The parser only reads.
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+}  // namespace
+
 struct Node::Data {
     Kind kind = Kind::Null;
     std::shared_ptr<const std::string> file;
@@ -144,7 +159,8 @@ private:
 
 Node Node::Parse(std::string_view yaml, std::string file) {
     Builder builder(file);
-    std::istringstream stream{std::string(yaml)};
+    TextReader reader(yaml);
+    std::istream stream(&reader);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
