@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <SDL_video.h>
 #include <benchmark/benchmark.h>
@@ -9,8 +12,10 @@
 
 #include "FullHospital.h"
 #include "Scorecard.h"
+#include "app/Build.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Roster.h"
 #include "playtest/Autoplayer.h"
 
@@ -110,6 +115,59 @@ void Hitches(benchmark::State& state) {
     }
 }
 BENCHMARK(Hitches)->Iterations(1);
+
+/// A copy of the shipped content, with one file's text changed by `grow`.
+struct GrownContent {
+    GrownContent(std::string_view file, const std::function<std::string(std::string)>& grow) {
+        namespace fs = std::filesystem;
+        fs::copy(app::Build::ContentFolder(), folder.Path(), fs::copy_options::recursive);
+        std::ifstream in(folder.Path() / file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        in.close();
+        std::ofstream(folder.Path() / file, std::ios::binary) << grow(text);
+    }
+
+    engine::TempFolder folder;
+};
+
+/// The upgrades of the shipped table again and again, each under an index of its own, up to a hundred thousand rows.
+std::string HundredThousandUpgrades(std::string table) {
+    const auto lines = engine::Split(table, "\n", engine::EmptyParts::Drop);
+    std::string grown = table;
+    for (std::size_t row = lines.size() - 2; row < 100'000; ++row) {
+        auto cells = engine::Split(lines[2 + row % (lines.size() - 2)], "\t");
+        grown += fmt::format("\n{}\t{}", 1'000'000 + row, fmt::join(cells.begin() + 1, cells.end(), "\t"));
+    }
+    return grown;
+}
+
+/// The icon that the interface includes most often, with 200,000 params more.
+std::string ManyParams(std::string icon) {
+    std::string params = "params: {";
+    for (int i = 0; i < 200'000; ++i) params += fmt::format("p{}: {}, ", i, i);
+    return icon.replace(icon.find("params: {"), std::string_view("params: {").size(), params);
+}
+
+void LargeContent(benchmark::State& state) {
+    const auto start = [](const std::filesystem::path& content) {
+        const engine::TempFolder save;
+        playtest::Options options = SavingIn(save);
+        options.run.contentFolder = content;
+        return TimeOf([&] {
+            Driver game(options);
+            game.Wait(kFrame);
+        });
+    };
+    const GrownContent upgrades("Hospital/Refdata/Task.tsv", HundredThousandUpgrades);
+    const GrownContent params("Kit/Icon.yaml", ManyParams);
+    for (auto _ : state) {
+        const Duration shipped = start(app::Build::ContentFolder());
+        Record("Start with 100,000 upgrades, beyond shipped", (start(upgrades.folder.Path()) - shipped) / 1s, "s",
+               AtMost(3));
+        Record("  with an icon of 200,000 params", (start(params.folder.Path()) - shipped) / 1s, "s", AtMost(3));
+    }
+}
+BENCHMARK(LargeContent)->Iterations(1);
 
 struct Footprint {
     double objects = 0;

@@ -14,8 +14,7 @@ namespace BaseRefDataMgr {
 /// The table's file; a missing one is logged.
 std::optional<engine::ResourceFile> Load_RefData(std::string_view path);
 
-/// Hands a file's table to `load`. The errors of rows and cells name only a record class, so a last line names the
-/// file.
+/// Hands a file's table to `load`.
 void LoadFile(std::string_view path, const std::function<void(const D2TableMgr::Table&)>& load);
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "data/CfgKey.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
@@ -13,28 +13,37 @@ namespace {
 
 constexpr std::string_view kDaySeparator = "__";
 
+/// A table of a hundred thousand upgrades makes as many keys, so a name is looked up by its hash.
 struct KeyNames {
     std::vector<std::string> names;
+    std::unordered_set<std::string> taken;
 };
 
 }  // namespace
 
-std::vector<std::string>& CfgPublicData::mCfgKeys() {
+const std::vector<std::string>& CfgPublicData::mCfgKeys() {
     return RunLocal<KeyNames>().names;
 }
 
+bool CfgPublicData::Take(const std::string& name) {
+    KeyNames& keys = RunLocal<KeyNames>();
+    if (!keys.taken.insert(name).second) return false;
+    keys.names.push_back(name);
+    return true;
+}
+
+void CfgPublicData::Free(const std::string& name) {
+    KeyNames& keys = RunLocal<KeyNames>();
+    if (keys.taken.erase(name) != 0) std::erase(keys.names, name);
+}
+
 CfgKeyBase::CfgKeyBase(std::string key) : mKey(std::move(key)) {
-    auto& names = CfgPublicData::mCfgKeys();
-    if (std::ranges::find(names, mKey) == names.end()) {
-        names.push_back(mKey);
-    } else {
-        Log::Error("CfgKey has existed {}!", mKey);
-    }
+    if (!CfgPublicData::Take(mKey)) Log::Error("CfgKey has existed {}!", mKey);
 }
 
 void CfgKeyBase::ClearData() {
     Prefs::Current().Delete(mKey);
-    std::erase(CfgPublicData::mCfgKeys(), mKey);
+    CfgPublicData::Free(mKey);
 }
 
 void BoolCfgKey::Dispose() {

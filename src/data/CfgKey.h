@@ -12,7 +12,11 @@ namespace Veltrix {
 
 /// The names that keys have taken in this run, so that two owners of one entry are noticed.
 struct CfgPublicData {
-    static std::vector<std::string>& mCfgKeys();
+    /// In the order taken.
+    static const std::vector<std::string>& mCfgKeys();
+    /// False, and nothing changes, when the name is taken already.
+    static bool Take(const std::string& name);
+    static void Free(const std::string& name);
 };
 
 /// The part of a key that does not depend on its type.

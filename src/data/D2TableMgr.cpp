@@ -1,5 +1,6 @@
 #include "data/D2TableMgr.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,26 +21,13 @@ Row MakeRow(const Cells& columns, const Cells& cells) {
     return row;
 }
 
-void AddRow(Table& table, std::string_view name, int line, const Cells& columns, const Cells& cells) {
-    const std::string key(cells.front());
-    if (cells.size() == 1 && columns.size() > 1) {
-        Log::Error("这是一个空行,表:{} , 行:{}", name, line);
-    } else if (table.Contains(key)) {
-        Log::Error("An earlier row has the same key. {} : 键:{} , 行:{}", name, key, line);
-    } else {
-        table[key] = MakeRow(columns, cells);
-        table.lines.push_back(line);
-    }
-}
-
-}  // namespace
-
-Table LoadTableByText(std::string_view name, std::string_view text, int fieldLine, int contentLine) {
-    Table table;
-    table.file = name;
+/// `name` is the table's name in the designers' own messages, and `file` where the others say it stands.
+Table Parse(std::string_view name, std::string file, std::string_view text, int fieldLine, int contentLine) {
+    Table table{.file = std::move(file), .columnsLine = fieldLine};
     Cells columns;
+    std::unordered_set<std::string_view> keys;
     int line = 0;
-    for (const std::string_view piece : Split(text, "\n", EmptyParts::Drop)) {
+    for (const std::string_view piece : Split(text, "\n")) {
         ++line;
         if (Trim(piece).empty()) continue;
         if (line == fieldLine) {
@@ -47,19 +35,34 @@ Table LoadTableByText(std::string_view name, std::string_view text, int fieldLin
         } else if (line >= contentLine) {
             if (columns.empty()) {
                 Log::Error("ParseTable fieldCnt null(fieldLine: {}), name: {}", fieldLine, name);
+                Log::Error("{}:{}: there are no column names, so no row is read", table.file, fieldLine);
                 break;
             }
-            AddRow(table, name, line, columns, Split(piece, "\t"));
+            const Cells cells = Split(piece, "\t");
+            const std::string_view key = cells.front();
+            if (cells.size() == 1 && columns.size() > 1) {
+                Log::Error("这是一个空行,表:{} , 行:{}", name, line);
+                Log::Error("{}:{}: the row holds nothing but its key, so it is left out", table.file, line);
+                continue;
+            }
+            // The records put the later row in the earlier one's place, and say so.
+            if (!keys.insert(key).second)
+                Log::Error("An earlier row has the same key. {} : 键:{} , 行:{}", name, key, line);
+            table.rows.push_back({std::string(key), MakeRow(columns, cells), line});
         }
     }
     return table;
 }
 
+}  // namespace
+
+Table LoadTableByText(std::string_view name, std::string_view text, int fieldLine, int contentLine) {
+    return Parse(name, std::string(name), text, fieldLine, contentLine);
+}
+
 Table LoadTable(const std::optional<ResourceFile>& file, int fieldLine, int contentLine) {
     if (!file) return {};
-    Table table = LoadTableByText(file->Name(), file->bytes, fieldLine, contentLine);
-    table.file = file->fileName;
-    return table;
+    return Parse(file->Name(), file->fileName, file->bytes, fieldLine, contentLine);
 }
 
 void detail::ReportReplaced(std::string_view file, int earlier, int later) {
@@ -67,17 +70,21 @@ void detail::ReportReplaced(std::string_view file, int earlier, int later) {
 }
 
 void detail::ForEachRow(std::string_view label, const Table& table,
-                        const std::function<void(const Row&, int line, int fileLine)>& load) {
-    int line = kContentLine;
-    for (const auto& [key, cells] : table) {
-        const int fileLine = table.lines.at(line - kContentLine);
+                        const std::function<void(const Row&, int line, RefRow::Source&)>& load) {
+    RefRow::Source source{.file = table.file, .columnsLine = table.columnsLine};
+    for (const TableRow& row : table) {
         try {
-            load(cells, line, fileLine);
+            load(row.cells, row.line, source);
+        } catch (const RefRow::MissingColumn& missing) {
+            // Every row lacks it alike.
+            Log::Error("{}:{}: the table has no column {}, so no row is read", table.file, table.columnsLine,
+                       missing.column);
+            Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, row.line);
+            return;
         } catch (const std::exception& failure) {
-            Log::Error("{}:{}: {}; the row is left out", table.file, fileLine, failure.what());
-            Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, line);
+            Log::Error("{}:{}: {}; the row is left out", table.file, row.line, failure.what());
+            Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", label, row.line);
         }
-        ++line;
     }
 }
 

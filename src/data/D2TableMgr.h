@@ -19,15 +19,31 @@ inline constexpr int kFieldLine = 2;
 inline constexpr int kContentLine = 3;
 
 using Row = RefRow::Cells;
-/// Rows by their untrimmed first cell.
-struct Table : engine::OrderedMap<std::string, Row> {
-    /// "Hospital/Refdata/Task.tsv", or the name that the text was given.
-    std::string file;
-    /// The line of the file that each row, in order, stands on.
-    std::vector<int> lines;
+
+/// One data line of a table.
+struct TableRow {
+    /// The first cell, untrimmed.
+    std::string key;
+    Row cells;
+    /// Where it stands in its file, counting every line.
+    int line = 0;
 };
 
-/// Lines count from 1, and a line with no characters at all is not counted. A faulty line is logged and left out.
+/// The data lines in the order they are written. Two may have the same key: the record map keeps the later.
+struct Table {
+    /// "Hospital/Refdata/Task.tsv", or the name that the text was given.
+    std::string file;
+    int columnsLine = kFieldLine;
+    std::vector<TableRow> rows;
+
+    auto begin() const { return rows.begin(); }
+    auto end() const { return rows.end(); }
+    std::size_t size() const { return rows.size(); }
+    bool empty() const { return rows.empty(); }
+};
+
+/// Lines count from 1, blank ones too, so that a message gives the line that an editor shows. A faulty line is logged
+/// and left out.
 Table LoadTableByText(std::string_view name, std::string_view text, int fieldLine = kFieldLine,
                       int contentLine = kContentLine);
 
@@ -46,9 +62,10 @@ namespace detail {
 /// Logs that the row at `earlier` is left out, since the one at `later` has a key that reads the same.
 void ReportReplaced(std::string_view file, int earlier, int later);
 
-/// `line` counts the rows from 3, and `fileLine` is where the row stands in its file.
+/// Hands `load` each row with its line. A row that throws is logged and left out; one that lacks a column that every
+/// row needs ends the table, since all of them lack it.
 void ForEachRow(std::string_view label, const Table& table,
-                const std::function<void(const Row&, int line, int fileLine)>& load);
+                const std::function<void(const Row&, int line, RefRow::Source&)>& load);
 
 template <class Key>
 Key ParseKey(const std::string& cell) {
@@ -56,7 +73,7 @@ Key ParseKey(const std::string& cell) {
         if (const auto key = ParseEnumText<Key>(cell)) return *key;
         throw std::invalid_argument(fmt::format("\"{}\" is no {}", cell, engine::TypeName<Key>()));
     } else if constexpr (std::same_as<Key, int>) {
-        return Util::ParseInt(cell).value_or(0);
+        return RefRow::ParseWhole(cell).value_or(0);
     } else {
         return cell;
     }
@@ -67,32 +84,35 @@ Key ParseKey(const std::string& cell) {
 /// Throws, leaving the map as it was, when the row gives no record. Returns the row's key. A whole-number key that
 /// cannot be read is 0, and is logged.
 template <class Key, class Record>
-Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line, std::string_view file = {},
-                          int fileLine = 0) {
-    const std::string* keyCell = cells.Find(std::string(Record::GetFirstKeyName()));
-    const std::string keyText = keyCell ? *keyCell : std::string();
-    const Key key = detail::ParseKey<Key>(keyText);
+Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line,
+                          RefRow::Source* source = nullptr) {
+    const std::string keyColumn(Record::GetFirstKeyName());
+    const std::string* keyCell = cells.Find(keyColumn);
+    if (!keyCell) throw RefRow::MissingColumn(keyColumn);
+    const Key key = detail::ParseKey<Key>(*keyCell);
     Record record;
-    record.LoadByLine(RefRow(engine::FullTypeName<Record>(), cells, line, file, fileLine));
+    const RefRow row(engine::FullTypeName<Record>(), cells, line, source);
+    record.LoadByLine(row);
     if constexpr (std::same_as<Key, int>) {
-        if (!Util::ParseInt(keyText)) {
-            const std::string fault = keyText.empty() ? std::string("the key is empty")
-                                                      : fmt::format("the key {} is no whole number", keyText);
-            engine::Log::Error("{}:{}: {}, so the row is read as 0", file, fileLine, fault);
+        if (!RefRow::ParseWhole(*keyCell)) {
+            const std::string fault = keyCell->empty() ? std::string("the key is empty")
+                                                       : fmt::format("the key {} is no whole number", *keyCell);
+            engine::Log::Error("{}: {}, so the row is read as 0", row.Where(), fault);
         }
     }
     map[key] = std::move(record);
     return key;
 }
 
-/// A row that gives no record is logged and left out, and so is one whose key a later row takes.
+/// A row that gives no record is logged and left out. A later row whose key reads the same, however it is written,
+/// takes the earlier one's place.
 template <class Key, class Record>
 void LoadByTable(engine::OrderedMap<Key, Record>& map, const Table& table) {
     engine::OrderedMap<Key, int> lineOfKey;
-    detail::ForEachRow(LabelOf<Record>(), table, [&](const Row& cells, int line, int fileLine) {
-        const Key key = LoadGenericLineBySelf(map, cells, line, table.file, fileLine);
-        if (const int* earlier = lineOfKey.Find(key)) detail::ReportReplaced(table.file, *earlier, fileLine);
-        lineOfKey[key] = fileLine;
+    detail::ForEachRow(LabelOf<Record>(), table, [&](const Row& cells, int line, RefRow::Source& source) {
+        const Key key = LoadGenericLineBySelf(map, cells, line, &source);
+        if (const int* earlier = lineOfKey.Find(key)) detail::ReportReplaced(table.file, *earlier, line);
+        lineOfKey[key] = line;
     });
 }
 

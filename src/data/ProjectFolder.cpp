@@ -20,8 +20,12 @@ std::string ResPath(std::string_view path) {
     return fmt::format("{}/{}", engine::RunLocal<Folder>().name, path);
 }
 
+std::string TablePath(std::string_view table) {
+    return ResPath(fmt::format("Refdata/{}", table));
+}
+
 std::string TableFile(std::string_view table) {
-    return fmt::format("{}{}", ResPath(fmt::format("Refdata/{}", table)), D2TableMgr::kExtension);
+    return TablePath(table) + std::string(D2TableMgr::kExtension);
 }
 
 engine::Asset<engine::Sprite> RefTexture(std::string_view icon) {

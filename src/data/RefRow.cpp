@@ -4,7 +4,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/ParseNumber.h"
+
 using namespace engine;
+
+std::optional<int> RefRow::ParseWhole(std::string_view cell) {
+    const std::optional<double> number = Util::ParseShortNumber(cell);
+    return number ? AsWhole<int>(*number) : std::nullopt;
+}
 
 int RefRow::GetInt(const std::string& column) const {
     return Util::Str2Int(GetString(column));
@@ -33,10 +40,11 @@ double RefRow::GetDouble(const std::string& column, const Range& range, double f
 template <class T>
 T RefRow::Within(const std::string& column, const Range& range, T fallback) const {
     const std::string* cell = Cell(column);
-    const std::optional<double> number = cell ? Util::ParseShortNumber(*cell) : std::nullopt;
+    if (!cell) return fallback;
+    const std::optional<double> number = Util::ParseShortNumber(*cell);
     if (number && range.Holds(*number)) {
         if constexpr (std::is_same_v<T, int>) {
-            if (*number == std::trunc(*number)) return Util::TruncateToInt(*number);
+            if (const auto whole = AsWhole<int>(*number)) return *whole;
         } else if constexpr (std::is_same_v<T, float>) {
             // Beyond the floats a number is infinite, which an unbounded range holds.
             constexpr float kLargest = std::numeric_limits<float>::max();
@@ -48,8 +56,8 @@ T RefRow::Within(const std::string& column, const Range& range, T fallback) cons
             return *number;
         }
     }
-    if (cell) ReportCell(column, *cell);
-    const std::string value = !cell ? "missing" : cell->empty() ? "empty" : *cell;
+    ReportCell(column, *cell);
+    const std::string value = cell->empty() ? "empty" : *cell;
     const std::string must = std::is_same_v<T, int> ? "a whole number, " + range.Text() : range.Text();
     Log::Warning("{}: {} is {}, but it must be {}; {} is used", Where(), column, value, must, fallback);
     return fallback;
@@ -57,7 +65,7 @@ T RefRow::Within(const std::string& column, const Range& range, T fallback) cons
 
 int RefRow::GetRequiredInt(const std::string& column, const Range& range) const {
     const std::string& cell = RequiredCell(column);
-    const auto number = Util::ParseInt(cell);
+    const auto number = ParseWhole(cell);
     if (!number || !range.Holds(*number)) {
         const std::string value = cell.empty() ? "empty" : cell;
         throw std::invalid_argument(
@@ -69,7 +77,10 @@ int RefRow::GetRequiredInt(const std::string& column, const Range& range) const 
 bool RefRow::GetBool(const std::string& column) const {
     const std::string cell = GetString(column);
     const auto value = ParseBool(cell);
-    if (!value && !cell.empty()) ReportCell(column, cell);
+    if (!value && !cell.empty()) {
+        ReportCell(column, cell);
+        Log::Error("{}: {} is {}, but it must be true or false; false is used", Where(), column, cell);
+    }
     return value.value_or(false);
 }
 
@@ -86,14 +97,24 @@ std::optional<bool> RefRow::ParseBool(std::string_view text) {
 
 const std::string* RefRow::Cell(const std::string& column) const {
     const std::string* cell = mCells.Find(column);
-    if (!cell) ReportCell(column, "");
-    return cell;
+    if (cell) return cell;
+    // The table lacks the column in every row alike.
+    if (mSource && !mSource->toldMissing.insert(column).second) return nullptr;
+    ReportCell(column, "");
+    if (mSource) {
+        Log::Error("{}:{}: the table has no column {}, so each row takes the column's default", mSource->file,
+                   mSource->columnsLine, column);
+    } else {
+        Log::Error("{}: there is no column {}, so the row takes the column's default", Where(), column);
+    }
+    return nullptr;
 }
 
 const std::string& RefRow::RequiredCell(const std::string& column) const {
-    const std::string* cell = Cell(column);
-    if (!cell) throw std::invalid_argument(fmt::format("there is no column {}", column));
-    return *cell;
+    const std::string* cell = mCells.Find(column);
+    if (cell) return *cell;
+    ReportCell(column, "");
+    throw MissingColumn(column);
 }
 
 void RefRow::ReportUnreadable(std::string_view typeName, std::string_view text) {
@@ -110,5 +131,5 @@ void RefRow::ReportUnknownMember(std::string_view column, std::string_view enumN
 }
 
 std::string RefRow::Where() const {
-    return mFile.empty() ? fmt::format("{} row {}", mRecordClass, mLine) : fmt::format("{}:{}", mFile, mFileLine);
+    return mSource ? fmt::format("{}:{}", mSource->file, mLine) : fmt::format("{} line {}", mRecordClass, mLine);
 }

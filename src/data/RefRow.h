@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,27 @@ public:
     /// Trimmed cells by column name.
     using Cells = engine::OrderedMap<std::string, std::string>;
 
-    /// `line` counts the rows that the table kept, from 3; `file` and `fileLine` say where the row is written, for
-    /// the messages of numbers beyond their columns.
-    RefRow(std::string_view recordClass, const Cells& cells, int line, std::string_view file = {}, int fileLine = 0)
-        : mRecordClass(recordClass), mCells(cells), mLine(line), mFile(file), mFileLine(fileLine) {}
+    /// The table that the rows come from, shared by its rows: each column that it lacks is told once.
+    struct Source {
+        std::string_view file;
+        int columnsLine = 2;
+        std::set<std::string, std::less<>> toldMissing;
+    };
+
+    /// A column that the record cannot do without is not in the table, so no row of it can be read.
+    struct MissingColumn : std::invalid_argument {
+        explicit MissingColumn(std::string column)
+            : std::invalid_argument("there is no column " + column), column(std::move(column)) {}
+        std::string column;
+    };
+
+    /// `line` is the row's line in its file.
+    RefRow(std::string_view recordClass, const Cells& cells, int line, Source* source = nullptr)
+        : mRecordClass(recordClass), mCells(cells), mLine(line), mSource(source) {}
+
+    /// The whole number that a cell holds, however it is written: "16.0", "+3", "1e1" and "2K" are whole; nothing for
+    /// a fraction, for what is no number and for a number beyond an int.
+    static std::optional<int> ParseWhole(std::string_view cell);
 
     /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
     int GetInt(const std::string& column) const;
@@ -35,12 +54,12 @@ public:
     float GetFloat(const std::string& column, const engine::Range& range, float fallback = 0) const;
     double GetDouble(const std::string& column, const engine::Range& range, double fallback = 0) const;
     /// For a column without which the record is of no use: a cell that is no whole number within `range` throws,
-    /// which drops the row.
+    /// which drops the row, and a missing column throws `MissingColumn`.
     int GetRequiredInt(const std::string& column, const engine::Range& range) const;
     bool GetBool(const std::string& column) const;
     std::string GetString(const std::string& column) const;
 
-    /// Throws when there is no such column.
+    /// Throws `MissingColumn` when there is no such column.
     template <engine::NamedEnum E>
     E GetEnum(const std::string& column) const {
         const std::string& cell = RequiredCell(column);
@@ -53,7 +72,11 @@ public:
     template <class T>
     std::vector<T> GetList(const std::string& column) const {
         const std::string cell = GetString(column);
-        return ParseList<T>(cell, ';', [&] { ReportCell(column, cell); });
+        return ParseList<T>(cell, ';', [&] {
+            ReportCell(column, cell);
+            engine::Log::Error("{}: {} is {}, a part of which is no {}; that part reads as empty", Where(), column,
+                               cell, engine::TypeName<T>());
+        });
     }
 
     /// The same for any text.
@@ -71,6 +94,9 @@ public:
         if (!value) ReportUnreadable(engine::TypeName<T>(), text);
         return value;
     }
+
+    /// "Hospital/Refdata/Task.tsv:7", or the record class and line of a row that comes from no file.
+    std::string Where() const;
 
 private:
     template <class T>
@@ -110,14 +136,11 @@ private:
     const std::string& RequiredCell(const std::string& column) const;
     void ReportCell(std::string_view column, std::string_view cell) const;
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
-    /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
-    std::string Where() const;
     template <class T>
     T Within(const std::string& column, const engine::Range& range, T fallback) const;
 
     std::string_view mRecordClass;
     const Cells& mCells;
     int mLine;
-    std::string_view mFile;
-    int mFileLine;
+    Source* mSource;
 };

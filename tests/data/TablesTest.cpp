@@ -23,10 +23,11 @@ struct Tables : testing::Test {
     Sandbox box;
 };
 
+/// "[key@line]column=cell;" for each row.
 std::string Describe(const D2TableMgr::Table& table) {
     std::string text;
-    for (const auto& [key, row] : table) {
-        text += "[" + key + "]";
+    for (const auto& [key, row, line] : table) {
+        text += fmt::format("[{}@{}]", key, line);
         for (const auto& [column, cell] : row) text += column + "=" + cell + ";";
     }
     return text;
@@ -36,16 +37,22 @@ TEST_F(Tables, TextIsSplitIntoRows) {
     const struct {
         const char *text, *rows, *errors;
     } cases[] = {
-        {"t\n a \tb\n9\t x \textra\n2\t\n", "[9]a=9;b=x;[2]a=2;b=;", ""},
-        {"t\na\tb\tc\n1\t2", "[1]a=1;b=2;c=;", ""},
-        {"t\na\ta\n1\t2", "[1]a=2;", ""},
-        {"t\na\n5", "[5]a=5;", ""},
-        {"\nid\na\n1", "[1]a=1;", ""},
-        {"\r\na\tb\r\n1\t2\r\n", "[1]a=1;b=2;", ""},
-        {"t\na\tb\n\n5\n", "", "这是一个空行,表:Beds , 行:3"},
-        {"t\r\na\tb\r\n\r\n5\r\n", "", "这是一个空行,表:Beds , 行:4"},
-        {"t\n \n1\t2\n3\t4", "", "ParseTable fieldCnt null(fieldLine: 2), name: Beds"},
-        {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7]a=7;b=x;[ 7]a=7;b=z;",
+        {"t\n a \tb\n9\t x \textra\n2\t\n", "[9@3]a=9;b=x;[2@4]a=2;b=;", ""},
+        {"t\na\tb\tc\n1\t2", "[1@3]a=1;b=2;c=;", ""},
+        {"t\na\ta\n1\t2", "[1@3]a=2;", ""},
+        {"t\na\n5", "[5@3]a=5;", ""},
+        // Every line counts, blank or not.
+        {"\nid\na\n1", "[a@3]id=a;[1@4]id=1;", ""},
+        {"t\na\n\n\n5", "[5@5]a=5;", ""},
+        {"\r\na\tb\r\n1\t2\r\n", "[1@3]a=1;b=2;", ""},
+        {"t\na\tb\n\n5\n", "",
+         "这是一个空行,表:Beds , 行:4\nBeds:4: the row holds nothing but its key, so it is left out"},
+        {"t\r\na\tb\r\n\r\n5\r\n", "",
+         "这是一个空行,表:Beds , 行:4\nBeds:4: the row holds nothing but its key, so it is left out"},
+        {"t\n \n1\t2\n3\t4", "",
+         "ParseTable fieldCnt null(fieldLine: 2), name: Beds\nBeds:2: there are no column names, so no row is read"},
+        // The records keep the later of two rows with one key.
+        {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7@3]a=7;b=x;[7@4]a=7;b=y;[ 7@5]a=7;b=z;",
          "An earlier row has the same key. Beds : 键:7 , 行:4"},
         {"", "", ""},
     };
@@ -59,7 +66,7 @@ TEST_F(Tables, TextIsSplitIntoRows) {
 TEST_F(Tables, CellsAreReadLeniently) {
     const auto table =
         D2TableMgr::LoadTableByText("Beds", "t\na\tb\tc\td\te\tf\tg\n1.5K\tabc\t\t0.25\t5aa\tTRUE\t1; x;3");
-    const RefRow row("RefBeds", table.begin()->second, 3);
+    const RefRow row("RefBeds", table.begin()->cells, 3);
     EXPECT_EQ(row.GetInt("a"), 1500);
     EXPECT_EQ(row.GetInt("b"), 0);
     EXPECT_EQ(row.GetEnum<CostType>("c"), CostType::None);
@@ -75,10 +82,14 @@ TEST_F(Tables, CellsAreReadLeniently) {
     EXPECT_THAT(row.GetList<int>("g"), ElementsAre(1, 0, 3));
     EXPECT_THAT(RefRow::GetList<float>("0.5/x", '/'), ElementsAre(0.5f, 0));
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre("表\"RefBeds\"：第3行第b列数据填写错误: abc", "表\"RefBeds\"：第3行第z列数据填写错误: ",
+                ElementsAre("表\"RefBeds\"：第3行第b列数据填写错误: abc",
+                            "RefBeds line 3: b is abc, but it must be true or false; false is used",
+                            "表\"RefBeds\"：第3行第z列数据填写错误: ",
+                            "RefBeds line 3: there is no column z, so the row takes the column's default",
                             HasSubstr("ParseValue type:int, value: x, failed: "),
-                            "表\"RefBeds\"：第3行第g列数据填写错误: 1; x;3", HasSubstr("ParseValue type:float"),
-                            "字符串转换失败,原字符串为0.5/x"));
+                            "表\"RefBeds\"：第3行第g列数据填写错误: 1; x;3",
+                            "RefBeds line 3: g is 1; x;3, a part of which is no int; that part reads as empty",
+                            HasSubstr("ParseValue type:float"), "字符串转换失败,原字符串为0.5/x"));
 }
 
 TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
@@ -90,6 +101,53 @@ TEST_F(Tables, RecordsKeepRowOrderAndALaterEqualKeyWins) {
                 ElementsAre("字段名RewardType:填写错误 RewardType枚举不存在Gold这个值, 将返回一个默认值",
                             "refdata/spin.tsv:3: the row is left out, since the key of line 6 reads the same"));
     EXPECT_EQ(box.log.Count("refdata/spin.tsv:5: RewardType is Gold, which is no RewardType; 0 is used"), 1);
+}
+
+TEST_F(Tables, MessagesGiveTheLinesOfTheFileAndALaterRowOfTheSameKeyTakesItsPlace) {
+    Load<RefTask>(
+        "Index|FacID|TaskType|Title|Desc|Val|Cost\n101|1|UpPriceA|||2|10\n\n102|1|AddCashier|||1|abc\n105\n"
+        "103|1|UpSpeedA|||1|35\n0103|1|UpSpeedA|||1|36\n101|1|UpPriceA|||2|11\n");
+    std::string rows;
+    for (const auto& [id, row] : RefTask::cacheMap()) rows += fmt::format("{} {}; ", id, row.Cost);
+    EXPECT_EQ(rows, "101 11; 102 0; 103 36; ");
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("这是一个空行,表:task , 行:6",
+                            "refdata/task.tsv:6: the row holds nothing but its key, so it is left out",
+                            "An earlier row has the same key. task : 键:101 , 行:9",
+                            "表\"K417Hospital::RefTask\"：第5行第Cost列数据填写错误: abc",
+                            "refdata/task.tsv:7: the row is left out, since the key of line 8 reads the same",
+                            "refdata/task.tsv:3: the row is left out, since the key of line 9 reads the same"));
+    EXPECT_EQ(box.log.Count("refdata/task.tsv:5: Cost is abc, but it must be at least 0; 0 is used"), 1);
+}
+
+TEST_F(Tables, AMissingColumnOrLineOfColumnNamesIsToldOnce) {
+    Load<RefTask>("Index|FacID|TaskType|Title|Desc|Val|Price\n1|1|UpPriceA|||2|10\n2|1|UpPriceA|||2|10");
+    EXPECT_EQ(RefTask::cacheMap().size(), 2);
+    EXPECT_EQ(RefTask::Find(2)->Cost, 0);
+    EXPECT_THAT(
+        box.log.TakeErrors(),
+        ElementsAre("表\"K417Hospital::RefTask\"：第3行第Cost列数据填写错误: ",
+                    "refdata/task.tsv:2: the table has no column Cost, so each row takes the column's default"));
+
+    // Without its line of names, the first row is taken for them.
+    Load<RefVault>("1|30|TipMulti\n2|40|TipMulti\n3|50|TipMulti");
+    EXPECT_TRUE(RefVault::cacheMap().empty());
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("refdata/vault.tsv:2: the table has no column Index, so no row is read",
+                            HasSubstr("vault表第3行解析错误")));
+}
+
+TEST_F(Tables, AWholeNumberIsWholeHoweverItIsWritten) {
+    Load<RefTask>(
+        "Index|FacID|TaskType|Title|Desc|Val|Cost\n1.0|1.0|UpPriceA|||16.0|1\n+2|+1|UpPriceA|||+3|1\n"
+        "3|1|UpPriceA|||1e1|1\n4|1|UpPriceA|||2.5|1\n4.5|1|UpPriceA|||2|1");
+    std::string rows;
+    for (const auto& [id, row] : RefTask::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.FacID, row.Val);
+    EXPECT_EQ(rows, "1 1 16; 2 1 3; 3 1 10; 4 1 1; 0 1 2; ");
+    EXPECT_EQ(box.log.Count("refdata/task.tsv:6: Val is 2.5, but it must be a whole number, 1 to 1000; 1 is used"), 1);
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("表\"K417Hospital::RefTask\"：第6行第Val列数据填写错误: 2.5",
+                            "refdata/task.tsv:7: the key 4.5 is no whole number, so the row is read as 0"));
 }
 
 TEST_F(Tables, EachRecordFindsItsColumnsAndItsKey) {
@@ -160,7 +218,7 @@ TEST_F(Tables, ACellThatIsNoNumberWithinItsColumnIsNamedWhereItStandsAndTheFallb
         "8|1|AddCustomer|||1e400|25 K");
     const auto upgrade = [](int index) { return std::pair(RefTask::Find(index)->Val, RefTask::Find(index)->Cost); };
     constexpr float kMost = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(upgrade(1), std::pair(2, 25e3f));
+    EXPECT_EQ(upgrade(1), std::pair(2, 0.0f));
     EXPECT_EQ(upgrade(2), std::pair(1000, 3e15f));
     EXPECT_EQ(upgrade(3), std::pair(2, kMost));
     EXPECT_EQ(upgrade(4), std::pair(2, kMost));
@@ -168,15 +226,16 @@ TEST_F(Tables, ACellThatIsNoNumberWithinItsColumnIsNamedWhereItStandsAndTheFallb
     EXPECT_EQ(upgrade(6), std::pair(1, 0.0f));
     EXPECT_EQ(upgrade(7), std::pair(2, 0.0f));
     EXPECT_EQ(upgrade(8), std::pair(1, 0.0f));
-    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("An earlier row has the same key. task : 键:1 , 行:4",
-                                                  "表\"K417Hospital::RefTask\"：第7行第Val列数据填写错误: 1.5",
-                                                  "表\"K417Hospital::RefTask\"：第7行第Cost列数据填写错误: abc",
-                                                  "表\"K417Hospital::RefTask\"：第8行第Val列数据填写错误: 25 K",
-                                                  "表\"K417Hospital::RefTask\"：第8行第Cost列数据填写错误: ",
-                                                  "表\"K417Hospital::RefTask\"：第9行第Cost列数据填写错误: -1e400",
-                                                  "表\"K417Hospital::RefTask\"：第10行第Val列数据填写错误: 1e400",
-                                                  "表\"K417Hospital::RefTask\"：第10行第Cost列数据填写错误: 25 K"));
-    // The rows count on from the one dropped, the lines of the file do not.
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("An earlier row has the same key. task : 键:1 , 行:4",
+                            "refdata/task.tsv:3: the row is left out, since the key of line 4 reads the same",
+                            "表\"K417Hospital::RefTask\"：第8行第Val列数据填写错误: 1.5",
+                            "表\"K417Hospital::RefTask\"：第8行第Cost列数据填写错误: abc",
+                            "表\"K417Hospital::RefTask\"：第9行第Val列数据填写错误: 25 K",
+                            "表\"K417Hospital::RefTask\"：第9行第Cost列数据填写错误: ",
+                            "表\"K417Hospital::RefTask\"：第10行第Cost列数据填写错误: -1e400",
+                            "表\"K417Hospital::RefTask\"：第11行第Val列数据填写错误: 1e400",
+                            "表\"K417Hospital::RefTask\"：第11行第Cost列数据填写错误: 25 K"));
     for (const char* line : {
              "refdata/task.tsv:8: Val is 1.5, but it must be a whole number, 1 to 1000; 1 is used",
              "refdata/task.tsv:8: Cost is abc, but it must be at least 0; 0 is used",
@@ -222,13 +281,21 @@ TEST_F(Tables, AFaultyRowCostsOnlyItself) {
 }
 
 TEST_F(Tables, AMissingFileOrRowIsReported) {
+    std::filesystem::create_directories(box.content.Path() / "refdata/icon.tsv");
+    EXPECT_FALSE(CoDelegator::RunRoutine(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap())).Running());
+    EXPECT_THAT(box.log.TakeErrors(),
+                ElementsAre("Failed Load_RefData from refdata/icon",
+                            "refdata/icon.tsv cannot be read: it is a folder; the table is empty"));
+
     EXPECT_FALSE(CoDelegator::RunRoutine(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap(), "Clinic/Shop")).Running());
     BaseRefDataMgr::LoadGeneric(RefGuide::cacheMap());
     EXPECT_EQ(RefShop::GetRef(4), nullptr);
     EXPECT_EQ(RefSkin::GetRef(4), nullptr);
     EXPECT_EQ(RefFactory::GetRef(1), nullptr);
     EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre("Failed Load_RefData from Clinic/Shop", "Failed Load_RefData from guide",
+                ElementsAre("Failed Load_RefData from Clinic/Shop",
+                            "Clinic/Shop.tsv: there is no such file, so the table is empty",
+                            "Failed Load_RefData from guide", "guide.tsv: there is no such file, so the table is empty",
                             "error RefShop key:4", "error RefMap key:1"));
 }
 

@@ -271,6 +271,29 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Bad.yaml:3: number is many, but it must be a whole number"));
 }
 
+TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {
+    content.Write("Cut.yaml", "children: [");
+    EXPECT_THROW(Resources::Load<Template>("Cut"), ContentError);
+    // What the run has read of a file stands, however often it is asked for.
+    content.Write("Cut.yaml", "children: []");
+    EXPECT_THAT([&] { Resources::Load<Template>("Cut"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Cut.yaml:1:")));
+
+    std::filesystem::create_directories(content.Path() / "Folder.yaml");
+    EXPECT_THAT([&] { Build("include: Folder"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Folder.yaml cannot be read: it is a folder")));
+}
+
+TEST_F(SceneTest, AFileThatStandsForMoreThanAMillionValuesStopsWhereItPassesThem) {
+    std::string yaml = "thousand: &t [0";
+    for (int i = 1; i < 1000; ++i) yaml += ",0";
+    yaml += "]\nmany:\n";
+    // Each line stands for a thousand and one values.
+    for (int i = 0; i < 1100; ++i) yaml += "  - *t\n";
+    EXPECT_THAT([&] { Node::Parse(yaml, "Big.yaml"); },
+                testing::ThrowsMessage<ContentError>("Big.yaml:1000: this stands for more than a million values"));
+}
+
 /// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.
 TEST_F(SceneTest, AnIncludedTemplateThatCannotBeBuiltCostsOnlyTheObjectThatIncludesIt) {
     content.Write("Cut.yaml", "Witness: {number: 2}\nchildren: [");
@@ -377,6 +400,7 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         {"caps: {a: 1, b: x}", "caps holds a value that is not a whole number"},
     };
     for (const auto& [field, fault] : cases) {
+        Restart();  // Some cases are told in the same words, which a run tells once.
         const auto& wild = Build(fmt::format("Witness:\n  number: 1\n  {}", field)).Require<Witness>();
         EXPECT_EQ(wild.mCount, 3) << field;
         EXPECT_EQ(wild.mTurns, 4) << field;
@@ -387,6 +411,30 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         EXPECT_THAT(log.TakeErrors(),
                     ElementsAre(HasSubstr(fmt::format("Test.yaml:3: {}; the default is used", fault))))
             << field;
+    }
+}
+
+TEST_F(SceneTest, AWholeNumberMayBeWrittenWithAPointAnExponentOrASign) {
+    const auto& whole =
+        Build("Witness: {number: 7.0, count: 1e1, turns: +3, caps: {a: 2.50e1, b: -4.0}}").Require<Witness>();
+    EXPECT_EQ(whole.mNumber, 7);
+    EXPECT_EQ(whole.mCount, 10);
+    EXPECT_EQ(whole.mTurns, 3);
+    EXPECT_EQ(*whole.mCaps.Find("a"), 25);
+    EXPECT_EQ(*whole.mCaps.Find("b"), -4);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    // A true fraction says what it is not.
+    const std::pair<const char*, const char*> cases[] = {
+        {"count: 2.5", "count is 2.5, but it must be a whole number, 1 to 10"},
+        {"count: +2.5", "count is +2.5, but it must be a whole number, 1 to 10"},
+        {"turns: 1e-1", "turns is 1e-1, but it must be a whole number"},
+        {"turns: +-3", "turns is +-3, but it must be a whole number"},
+        {"count: 16.0", "count is 16.0, but it must be 1 to 10"},
+    };
+    for (const auto& [field, fault] : cases) {
+        Build(fmt::format("Witness:\n  number: 1\n  {}", field));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:3: {}; the default is used", fault))) << field;
     }
 }
 
@@ -410,6 +458,7 @@ TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 
     for (const std::string_view shares : {"[0.0099, 0.3]", "[0.01, 0.3001]"}) {
+        Restart();
         const auto& wild = Build(fmt::format("Witness: {{number: 1, shares: {}}}", shares)).Require<Witness>();
         EXPECT_EQ(wild.mShares, Vec2(0.2f)) << shares;
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("shares holds a value that is not 0.01 to 0.3"))) << shares;

@@ -128,6 +128,33 @@ TEST(Localization, AFaultyTableIsReportedAndTheOthersStillCount) {
     EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(HasSubstr("Locale/A.yaml:2")));
 }
 
+TEST(Localization, AMissingOrFaultyTextIsNamedOnceAndTheEnglishStandsInForIt) {
+    Sandbox sandbox;
+    sandbox.content.Write("Locale/A.yaml",
+                          "Investor: [Inversor]\n\"Level {0}\": [\"Nivel {1}\", \"Stufe {0\"]\n"
+                          "Ward: [\"Plan\xfft\", Station]\nShop: Tienda\nPharmacy: [Farmacia, Apotheke]");
+    std::filesystem::create_directories(sandbox.content.Path() / "Locale/B.yaml");
+    Localization::Current().SetLanguage("Español");
+    EXPECT_EQ(Translate("Investor"), "Inversor");
+    EXPECT_EQ(Translate("Level {0}"), "Level {0}");
+    EXPECT_EQ(Translate("Ward"), "Ward");
+    EXPECT_EQ(Translate("Pharmacy"), "Farmacia");
+    EXPECT_EQ(Translate("Shop"), "Tienda");
+    Localization::Current().SetLanguage("Deutsch");
+    EXPECT_EQ(Translate("Investor"), "Investor");
+    EXPECT_EQ(Translate("Level {0}"), "Level {0}");
+    EXPECT_EQ(Translate("Ward"), "Station");
+    EXPECT_THAT(
+        sandbox.log.TakeErrors(),
+        ElementsAre("Locale/A.yaml:1: Investor has no text in Deutsch, so it shows in English there",
+                    "Locale/A.yaml:2: the Español text of Level {0} has {1}, which the English lacks, so it shows in "
+                    "English",
+                    "Locale/A.yaml:2: the Deutsch text of Level {0} leaves a brace open, so it shows in English",
+                    "Locale/A.yaml:3: the Español text of Ward is not UTF-8 text, so it shows in English",
+                    "Locale/A.yaml:4: Shop has no text in Deutsch, so it shows in English there",
+                    "Locale/B.yaml cannot be read: it is a folder; its terms show in English"));
+}
+
 TEST(Localization, ATermTranslatedTwoWaysIsReportedAndTheFirstWordsStay) {
     Sandbox sandbox;
     sandbox.content.Write("Locale/A.yaml", "Accept: [Aceptar, Annehmen]\nShop: [Tienda, Laden]");

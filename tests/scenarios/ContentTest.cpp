@@ -100,12 +100,12 @@ TEST(Content, EveryTableLoadsAndWhatItsCellsNameExists) {
     for (const std::string& path : Resources::List("", D2TableMgr::kExtension)) {
         const D2TableMgr::Table table = D2TableMgr::LoadTable(Resources::Read(path, D2TableMgr::kExtension));
         EXPECT_NE(table.begin(), table.end()) << path;
-        for (const auto& [key, row] : table) {
+        for (const auto& [key, row, line] : table) {
             for (const auto& [column, exists] : checks) {
                 const std::string* cell = row.Find(column);
                 const bool isNeverShown = path == "Hospital/Refdata/Factory" && column == "Name";
                 if (!cell || cell->empty() || isNeverShown) continue;
-                EXPECT_TRUE(exists(*cell)) << path << ", row " << key << ", " << column << ": " << *cell;
+                EXPECT_TRUE(exists(*cell)) << path << ":" << line << ", " << column << ": " << *cell;
             }
         }
     }

@@ -224,7 +224,8 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
         setup.files.emplace_back(file, ReadFile(ShippedContent() / file) + "\nhalf a row\n");
     }
     Game game(setup);
-    EXPECT_EQ(game.log.TakeErrors().size(), setup.files.size());
+    // The designers' own words, and a line that names the file.
+    EXPECT_EQ(game.log.TakeErrors().size(), 2 * setup.files.size());
     for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
 }
 

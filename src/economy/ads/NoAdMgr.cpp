@@ -53,7 +53,7 @@ Veltrix::IntCfgKey& NoAdMgr::QueryLimitCfg(const AdPlacement& type) {
     const std::string name = fmt::format("{}{}_{}", kLimitPrefix, type.mName, Util::TodayStr());
     if (!mLimits.contains(name) && mLimits.size() > kMostCachedLimits) mLimits.clear();
     // A counter that left the cache still holds its name, and may be wanted again.
-    if (!mLimits.contains(name)) std::erase(Veltrix::CfgPublicData::mCfgKeys(), name);
+    if (!mLimits.contains(name)) Veltrix::CfgPublicData::Free(name);
     return mLimits.try_emplace(name, name, 0).first->second;
 }
 

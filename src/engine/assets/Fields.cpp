@@ -15,7 +15,12 @@ constexpr double kLargestFloat = 1e6;
 template <class Number>
 void ReadNumber(Number& value, const Node& node, std::string_view expected) {
     const std::string& text = node.Text();
-    const auto number = ParseNumber<Number>(text);
+    std::optional<Number> number;
+    if constexpr (std::is_integral_v<Number>) {
+        number = ParseWholeNumber<Number>(text);
+    } else {
+        number = ParseNumber<Number>(text);
+    }
     if (!number || !std::isfinite(*number)) node.Fail(fmt::format("expected {}, not \"{}\"", expected, text));
     value = *number;
 }
@@ -73,8 +78,9 @@ bool HoldsNumber(const Node& node, const std::function<bool(long double)>& is) {
     if (node.IsList()) return std::ranges::any_of(node.Items(), holds);
     if (node.IsMap())
         return std::ranges::any_of(node.Entries(), [&](const Node::Entry& entry) { return holds(entry.second); });
-    // Wider than a double, so that 1e400 is a number too.
-    const auto number = node.IsScalar() ? ParseNumber<long double>(node.Text()) : std::nullopt;
+    // Wider than a double, so that 1e400 is a number too; and signed as a whole number may be, so that +2.5 is one.
+    const std::string_view text = node.IsScalar() ? std::string_view(node.Text()) : std::string_view();
+    const auto number = ParseNumber<long double>(text.substr(text.starts_with('+') ? 1 : 0));
     return number && std::isfinite(*number) && is(*number);
 }
 
@@ -116,7 +122,7 @@ std::optional<Number> NumberWithin(const Node& node, const Range& range) {
     if (!node.IsScalar()) return std::nullopt;
     const std::string& text = node.Text();
     if constexpr (std::is_integral_v<Number>) {
-        const auto number = ParseNumber<Number>(text);
+        const auto number = ParseWholeNumber<Number>(text);
         return number && range.Holds(static_cast<double>(*number)) ? number : std::nullopt;
     } else {
         const auto exact = ParseNumber<double>(text);

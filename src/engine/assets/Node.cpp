@@ -1,21 +1,29 @@
 #include "engine/assets/Node.h"
 
+#include <istream>
 #include <map>
-#include <set>
-#include <sstream>
+#include <streambuf>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
 
-/// What `Report` has told, by the reading of the file it lies in.
-struct ReportedFaults : std::set<std::pair<std::shared_ptr<const std::string>, std::string>> {};
+/// Hands the parser the text where it lies: a copy would double what a large file costs.
+class TextReader : public std::streambuf {
+public:
+    explicit TextReader(std::string_view text) {
+        // The parser only reads.
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
 
 }  // namespace
 
@@ -28,14 +36,18 @@ struct Node::Data {
     std::vector<Node> items;
     std::vector<Entry> entries;
     std::size_t weight = 1;  ///< How many nodes it stands for.
+    /// A map's entries by key, made when a large map is first searched.
+    mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> index;
 
     /// Aliases and params share nodes, so a few lines can stand for more than could ever be walked through.
+    static constexpr std::size_t kHeaviest = 1'000'000;
+    static constexpr std::string_view kTooHeavy = "this stands for more than a million values";
+
     void Weigh() {
-        constexpr std::size_t kHeaviest = 1'000'000;
         const auto add = [this](const Node& part) { weight += part.mData ? part.mData->weight : 1; };
         for (const Node& item : items) add(item);
         for (const Entry& entry : entries) add(entry.second);
-        if (weight > kHeaviest) Fail("this stands for more than a million values");
+        if (weight > kHeaviest) Fail(kTooHeavy);
     }
 
     std::string Where(std::string_view reason) const {
@@ -49,7 +61,7 @@ struct Node::Data {
 class Node::Builder final : public YAML::EventHandler {
 public:
     explicit Builder(std::string file) : mFile(std::make_shared<const std::string>(std::move(file))) {
-        mResult.mData = Make(Kind::Null, YAML::Mark());
+        mResult.mData = std::make_shared<Data>(Data{Kind::Null, mFile});
     }
 
     const Node& Result() const { return mResult; }
@@ -60,7 +72,9 @@ public:
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         if (!mAnchors.contains(anchor)) throw YAML::ParserException(mark, "an alias cannot lie inside its anchor");
-        Place(mAnchors[anchor]);
+        const Node& node = mAnchors[anchor];
+        Weigh(mark, node.mData->weight);
+        Place(node);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -86,10 +100,9 @@ public:
     void OnMapEnd() override {
         Data& map = *mOpen.back().data;
         const std::vector<Node> flat = std::exchange(map.items, {});
+        std::unordered_set<std::string_view> keys;
         for (std::size_t i = 0; i + 1 < flat.size(); i += 2) {
-            for (const Entry& earlier : map.entries) {
-                if (earlier.first.Text() == flat[i].Text()) flat[i].Fail(flat[i].Text() + " is given twice");
-            }
+            if (!keys.insert(flat[i].Text()).second) flat[i].Fail(flat[i].Text() + " is given twice");
             map.entries.emplace_back(flat[i], flat[i + 1]);
         }
         Close();
@@ -101,8 +114,15 @@ private:
         YAML::anchor_t anchor;
     };
 
-    std::shared_ptr<Data> Make(Kind kind, const YAML::Mark& mark) const {
+    std::shared_ptr<Data> Make(Kind kind, const YAML::Mark& mark) {
+        Weigh(mark, 1);
         return std::make_shared<Data>(Data{kind, mFile, mark.line + 1});
+    }
+
+    /// The whole file is weighed as it is read, so that one too large stops before it has taken the memory it would.
+    void Weigh(const YAML::Mark& mark, std::size_t weight) {
+        mWeight += weight;
+        if (mWeight > Data::kHeaviest) throw YAML::ParserException(mark, std::string(Data::kTooHeavy));
     }
 
     void Close() {
@@ -122,20 +142,25 @@ private:
     void Place(const Node& node) {
         if (mOpen.empty()) {
             mResult = node;
-        } else {
-            mOpen.back().data->items.push_back(node);
+            return;
         }
+        Data& open = *mOpen.back().data;
+        // A map's keys weigh nothing, as in `Data::Weigh`.
+        if (open.kind == Kind::Map && open.items.size() % 2 == 0) mWeight -= node.mData->weight;
+        open.items.push_back(node);
     }
 
     std::shared_ptr<const std::string> mFile;
     std::vector<Open> mOpen;
     std::map<YAML::anchor_t, Node> mAnchors;
     Node mResult;
+    std::size_t mWeight = 0;
 };
 
 Node Node::Parse(std::string_view yaml, std::string file) {
     Builder builder(file);
-    std::istringstream stream{std::string(yaml)};
+    TextReader reader(yaml);
+    std::istream stream(&reader);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
@@ -179,8 +204,24 @@ std::span<const Node::Entry> Node::Entries() const {
 }
 
 const Node* Node::Find(std::string_view key) const {
-    for (const auto& [name, value] : Entries()) {
-        if (name.Text() == key) return &value;
+    const Entry* entry = FindEntry(key);
+    return entry ? &entry->second : nullptr;
+}
+
+const Node::Entry* Node::FindEntry(std::string_view key) const {
+    const auto entries = Entries();
+    // A large map, such as a template's many params, is looked up by name, for each template that includes it.
+    constexpr std::size_t kLinearMost = 16;
+    if (entries.size() > kLinearMost) {
+        if (!mData->index) {
+            mData->index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+            for (std::size_t at = 0; at < entries.size(); ++at) mData->index->emplace(entries[at].first.Text(), at);
+        }
+        const auto found = mData->index->find(key);
+        return found == mData->index->end() ? nullptr : &entries[found->second];
+    }
+    for (const Entry& entry : entries) {
+        if (entry.first.Text() == key) return &entry;
     }
     return nullptr;
 }
@@ -191,11 +232,9 @@ void Node::Fail(std::string_view reason) const {
 }
 
 void Node::Report(std::string_view reason) const {
-    const std::string line = mData ? mData->Where(reason) : std::string(reason);
-    // Each template that includes a file finds the file's faults again, in the same reading of it: each is told once.
-    // The reading is kept, so that its address names no later one.
-    if (mData && mData->file && !RunLocal<ReportedFaults>().emplace(mData->file, line).second) return;
-    Log::Error("{}", line);
+    // Each template that includes a file finds the file's faults again, and a file is read once a run: each is told
+    // once.
+    Log::ErrorOnce(mData ? mData->Where(reason) : std::string(reason));
 }
 
 Node::Kind Node::Type() const {

@@ -47,6 +47,8 @@ public:
 
     /// The value under a key of a map, or null.
     const Node* Find(std::string_view key) const;
+    /// The same with its key, in place among `Entries()`.
+    const Entry* FindEntry(std::string_view key) const;
 
     /// Throws a `ContentError` that names this node's file and line.
     [[noreturn]] void Fail(std::string_view reason) const;

@@ -90,16 +90,23 @@ private:
     int mDepth = 0;
 };
 
-Params::Params(const Node& declared, const Node& given) : mConstants(Resources::Load<Document>("Constants")) {
+Params::Params(const Node& declared, const Node& given)
+    : mDeclared(declared), mConstants(Resources::Load<Document>("Constants")) {
     for (const auto& [name, value] : given.Entries()) {
         // A param that the template does not take costs only itself: the template is built with those it takes.
         if (!declared.Find(name.Text()))
             name.Report("the included template has no param " + name.Text() + "; it is passed over");
     }
-    for (const auto& [name, fallback] : declared.Entries()) {
-        const Node* value = given.Find(name.Text());
-        Node chosen = value ? *value : Fill(fallback);
-        mValues[name.Text()] = std::move(chosen);
+    // A default stands for itself unless it holds a param or arithmetic, so only those are kept apart: a template of
+    // many params costs each include no more than a look at each. A default sees the params before it.
+    const auto defaults = declared.Entries();
+    for (mSeen = 0; mSeen < defaults.size(); ++mSeen) {
+        const auto& [name, fallback] = defaults[mSeen];
+        if (const Node* value = given.Find(name.Text())) {
+            mValues[name.Text()] = *value;
+        } else if (Node filled = Fill(fallback); !filled.Is(fallback)) {
+            mValues[name.Text()] = std::move(filled);
+        }
     }
 }
 
@@ -128,6 +135,9 @@ Node Params::FillScalar(const Node& scalar) const {
 
 const Node& Params::ValueOf(std::string_view name, const Node& use) const {
     const Node* value = mValues.Find(std::string(name));
+    if (const Node::Entry* fallback = value ? nullptr : mDeclared.FindEntry(name)) {
+        if (fallback < mDeclared.Entries().data() + mSeen) value = &fallback->second;
+    }
     if (!value && mConstants) value = mConstants->root.Find(name);
     if (!value) use.Fail(fmt::format("there is no param or constant {}", name));
     return *value;

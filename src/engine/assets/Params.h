@@ -32,6 +32,10 @@ private:
     Node FillScalar(const Node& scalar) const;
     const Node& ValueOf(std::string_view name, const Node& use) const;
 
+    Node mDeclared;
+    /// How many of the declared params have been filled in.
+    std::size_t mSeen = 0;
+    /// The given values, and the defaults that others changed.
     OrderedMap<std::string, Node> mValues;
     Asset<Document> mConstants;
 };

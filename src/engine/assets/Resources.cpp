@@ -1,9 +1,11 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
@@ -17,6 +19,8 @@ struct Cache {
     struct Entry {
         std::shared_ptr<const void> asset;
         bool loading = false;
+        /// Why the file could not be loaded: a file that fails is read once a run, however often it is included.
+        std::optional<ContentError> failure;
     };
     std::map<detail::Loader, std::map<std::string, Entry, std::less<>>> entries;
 };
@@ -37,13 +41,21 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
     const std::string fileName = fmt::format("{}{}", path, extension);
     const fs::path file = ContentFolder() / fileName;
     std::error_code error;
-    if (!StaysInside(path) || !fs::is_regular_file(file, error)) return std::nullopt;
+    const fs::file_status status = fs::status(file, error);
+    if (!StaysInside(path) || !fs::exists(status)) return std::nullopt;
+    const auto unreadable = [&](std::string_view why) {
+        return ContentError(fmt::format("{} cannot be read: {}", fileName, why));
+    };
+    if (fs::is_directory(status)) throw unreadable("it is a folder");
+    if (!fs::is_regular_file(status)) throw unreadable("it is not a plain file");
 
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return ResourceFile{std::string(path), fileName, std::move(bytes).str()};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw unreadable(std::strerror(errno));
+    std::string bytes;
+    std::array<char, 1 << 16> chunk{};
+    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) bytes.append(chunk.data(), stream.gcount());
+    if (stream.bad()) throw unreadable(std::strerror(errno));
+    return ResourceFile{std::string(path), fileName, std::move(bytes)};
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
@@ -63,6 +75,7 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
     auto& entries = RunLocal<Cache>().entries[loader];
     if (const auto known = entries.find(path); known != entries.end()) {
         if (known->second.loading) throw ContentError(fmt::format("{}{}: it refers to itself", path, extension));
+        if (known->second.failure) throw *known->second.failure;
         return known->second.asset;
     }
 
@@ -70,6 +83,9 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
     try {
         const auto file = Read(path, extension);
         entry->second = {file ? loader(*file) : nullptr};
+    } catch (const ContentError& error) {
+        entry->second = {.failure = error};
+        throw;
     } catch (...) {
         entries.erase(entry);
         throw;

@@ -32,7 +32,8 @@ struct ResourceFile {
 /// The content folder, by resource path: folders joined by '/', no file ending. Each asset is loaded once a run.
 namespace Resources {
 
-/// Nothing when there is no such file inside the content folder.
+/// Nothing when there is no such file inside the content folder; a `ContentError` that says why when there is one that
+/// cannot be read, such as a folder or a file without the right to read it.
 std::optional<ResourceFile> Read(std::string_view path, std::string_view extension);
 
 /// The paths of all files with that ending under a folder ("" for all), sorted.
@@ -44,7 +45,7 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
 void Report(const ContentError& error);
 }  // namespace detail
 
-/// Empty when the file is missing. A faulty file throws `ContentError`.
+/// Empty when the file is missing. A faulty file throws `ContentError`, the same each time it is asked for.
 template <class T>
 Asset<T> Load(std::string_view path) {
     const detail::Loader loader = [](const ResourceFile& file) -> std::shared_ptr<const void> { return T::Load(file); };

@@ -31,6 +31,30 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xC2 && lead < 0xE0 ? 2
+                           : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                         : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        char32_t character = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            character = character << 6 | (next & 0x3Fu);
+        }
+        // The shortest form only, and no surrogate or character beyond the last.
+        constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
+        if (character < kLeast[length] || (character >= 0xD800 && character < 0xE000) || character > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator, EmptyParts empty) {
     std::vector<std::string_view> parts;
     while (true) {

@@ -10,6 +10,9 @@ namespace engine {
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// Whether the text is well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+/// nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text);
 
 enum class EmptyParts { Keep, Drop };
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator,

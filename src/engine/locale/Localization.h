@@ -12,7 +12,8 @@
 namespace engine {
 
 /// The translations of content/Locale and the language in force, which is remembered across runs.
-/// A term is its own English text, unless its entry gives another.
+/// A term is its own English text, unless its entry gives another. A text that is missing or faulty (not UTF-8, or
+/// with a placeholder that the English lacks) is named once, and the English stands in for it.
 class Localization {
 public:
     static Localization& Current();
@@ -37,6 +38,7 @@ private:
 
     bool Select(std::string_view name);
     void AddTable(const Node& table);
+    void AddEntry(const Node& term, const Node& entry);
 
     std::map<std::string, Texts, std::less<>> mTerms;
     std::size_t mLanguage = 0;

@@ -1,6 +1,7 @@
 #include "shell/launch/GameLaunch.h"
 
 #include "data/BaseRefDataMgr.h"
+#include "data/ProjectFolder.h"
 #include "data/Records.h"
 #include "economy/ads/AdTriggerMgr.h"
 #include "economy/fly/FlyMgr.h"
@@ -131,12 +132,12 @@ void GameLaunch::OnPreInit() {
 }
 
 void GameLaunch::OnProcessRefDatas(Loaders& loaders) {
-    loaders.push_back(Co_LoadGeneric(RefFactory::cacheMap(), ProjectResPath("Refdata/Factory")));
-    loaders.push_back(Co_LoadGeneric(RefProducer::cacheMap(), ProjectResPath("Refdata/Producer")));
-    loaders.push_back(Co_LoadGeneric(RefTask::cacheMap(), ProjectResPath("Refdata/Task")));
-    loaders.push_back(Co_LoadGeneric(RefSkin::cacheMap(), ProjectResPath("Refdata/Skin")));
-    loaders.push_back(Co_LoadGeneric(RefShop::cacheMap(), ProjectResPath("Refdata/Shop")));
-    loaders.push_back(Co_LoadGeneric(RefVault::cacheMap(), ProjectResPath("Refdata/Vault")));
+    loaders.push_back(Co_LoadGeneric(RefFactory::cacheMap(), ProjectFolder::TablePath("Factory")));
+    loaders.push_back(Co_LoadGeneric(RefProducer::cacheMap(), ProjectFolder::TablePath("Producer")));
+    loaders.push_back(Co_LoadGeneric(RefTask::cacheMap(), ProjectFolder::TablePath("Task")));
+    loaders.push_back(Co_LoadGeneric(RefSkin::cacheMap(), ProjectFolder::TablePath("Skin")));
+    loaders.push_back(Co_LoadGeneric(RefShop::cacheMap(), ProjectFolder::TablePath("Shop")));
+    loaders.push_back(Co_LoadGeneric(RefVault::cacheMap(), ProjectFolder::TablePath("Vault")));
 }
 
 /// The managers come first, since the windows and the world view read them.
