@@ -6,6 +6,9 @@
 // It ends with 1 when a sprite failed in any way but an error that names its file.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
+//   mutated_sprites same [WIDTH]
+// draws every shipped sprite from its file and from the text that the game writes of it, and reports where the two
+// pictures differ. It ends with 1 when one differs by more than a step of colour.
 
 #include <algorithm>
 #include <chrono>
@@ -16,11 +19,14 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 #include <malloc.h>
 
 #include "damage/Damage.h"
 #include "desktop/Image.h"
+#include "desktop/SpriteCost.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
@@ -87,7 +93,7 @@ Cost Measure(const engine::Sprite& sprite, int width) {
 int DrawOne(const fs::path& file, int width) {
     const engine::ResourceFile resource{fs::path(file).replace_extension(), file.string(), ReadAll(file)};
     const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(resource);
-    if (sprite->svg.empty()) return EXIT_FAILURE;
+    if (!sprite->drawing) return EXIT_FAILURE;
     try {
         Measure(*sprite, width);  // The first drawing also sets up the libraries.
         Cost worst;
@@ -97,16 +103,97 @@ int DrawOne(const fs::path& file, int width) {
                      cost.drawn};
         }
         const double ownMegabytes = worst.drawn.x * static_cast<double>(worst.drawn.y) * 4 / (1024 * 1024);
+        const auto& weight = sprite->drawing->Weighs();
+        const desktop::DrawingCost model = desktop::DrawingCost::Of(weight, worst.drawn);
         fmt::print(
             "{}, {} bytes, asked at {} wide, drawn at {}x{}: {:.1f} ms, {:.1f} MB above the start, of which "
-            "its pixels are {:.1f} MB\n",
+            "its pixels are {:.1f} MB; the cost model said {:.1f} ms and {:.1f} MB beyond its pixels, from {} shapes, "
+            "areas {:.2f} plain, {:.2f} blended and {:.2f} with gradients, {} layers, {} edges over {:.1f} pictures' "
+            "height, {:.0f} bends and {:.0f} crossings\n",
             file.string(), resource.bytes.size(), width, worst.drawn.x, worst.drawn.y, worst.milliseconds,
-            worst.megabytes, ownMegabytes);
+            worst.megabytes, ownMegabytes, model.milliseconds, model.megabytes, weight.shapes, weight.plainArea,
+            weight.blendedArea, weight.gradientArea, weight.layers, weight.edges, weight.edgeRows, weight.bends,
+            weight.crossings);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+/// The pixels of an SVG text as the library draws it, at a size; none when it cannot.
+std::vector<std::uint32_t> DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+    if (!document) return {};
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            size.x, size.y, size.x * 4),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
+    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, nullptr)) return {};
+    cairo_surface_flush(surface.get());
+    return pixels;
+}
+
+/// Draws the text that the game writes of a file at the width asked, whatever the cost model says, to measure it.
+int WeighOne(const fs::path& file, int width) {
+    const engine::Sprite sprite = engine::Sprite::Read(file.string(), ReadAll(file));
+    if (!sprite.drawing) {
+        fmt::print("{}: {}\n", file.string(), sprite.fault);
+        return EXIT_FAILURE;
+    }
+    const engine::IVec2 size{width, std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
+    double milliseconds = 1e9, megabytes = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::uint32_t> pixels;
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKilobytes("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        pixels = DrawnByTheLibrary(sprite.drawing->Svg(), size);
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        milliseconds = std::min(milliseconds, time.count());
+        megabytes = static_cast<double>(StatusKilobytes("VmHWM") - before) / 1024 - size.x * 4.0 * size.y / (1 << 20);
+    }
+    const auto& w = sprite.drawing->Weighs();
+    const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
+    fmt::print(
+        "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
+        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f}\n",
+        file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
+        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings);
+    return EXIT_SUCCESS;
+}
+
+int CompareShipped(int width) {
+    int differing = 0;
+    for (const Shipped& shipped : ShippedSprites()) {
+        const engine::Sprite sprite = engine::Sprite::Read(shipped.path, shipped.text);
+        if (!sprite.drawing) {
+            fmt::print("{}: {}\n", shipped.path, sprite.fault);
+            ++differing;
+            continue;
+        }
+        const engine::IVec2 size{width,
+                                 std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
+        const auto before = DrawnByTheLibrary(shipped.text, size);
+        const auto after = DrawnByTheLibrary(sprite.drawing->Svg(), size);
+        int most = 0;
+        for (std::size_t i = 0; i < before.size() && before.size() == after.size(); ++i) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(most, std::abs(static_cast<int>((before[i] >> shift) & 0xFF) -
+                                               static_cast<int>((after[i] >> shift) & 0xFF)));
+            }
+        }
+        if (before.size() != after.size() || before.empty() || most > 1) {
+            fmt::print("{}: differs by {} in a channel\n", shipped.path, before.empty() ? 256 : most);
+            ++differing;
+        }
+    }
+    fmt::print("{} shipped sprites differ when drawn from the text the game writes\n", differing);
+    return differing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -117,6 +204,9 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string_view(argv[1]) == "draw") {
         return DrawOne(argv[2], argc > 3 ? std::atoi(argv[3]) : kWidestDrawing);
     }
+    if (argc > 2 && std::string_view(argv[1]) == "weigh")
+        return WeighOne(argv[2], argc > 3 ? std::atoi(argv[3]) : 1024);
+    if (argc > 1 && std::string_view(argv[1]) == "same") return CompareShipped(argc > 2 ? std::atoi(argv[2]) : 512);
     const long count = argc > 1 ? std::atol(argv[1]) : 30000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
     const std::vector<Shipped> sprites = ShippedSprites();
@@ -147,7 +237,7 @@ int main(int argc, char** argv) {
         const engine::ResourceFile file{shipped.path, fileName, mutated(shipped.text)};
         errors.clear();
         const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(file);
-        if (sprite->svg.empty()) {
+        if (!sprite->drawing) {
             if (errors.size() == 1 && errors[0].starts_with(fileName + " cannot be drawn: ")) {
                 ++refusedOnLoading;
             } else {
