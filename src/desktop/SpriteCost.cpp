@@ -14,13 +14,16 @@ namespace {
 constexpr double kPicture = 2.5;   ///< Each pixel of the picture: cleared, drawn into and turned.
 constexpr double kPlain = 0.15;    ///< Each pixel painted in a colour.
 constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opacity.
-constexpr double kGradient = 0.3;  ///< Each pixel painted with a gradient, which costs no more for more stops.
+constexpr double kGradient = 1;    ///< Each pixel painted with a linear gradient, however many its stops.
+constexpr double kRadial = 7;      ///< Each pixel painted with a radial gradient.
 constexpr double kLayer = 4.5;     ///< Each pixel of a shape's own picture at an opacity, which is the whole.
 constexpr double kShape = 4500;    ///< Each shape, however small.
 constexpr double kEdgeRow = 5;     ///< Each row of pixels that an edge is scanned over.
 constexpr double kEdge = 600;      ///< Each straight edge, once curves are broken into them.
-/// Each crossing of edges, for the square root of the width: 1.4 microseconds at 1024 pixels, 2.9 at 4096.
+/// Each crossing of edges, for the square root of the width: 1.4 microseconds at 1024 pixels, 2.9 at 4096; and at
+/// least this, which is what one costs in the smallest pictures.
 constexpr double kCrossing = 45;
+constexpr double kLeastCrossing = 150;
 // Bytes.
 constexpr double kEdgeBytes = 64;
 constexpr double kCrossingBytes = 8;
@@ -30,11 +33,13 @@ constexpr double kCrossingBytes = 8;
 DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
     const double w = pixels.x, picture = static_cast<double>(pixels.x) * pixels.y;
     const double edges = weight.edges + weight.bends * std::sqrt(w);
-    const double nanoseconds =
-        kPicture * picture +
-        (kPlain * weight.plainArea + kBlended * weight.blendedArea + kGradient * weight.gradientArea) * w * w +
-        kLayer * weight.layers * picture + kShape * weight.shapes + kEdgeRow * weight.edgeRows * w + kEdge * edges +
-        kCrossing * std::sqrt(w) * weight.crossings;
+    const double nanoseconds = kPicture * picture +
+                               (kPlain * weight.plainArea + kBlended * weight.blendedArea +
+                                kGradient * weight.gradientArea + kRadial * weight.radialArea) *
+                                   w * w +
+                               kLayer * weight.layers * picture + kShape * weight.shapes +
+                               kEdgeRow * weight.edgeRows * w + kEdge * edges +
+                               std::max(kCrossing * std::sqrt(w), kLeastCrossing) * weight.crossings;
     // The library draws a shape's own picture at the size of the whole, one at a time.
     const double bytes = (weight.layers > 0 ? picture * 4 : 0) + kEdgeBytes * edges + kCrossingBytes * weight.crossings;
     return {nanoseconds / 1e6, bytes / (1024 * 1024)};

@@ -3,7 +3,9 @@
 // the slowest drawing and the most memory one took. Built with the sanitizers, it shows whether anything reads out of
 // bounds, leaks or aborts on such files:
 //   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
-// It ends with 1 when a sprite failed in any way but an error that names its file.
+// Every third one is mutated from the slowest found so far, which searches for costs that add up. All are drawn at the
+// widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names its file, or
+// took more than 100 ms or 32 MB beyond its own pixels, and writes the slowest and the largest to mutated-*.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
 //   mutated_sprites same [WIDTH]
@@ -37,8 +39,9 @@ namespace {
 
 /// The atlas of a screen taller than 1400 pixels holds a sprite up to 4096 pixels wide.
 constexpr int kWidestDrawing = 4096;
-/// The mutated sprites are drawn as they are shown, at most at twice their own size.
-constexpr int kWidestMutated = 1024;
+/// What one drawing of a mutated sprite may cost at most, beyond its own pixels.
+constexpr double kMostMilliseconds = 100;
+constexpr double kMostMegabytes = 32;
 
 struct Shipped {
     std::string path, text;
@@ -221,20 +224,28 @@ int main(int argc, char** argv) {
     }});
     engine::Random random(seed);
     Damage damage(random);
-    // One to three slips a file.
-    const auto mutated = [&](std::string text) {
+    // One to three changes a file: in a search, each in search of cost, and otherwise half of them.
+    const auto mutated = [&](std::string text, bool searching) {
         for (int times = random.Range(1, 4); times > 0 && !text.empty(); --times) {
-            text = damage.OfSprite(std::move(text));
+            text = !searching && random.Range(0, 2) == 0 ? damage.OfSprite(std::move(text))
+                                                         : damage.ForCost(std::move(text));
         }
         return text;
     };
-    long drawn = 0, refusedOnLoading = 0, refusedOnDrawing = 0, faults = 0;
-    Cost worst;
-    std::string slowest, largest;
+    long drawn = 0, refusedOnLoading = 0, refusedOnDrawing = 0, faults = 0, overBudget = 0;
+    struct Found {
+        Cost cost;
+        std::string fileName, text;
+    };
+    Found slowest, largest;
     for (long round = 0; round < count; ++round) {
         const Shipped& shipped = sprites[static_cast<std::size_t>(round) % sprites.size()];
-        const std::string fileName = shipped.path + std::string(engine::Sprite::kExtension);
-        const engine::ResourceFile file{shipped.path, fileName, mutated(shipped.text)};
+        // Every third sprite searches on from the slowest found so far, so that costs that add up are found too.
+        const bool searching = round % 3 == 2 && !slowest.text.empty();
+        const std::string fileName =
+            searching ? slowest.fileName : shipped.path + std::string(engine::Sprite::kExtension);
+        const std::string text = mutated(searching ? slowest.text : shipped.text, searching);
+        const engine::ResourceFile file{fs::path(fileName).replace_extension(), fileName, text};
         errors.clear();
         const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(file);
         if (!sprite->drawing) {
@@ -247,19 +258,17 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        const int width =
-            std::clamp(static_cast<int>(sprite->size.x * (0.5 + random.Range(0, 4) * 0.5)), 1, kWidestMutated);
         try {
-            const Cost cost = Measure(*sprite, width);
+            Cost cost = Measure(*sprite, kWidestDrawing);
+            cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
             ++drawn;
-            if (cost.milliseconds > worst.milliseconds) {
-                worst.milliseconds = cost.milliseconds;
-                slowest = fmt::format("{} at {} pixels wide", fileName, width);
+            if (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes) {
+                ++overBudget;
+                fmt::print(stderr, "{} took {:.1f} ms and {:.1f} MB beyond its pixels, drawn at {}x{}\n", fileName,
+                           cost.milliseconds, cost.megabytes, cost.drawn.x, cost.drawn.y);
             }
-            if (cost.megabytes > worst.megabytes) {
-                worst.megabytes = cost.megabytes;
-                largest = fmt::format("{} at {} pixels wide", fileName, width);
-            }
+            if (cost.milliseconds > slowest.cost.milliseconds) slowest = {cost, fileName, text};
+            if (cost.megabytes > largest.cost.megabytes) largest = {cost, fileName, text};
         } catch (const std::runtime_error& error) {
             if (std::string_view(error.what()).starts_with(fileName + " cannot be drawn: ")) {
                 ++refusedOnDrawing;
@@ -269,10 +278,18 @@ int main(int argc, char** argv) {
             }
         }
     }
+    for (const auto& [found, name] : {std::pair{&slowest, "slowest"}, std::pair{&largest, "largest"}}) {
+        std::ofstream(fmt::format("mutated-{}.svg", name), std::ios::binary) << found->text;
+    }
     fmt::print(
-        "{} mutated sprites of {} shipped: {} drawn, {} refused on loading, {} refused on drawing with the "
-        "file named, {} other failures\nThe slowest took {:.1f} ms ({}); the most memory, {:.1f} MB ({})\n",
-        count, sprites.size(), drawn, refusedOnLoading, refusedOnDrawing, faults, worst.milliseconds, slowest,
-        worst.megabytes, largest);
-    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        "{} mutated sprites of {} shipped, asked at {} pixels wide: {} drawn, {} refused on loading, {} refused on "
+        "drawing with the file named, {} other failures, {} beyond {} ms or {} MB\n"
+        "The slowest took {:.1f} ms and {:.1f} MB ({} of {} bytes, drawn at {}x{}), the one that took most memory "
+        "{:.1f} MB and {:.1f} ms ({} of {} bytes, drawn at {}x{}); they are written to mutated-slowest.svg and "
+        "mutated-largest.svg\n",
+        count, sprites.size(), kWidestDrawing, drawn, refusedOnLoading, refusedOnDrawing, faults, overBudget,
+        kMostMilliseconds, kMostMegabytes, slowest.cost.milliseconds, slowest.cost.megabytes, slowest.fileName,
+        slowest.text.size(), slowest.cost.drawn.x, slowest.cost.drawn.y, largest.cost.megabytes,
+        largest.cost.milliseconds, largest.fileName, largest.text.size(), largest.cost.drawn.x, largest.cost.drawn.y);
+    return faults == 0 && overBudget == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

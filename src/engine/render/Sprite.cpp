@@ -576,7 +576,7 @@ double Crossings(const std::vector<Segment>& segments, double& pairs) {
 
 /// What a shape is painted with, as its own attributes and those of the elements around it give.
 struct Paint {
-    enum class Kind { None, Colour, Gradient };
+    enum class Kind { None, Colour, Linear, Radial };
     Kind fill = Kind::Colour, stroke = Kind::None;
     double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
     bool roundJoins = false;
@@ -601,8 +601,13 @@ std::string ColourProperty(std::string_view name, std::string_view value) {
 std::string OpacityProperty(std::string_view name, std::string_view value) {
     return Written(OpacityOf(name, value));
 }
-std::string LengthProperty(std::string_view name, std::string_view value) {
-    return Written(LengthOf(name, value));
+/// A shape's length, which may also be a percentage of the viewBox.
+std::string ShapeLength(std::string_view name, std::string_view value) {
+    return NumberOrPercent(name, value);
+}
+std::string PositiveShapeLength(std::string_view name, std::string_view value) {
+    const std::string written = NumberOrPercent(name, value);
+    return written.starts_with('-') ? "0" : written;
 }
 std::string PositiveLength(std::string_view name, std::string_view value) {
     return Written(std::max(LengthOf(name, value), 0.0));
@@ -698,19 +703,17 @@ const std::map<std::string, Kind, std::less<>>& Kinds() {
         {"path", {Role::Shape, {{"d", nullptr}}}},
         {"rect",
          {Role::Shape,
-          {{"x", LengthProperty},
-           {"y", LengthProperty},
-           {"width", PositiveLength},
-           {"height", PositiveLength},
-           {"rx", PositiveLength},
-           {"ry", PositiveLength}}}},
-        {"circle", {Role::Shape, {{"cx", LengthProperty}, {"cy", LengthProperty}, {"r", PositiveLength}}}},
+          {{"x", ShapeLength},
+           {"y", ShapeLength},
+           {"width", PositiveShapeLength},
+           {"height", PositiveShapeLength},
+           {"rx", PositiveShapeLength},
+           {"ry", PositiveShapeLength}}}},
+        {"circle", {Role::Shape, {{"cx", ShapeLength}, {"cy", ShapeLength}, {"r", PositiveShapeLength}}}},
         {"ellipse",
          {Role::Shape,
-          {{"cx", LengthProperty}, {"cy", LengthProperty}, {"rx", PositiveLength}, {"ry", PositiveLength}}}},
-        {"line",
-         {Role::Shape,
-          {{"x1", LengthProperty}, {"y1", LengthProperty}, {"x2", LengthProperty}, {"y2", LengthProperty}}}},
+          {{"cx", ShapeLength}, {"cy", ShapeLength}, {"rx", PositiveShapeLength}, {"ry", PositiveShapeLength}}}},
+        {"line", {Role::Shape, {{"x1", ShapeLength}, {"y1", ShapeLength}, {"x2", ShapeLength}, {"y2", ShapeLength}}}},
         {"polyline", {Role::Shape, {{"points", nullptr}}}},
         {"polygon", {Role::Shape, {{"points", nullptr}}}},
         {"linearGradient",
@@ -832,8 +835,8 @@ std::string_view Attribute(const xmlNode& element, const char* name) {
     return {};
 }
 
-/// The gradients of a file by their `id`, and how many stops each has, found before any paint refers to one.
-void FindGradients(const xmlNode& element, std::map<std::string, int, std::less<>>& gradients) {
+/// The gradients of a file by their `id`, and whether each is radial, found before any paint refers to one.
+void FindGradients(const xmlNode& element, std::map<std::string, bool, std::less<>>& gradients) {
     for (const xmlNode* child = element.children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE || !InSvg(*child)) continue;
         const std::string name = NameOf(*child);
@@ -847,7 +850,7 @@ void FindGradients(const xmlNode& element, std::map<std::string, int, std::less<
                                         Sprite::kMostStops)};
             }
             const std::string id(Trim(Attribute(*child, "id")));
-            if (!id.empty()) gradients.emplace(id, stops);
+            if (!id.empty()) gradients.emplace(id, name == "radialGradient");
         }
         FindGradients(*child, gradients);
     }
@@ -1012,11 +1015,19 @@ private:
         return fmt::format("url(#{})", mNamed.at(id));
     }
 
+    /// Whether a reference, as the game wrote it, is to a radial gradient.
+    bool Radial(std::string_view reference) const {
+        const std::string_view id = reference.substr(5, reference.size() - 6);
+        const auto named = std::ranges::find_if(mNamed, [&](const auto& entry) { return entry.second == id; });
+        return named != mNamed.end() && mGradients.at(named->first);
+    }
+
     Paint Painted(Paint paint, const std::vector<std::pair<std::string, std::string>>& written) const {
         for (const auto& [name, value] : written) {
-            const auto kind = value == "none"             ? Paint::Kind::None
-                              : value.starts_with("url(") ? Paint::Kind::Gradient
-                                                          : Paint::Kind::Colour;
+            const auto kind = value == "none"              ? Paint::Kind::None
+                              : !value.starts_with("url(") ? Paint::Kind::Colour
+                              : Radial(value)              ? Paint::Kind::Radial
+                                                           : Paint::Kind::Linear;
             if (name == "fill") paint.fill = kind;
             if (name == "stroke") paint.stroke = kind;
             if (name == "fill-opacity") paint.fillOpacity = NumberOf(name, value);
@@ -1032,6 +1043,7 @@ private:
     /// From the viewBox to the picture, in widths of the picture.
     Matrix RootTransform(const xmlNode& root, const std::map<std::string, std::string, std::less<>>& given) {
         const Matrix toPicture{1 / mSize.x, 0, 0, 1 / mSize.x, 0, 0};
+        mViewport = {mSize.x, mSize.y};
         const std::string_view viewBox = Attribute(root, "viewBox");
         if (viewBox.empty()) return toPicture;
         const std::vector<double> box = Scanner("viewBox", viewBox).Numbers();
@@ -1039,6 +1051,7 @@ private:
             throw Unreadable("viewBox", viewBox, "four numbers that give a width and a height");
         }
         mViewBox = fmt::format("{} {} {} {}", Written(box[0]), Written(box[1]), Written(box[2]), Written(box[3]));
+        mViewport = {box[2], box[3]};
         const auto align = given.find("preserveAspectRatio");
         const std::string aspect =
             align == given.end() ? "xMidYMid" : AspectRatio("preserveAspectRatio", align->second);
@@ -1057,9 +1070,16 @@ private:
 
     void ShapeOutline(std::string_view name, const std::vector<std::pair<std::string, std::string>>& written,
                       Outline& outline) const {
-        const auto number = [&](std::string_view attribute, double otherwise = 0) {
+        // A percentage is of the viewBox's width, its height, or for a radius of their mean.
+        const auto number = [&](std::string_view attribute) {
             const auto found = std::ranges::find(written, attribute, &std::pair<std::string, std::string>::first);
-            return found == written.end() ? otherwise : NumberOf(attribute, found->second);
+            if (found == written.end()) return 0.0;
+            const std::string_view value = found->second;
+            if (!value.ends_with('%')) return NumberOf(attribute, value);
+            const double across = attribute == "r" ? std::hypot(mViewport.x, mViewport.y) / std::numbers::sqrt2
+                                  : attribute.find_first_of("xw") != std::string_view::npos ? mViewport.x
+                                                                                            : mViewport.y;
+            return NumberOf(attribute, value.substr(0, value.size() - 1)) / 100 * across;
         };
         if (name == "rect") {
             const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
@@ -1133,7 +1153,9 @@ private:
             return std::max(w, 0.0) * std::max(h, 0.0);
         };
         const auto paintArea = [&](Paint::Kind kind, double opacity, double covered) {
-            if (kind == Paint::Kind::Gradient) {
+            if (kind == Paint::Kind::Radial) {
+                mWeight.radialArea += covered;
+            } else if (kind == Paint::Kind::Linear) {
                 mWeight.gradientArea += covered;
             } else if (opacity < 1 || layered) {
                 mWeight.blendedArea += covered;
@@ -1167,8 +1189,9 @@ private:
     }
 
     Vec2 mSize;
+    Point mViewport;  ///< The viewBox's width and height, to which a percentage refers.
     std::string mViewBox;
-    std::map<std::string, int, std::less<>> mGradients;
+    std::map<std::string, bool, std::less<>> mGradients;  ///< Whether each is radial.
     std::map<std::string, std::string, std::less<>> mNamed;
     std::string mSvg;
     Sprite::Weight mWeight;

@@ -24,7 +24,8 @@ struct Sprite {
     /// length is in widths of the picture, so that a shape over the whole of a square picture covers an area of 1.
     struct Weight {
         double plainArea = 0;     ///< Covered by shapes painted in a colour, each clipped to the picture.
-        double gradientArea = 0;  ///< Covered by shapes painted with a gradient.
+        double gradientArea = 0;  ///< Covered by shapes painted with a linear gradient.
+        double radialArea = 0;    ///< Covered by shapes painted with a radial gradient.
         double blendedArea = 0;   ///< Covered by shapes painted at less than full opacity.
         /// Shapes with an `opacity`, each of which the library draws alone first, on a picture of its own.
         int layers = 0;
