@@ -5,7 +5,8 @@
 //   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
 // Every third one is mutated from the slowest found so far, which searches for costs that add up. All are drawn at the
 // widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names its file, or
-// took more than 100 ms or 32 MB beyond its own pixels, and writes the slowest and the largest to mutated-*.svg.
+// took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes the slowest
+// and the largest to mutated-slowest.svg and mutated-largest.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
 //   mutated_sprites same [WIDTH]
@@ -259,13 +260,26 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            Cost cost = Measure(*sprite, kWidestDrawing);
-            cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
+            // Beyond its pixels; and one that seems over the budget is drawn twice more, and the least counts, so
+            // that what the machine's other work costs does not.
+            const auto measured = [&] {
+                Cost cost = Measure(*sprite, kWidestDrawing);
+                cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
+                return cost;
+            };
+            Cost cost = measured();
+            for (int again = 0; again < 2 && (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes);
+                 ++again) {
+                const Cost next = measured();
+                cost = {std::min(cost.milliseconds, next.milliseconds), std::min(cost.megabytes, next.megabytes),
+                        next.drawn};
+            }
             ++drawn;
             if (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes) {
-                ++overBudget;
-                fmt::print(stderr, "{} took {:.1f} ms and {:.1f} MB beyond its pixels, drawn at {}x{}\n", fileName,
-                           cost.milliseconds, cost.megabytes, cost.drawn.x, cost.drawn.y);
+                const std::string written = fmt::format("mutated-costly-{}.svg", ++overBudget);
+                std::ofstream(written, std::ios::binary) << text;
+                fmt::print(stderr, "{} took {:.1f} ms and {:.1f} MB beyond its pixels, drawn at {}x{}; it is {}\n",
+                           fileName, cost.milliseconds, cost.megabytes, cost.drawn.x, cost.drawn.y, written);
             }
             if (cost.milliseconds > slowest.cost.milliseconds) slowest = {cost, fileName, text};
             if (cost.megabytes > largest.cost.megabytes) largest = {cost, fileName, text};
