@@ -800,9 +800,16 @@ bool DrawsNothing(std::string_view name, std::string_view value) {
     return initial != kInitial.end() && Trim(value) == initial->second;
 }
 
+bool InSvg(const xmlNode& element) {
+    return !element.ns || std::strcmp(reinterpret_cast<const char*>(element.ns->href), kSvgNamespace) == 0;
+}
+
+/// An element of SVG by its own name, with whatever prefix the file gave its namespace; another with its prefix.
 std::string NameOf(const xmlNode& node) {
     const std::string name = reinterpret_cast<const char*>(node.name);
-    if (node.ns && node.ns->prefix) return fmt::format("{}:{}", reinterpret_cast<const char*>(node.ns->prefix), name);
+    if (!InSvg(node) && node.ns->prefix) {
+        return fmt::format("{}:{}", reinterpret_cast<const char*>(node.ns->prefix), name);
+    }
     return name;
 }
 
@@ -818,10 +825,6 @@ std::string ValueOf(const xmlAttr& attribute) {
     const std::unique_ptr<xmlChar, void (*)(void*)> value(xmlNodeListGetString(attribute.doc, attribute.children, 1),
                                                           xmlFree);
     return value ? reinterpret_cast<const char*>(value.get()) : "";
-}
-
-bool InSvg(const xmlNode& element) {
-    return !element.ns || std::strcmp(reinterpret_cast<const char*>(element.ns->href), kSvgNamespace) == 0;
 }
 
 std::string_view Attribute(const xmlNode& element, const char* name) {
