@@ -62,10 +62,12 @@ struct Sprite {
     // by its weight, not by these.
     static constexpr std::size_t kMostBytes = 256 * 1024;
     static constexpr int kMostElements = 4000;
-    static constexpr int kMostOutlinePoints = 40000;  ///< In all the outlines of the file, curves' handles included.
-    static constexpr int kDeepest = 32;               ///< Elements within one another, the root included.
-    static constexpr int kMostStops = 64;             ///< In one gradient.
-    static constexpr double kLargest = 1e5;           ///< The largest magnitude of any number.
+    /// In all the outlines of the file, where a curve counts as the 8 points it is weighed by, and an arc or a circle
+    /// as up to 16.
+    static constexpr int kMostOutlinePoints = 100000;
+    static constexpr int kDeepest = 32;      ///< Elements within one another, the root included.
+    static constexpr int kMostStops = 64;    ///< In one gradient.
+    static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
     static constexpr float kLargestSide = 4096;
     /// How far beyond the picture a shape or pen may reach, in the picture's larger side, on each side of it.
     static constexpr double kFarthestReach = 4;
