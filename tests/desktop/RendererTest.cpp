@@ -459,7 +459,8 @@ std::string EditorExport() {
   <sodipodi:namedview id="namedview7" pagecolor="#ffffff" inkscape:zoom="2"><inkscape:grid id="grid1"/></sodipodi:namedview>
   <defs id="defs2" />
   <metadata id="metadata1"><rdf:RDF><cc:Work rdf:about=""><dc:title>Icon</dc:title></cc:Work></rdf:RDF></metadata>
-  <g inkscape:label="Layer 1" inkscape:groupmode="layer" id="layer1" transform="translate(0,-2)">
+  <g inkscape:label="Layer 1" inkscape:groupmode="layer" id="layer1" transform="translate(0,-2)"
+     style="display:inline;opacity:1">
     <svg:rect style="fill:#ff0000;stroke:none" id="rect1" width="100" height="4" x="0" y="96" />{}
   </g>
 </svg>)svg",

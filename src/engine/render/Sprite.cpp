@@ -787,12 +787,19 @@ bool DrawsNothing(std::string_view name, std::string_view value) {
                                 "solid-opacity",
                                 "stroke-dashoffset"};
     static const std::map<std::string, std::string, std::less<>> kInitial = {
-        {"stroke-dasharray", "none"}, {"marker", "none"},
-        {"marker-start", "none"},     {"marker-mid", "none"},
-        {"marker-end", "none"},       {"paint-order", "normal"},
-        {"mix-blend-mode", "normal"}, {"isolation", "auto"},
-        {"filter", "none"},           {"mask", "none"},
-        {"clip-path", "none"},        {"vector-effect", "none"},
+        {"stroke-dasharray", "none"},
+        {"marker", "none"},
+        {"marker-start", "none"},
+        {"marker-mid", "none"},
+        {"marker-end", "none"},
+        {"paint-order", "normal"},
+        {"mix-blend-mode", "normal"},
+        {"isolation", "auto"},
+        {"filter", "none"},
+        {"mask", "none"},
+        {"clip-path", "none"},
+        {"vector-effect", "none"},
+        {"opacity", "1"},
         {"clip-rule", "nonzero"},
     };
     if (name.starts_with('-') || kText.contains(name)) return true;
