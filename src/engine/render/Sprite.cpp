@@ -587,6 +587,8 @@ struct Paint {
 
 // ---- The elements ----
 
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
 /// What each property becomes as the game writes it; throws a `Fault` naming the property when it cannot be read.
 using Property = std::string (*)(std::string_view name, std::string_view value);
 
@@ -886,14 +888,48 @@ public:
         }
         const Role role = kind->second.role;
         const std::map<std::string, std::string, std::less<>> given = Given(element, name, kind->second);
-        std::vector<std::pair<std::string, std::string>> written;
+        Outline outline;
+        const Attributes written = WrittenAttributes(element, name, kind->second, given, outline);
+        paint = Painted(paint, written);
+        if (const auto transform = given.find("transform"); transform != given.end()) {
+            paint.transform = paint.transform * TransformOf("transform", transform->second);
+        }
+        if (role == Role::Defs) drawn = false;
+        if (role == Role::Root) paint.transform = RootTransform(element, given) * paint.transform;
+        if (role == Role::Shape && drawn && !paint.hidden && !paint.undisplayed) {
+            ShapeOutline(name, written, outline);
+            const auto opacity =
+                std::ranges::find(written, std::string("opacity"), &std::pair<std::string, std::string>::first);
+            Weigh(name, outline, paint, opacity != written.end() && opacity->second != "1");
+        }
+
+        mSvg += "<" + name;
+        if (role == Role::Root) {
+            mSvg +=
+                fmt::format(R"( xmlns="{}" width="{}" height="{}")", kSvgNamespace, Written(mSize.x), Written(mSize.y));
+            if (!mViewBox.empty()) mSvg += fmt::format(R"( viewBox="{}")", mViewBox);
+        }
+        for (const auto& [attribute, value] : written) mSvg += fmt::format(R"( {}="{}")", attribute, value);
+        mSvg += ">";
+        Children(element, depth, paint, drawn);
+        mSvg += "</" + name + ">";
+    }
+
+    std::string TakeSvg() { return std::move(mSvg); }
+    const Sprite::Weight& Weighs() const { return mWeight; }
+
+private:
+    /// The attributes of an element as the game writes them, with the outline of a path or a polyline read.
+    Attributes WrittenAttributes(const xmlNode& element, std::string_view name, const Kind& kind,
+                                 const std::map<std::string, std::string, std::less<>>& given, Outline& outline) {
+        const Role role = kind.role;
+        Attributes written;
         if (role == Role::Gradient) {
             if (const std::string id(Trim(Attribute(element, "id"))); mGradients.contains(id) && !mNamed.contains(id)) {
                 written.emplace_back("id", mNamed.emplace(id, fmt::format("p{}", mNamed.size())).first->second);
             }
         }
-        Outline outline;
-        for (const auto& [attribute, property] : kind->second.attributes) {
+        for (const auto& [attribute, property] : kind.attributes) {
             const auto value = given.find(attribute);
             if (value == given.end()) continue;
             if (attribute == "d") {
@@ -919,26 +955,10 @@ public:
             if (value.starts_with("url(#")) value = Local(attribute, value);
         }
 
-        paint = Painted(paint, written);
-        if (const auto transform = given.find("transform"); transform != given.end()) {
-            paint.transform = paint.transform * TransformOf("transform", transform->second);
-        }
-        if (role == Role::Defs) drawn = false;
-        if (role == Role::Root) paint.transform = RootTransform(element, given) * paint.transform;
-        if (role == Role::Shape && drawn && !paint.hidden && !paint.undisplayed) {
-            ShapeOutline(name, written, outline);
-            const auto opacity =
-                std::ranges::find(written, std::string("opacity"), &std::pair<std::string, std::string>::first);
-            Weigh(name, outline, paint, opacity != written.end() && opacity->second != "1");
-        }
+        return written;
+    }
 
-        mSvg += "<" + name;
-        if (role == Role::Root)
-            mSvg +=
-                fmt::format(R"( xmlns="{}" width="{}" height="{}")", kSvgNamespace, Written(mSize.x), Written(mSize.y));
-        if (role == Role::Root && !mViewBox.empty()) mSvg += fmt::format(R"( viewBox="{}")", mViewBox);
-        for (const auto& [attribute, value] : written) mSvg += fmt::format(R"( {}="{}")", attribute, value);
-        mSvg += ">";
+    void Children(const xmlNode& element, int depth, const Paint& paint, bool drawn) {
         for (const xmlNode* child = element.children; child; child = child->next) {
             switch (child->type) {
                 case XML_ELEMENT_NODE:
@@ -955,13 +975,8 @@ public:
                                             static_cast<int>(child->type))};
             }
         }
-        mSvg += "</" + name + ">";
     }
 
-    std::string TakeSvg() { return std::move(mSvg); }
-    const Sprite::Weight& Weighs() const { return mWeight; }
-
-private:
     /// The element's attributes and the declarations of its `style`, which win, each as the file gives it.
     std::map<std::string, std::string, std::less<>> Given(const xmlNode& element, std::string_view name,
                                                           const Kind& kind) {
