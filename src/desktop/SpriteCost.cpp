@@ -21,9 +21,9 @@ constexpr double kShape = 4500;    ///< Each shape, however small.
 constexpr double kEdgeRow = 5;     ///< Each row of pixels that an edge is scanned over.
 constexpr double kEdge = 600;      ///< Each straight edge, once curves are broken into them.
 /// Each crossing of edges, for the square root of the width: 1.4 microseconds at 1024 pixels, 2.9 at 4096; and at
-/// least this, which is what one costs in the smallest pictures.
+/// least this, as one costs in pictures up to a hundred pixels wide.
 constexpr double kCrossing = 45;
-constexpr double kLeastCrossing = 150;
+constexpr double kLeastCrossing = 300;
 // Bytes.
 constexpr double kEdgeBytes = 64;
 constexpr double kCrossingBytes = 8;
