@@ -14,7 +14,7 @@ namespace {
 constexpr double kPicture = 2.5;   ///< Each pixel of the picture: cleared, drawn into and turned.
 constexpr double kPlain = 0.15;    ///< Each pixel painted in a colour.
 constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opacity.
-constexpr double kGradient = 1;    ///< Each pixel painted with a linear gradient, however many its stops.
+constexpr double kGradient = 4;    ///< Each pixel painted with a linear gradient, however many its stops.
 constexpr double kRadial = 7;      ///< Each pixel painted with a radial gradient.
 constexpr double kLayer = 4.5;     ///< Each pixel of a shape's own picture at an opacity, which is the whole.
 constexpr double kShape = 4500;    ///< Each shape, however small.

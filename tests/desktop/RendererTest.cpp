@@ -293,7 +293,7 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
         if (!fault.empty()) continue;
         const desktop::Image image = desktop::Image::Rasterise(sprite, 4096);
         EXPECT_LT(image.size.x, 4096);
-        EXPECT_GT(image.size.x, 1000);
+        EXPECT_GT(image.size.x, 500);
     }
 }
 
