@@ -170,7 +170,7 @@ private:
 std::optional<Image> WindowIcon(std::string_view icon) {
     const auto sprite = Resources::Load<Sprite>(icon);
     // A blank sprite has had its error logged.
-    if (!sprite || sprite->svg.empty()) return std::nullopt;
+    if (!sprite || !sprite->drawing) return std::nullopt;
     try {
         return Image::Rasterise(*sprite, kIconPixels);
     } catch (const std::runtime_error& failure) {

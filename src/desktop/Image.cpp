@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include "desktop/SpriteCost.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;
@@ -39,19 +40,17 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
     const auto heightAt = [&](int wide) {
         return std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1);
     };
-    if (sprite.svg.empty()) return Image({width, heightAt(width)});
-    // The SVG library sees only what a sprite may hold, which bounds what it can cost and keeps it from what it
-    // does not survive: a filter it panics on, or an entity whose memory it never frees.
-    const Sprite::Examination examination = Sprite::Examine(sprite.svg);
-    if (!examination.fault.empty()) throw fail(examination.fault);
-    width = sprite.AffordableWidth(width, examination);
+    if (!sprite.drawing) return Image({width, heightAt(width)});
+    width = AffordableWidth(sprite, width);
+    if (width == 0) throw fail("it would cost a pause to draw at any size");
     const int height = heightAt(width);
 
-    // Made from bytes alone, with no base file, the document can refer to no file outside itself.
+    // The library reads only the text that the game wrote from what it checked, from bytes alone and with no base
+    // file, so nothing of the file itself reaches it, nor anything outside the file.
+    const std::string& svg = sprite.drawing->Svg();
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error),
-        g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     if (!document) throw failWith(error);
 
     // Drawn straight into the image, so that its pixels are the only ones made, and then turned bottom row first. The

@@ -22,7 +22,7 @@ struct Image {
 
     /// At `width` pixels, or fewer for a sprite that would cost a pause to draw so large, and as many rows as its
     /// shape needs, by the SVG library. A blank sprite gives clear pixels.
-    /// Throws, naming the sprite's file, when the sprite holds what a sprite may not, or the library cannot draw it.
+    /// Throws, naming the sprite's file, when it would cost a pause at any size, or the library cannot draw it.
     static Image Rasterise(const engine::Sprite& sprite, int width);
 
     engine::PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }

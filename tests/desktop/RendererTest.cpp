@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numbers>
 
 #include "desktop/FrameTimer.h"
 #include "desktop/Host.h"
@@ -212,11 +213,9 @@ TEST_F(Drawing, TheGpuTimeOfAFrameIsMeasuredWithoutWaitingForIt) {
 }
 
 TEST(Sprites, KeepTheirColoursWithAlphaPremultipliedAndTheBottomRowFirst) {
-    const engine::Sprite sprite{.path = "Kit/Halves",
-                                .svg = R"(<svg width="2" height="2">
+    const Sprite sprite = Sprite::Read("Kit/Halves", R"(<svg width="2" height="2">
         <rect width="2" height="1" fill="#FF0000" fill-opacity="0.5"/><rect y="1" width="2" height="1" fill="#0000FF"/>
-        </svg>)",
-                                .size = {2, 2}};
+        </svg>)");
     const desktop::Image image = desktop::Image::Rasterise(sprite, 4);
     ASSERT_EQ(image.size, IVec2(4, 4));
     EXPECT_EQ(image.At(1, 0), (PackedColor{0, 0, 255, 255}));
@@ -225,6 +224,77 @@ TEST(Sprites, KeepTheirColoursWithAlphaPremultipliedAndTheBottomRowFirst) {
     EXPECT_EQ(halfRed[1], 0);
     EXPECT_EQ(halfRed[2], 0);
     EXPECT_NEAR(halfRed[3], 128, 1);
+}
+
+/// What the SVG library reads is what the game wrote of what it checked: nothing of the file's own text, and nothing
+/// that draws nothing.
+TEST(Sprites, TheLibraryReadsOnlyWhatTheGameWroteOfAFile) {
+    const Sprite sprite = Sprite::Read("Kit/Written", R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<!-- made by hand -->
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+     width="20px" height="10" viewBox="0,0,20,10" version="1.1" xml:space="preserve" inkscape:version="1.2">
+  <metadata><title>kept to itself</title></metadata>
+  <defs><linearGradient id="shade" x2="100%"><stop offset="50%" style="stop-color:#0F0"/></linearGradient></defs>
+  <g id="layer1" inkscape:label="Layer" transform="translate(1,2) scale(2)">
+    <path id="path12" style="fill:url(#shade);stroke-width:.5;font-family:Sans;-inkscape-stroke:none;marker:none"
+          d="m0 0h5v5zM1 1c1 0 1 1 1 1s1 1 2 1a1 1 0 0 1 1 1" fill="red"/>
+  </g>
+  <circle r="1e-500" fill="rgb(255, 0, 0)" stroke="#ABC" class="dot"/>
+</svg>)svg");
+    ASSERT_EQ(sprite.fault, "");
+    EXPECT_EQ(sprite.drawing->Svg(),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+              R"(<defs><linearGradient id="p0" x2="100%"><stop offset="0.5" stop-color="#00ff00"></stop>)"
+              R"~(</linearGradient></defs><g transform="matrix(2 0 0 2 1 2)">)~"
+              R"~(<path d="M 0 0 L 5 0 L 5 5 Z M 1 1 C 2 1 2 2 2 2 C 2 2 3 3 4 3 A 1 1 0 0 1 5 4" fill="url(#p0)" )~"
+              R"(stroke-width="0.5"></path></g><circle r="0" fill="#ff0000" stroke="#aabbcc"></circle></svg>)");
+}
+
+/// What got past the checks of the file's text: values that the library reads as CSS, numbers and transforms that
+/// compose to far more than each says, and a number longer than the check read. Each is refused by name, or drawn
+/// smaller.
+TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
+    const auto drawing = [](std::string_view body) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">{}</svg>)", body);
+    };
+    std::string stops;
+    for (int stop = 0; stop < 64; ++stop) stops += R"(<stop offset="0" stop-color="#F00"/><stop offset="0"/>)";
+    std::string rects;
+    for (int rect = 0; rect < 16; ++rect) rects += R"~(<rect width="20" height="10" fill="url(#g)"/>)~";
+    const std::pair<std::string, std::string> cases[] = {
+        {drawing(R"~(<rect width="20" height="10" fill="u\72l(data:image/svg+xml;base64,PHN2Zz4=)"/>)~"),
+         R"~(its fill is "u\72l(data:image/svg+xml;base64,PHN2Zz4=...", which is not a colour)~"},
+        {drawing(R"(<rect width="20" height="10" stroke="#000" stroke-width="\31 0"/>)"),
+         R"(its stroke-width is "\31 0", which is not a number)"},
+        {drawing(R"~(<rect width="20" height="10" style="fill:/**/url(data:x)"/>)~"),
+         R"~(its fill is "/**/url(data:x)", which is not a colour)~"},
+        {drawing(R"~(<rect width="20" height="10" fill="url(&quot;data:x&quot;)"/>)~"),
+         "its fill refers to something outside it, which a sprite may not"},
+        {drawing(R"~(<rect width="20" height="10" fill="URL(#g)"/>)~"),
+         R"~(its fill is "URL(#g)", which is not a colour)~"},
+        {drawing(R"~(<rect width="20" height="10" transform="translate(1/**/2)"/>)~"),
+         R"~(its transform is "translate(1/**/2)", which is not a transform)~"},
+        {drawing(R"(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="100000" )"
+                 R"~(transform="scale(100000) scale(1500)"/>)~"),
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        {drawing(R"~(<g transform="scale(100)"><circle r="100000"/></g>)~"),
+         "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
+        {drawing(R"~(<path d="M0 0L0.)~" + std::string(62, '0') + R"~(1e99 10"/>)~"),
+         "its d holds the number 0." + std::string(38, '0') + "..., beyond 100000"},
+        {drawing(R"~(<linearGradient id="g">)~" + stops + R"~(<stop offset="1"/></linearGradient>)~"),
+         "it holds a gradient of more than 64 stops, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" x2="0.01" spreadMethod="repeat">)" + stops.substr(0, stops.size() / 2) +
+                 "</linearGradient>" + rects),
+         ""},
+    };
+    for (const auto& [text, fault] : cases) {
+        const Sprite sprite = Sprite::Read("Kit/Bad", text);
+        EXPECT_EQ(sprite.fault, fault) << text;
+        if (!fault.empty()) continue;
+        const desktop::Image image = desktop::Image::Rasterise(sprite, 4096);
+        EXPECT_LT(image.size.x, 4096);
+        EXPECT_GT(image.size.x, 500);
+    }
 }
 
 /// Damaged files of the kinds that mutated sprites make: a gradient centred beyond any float, a file cut short, a
@@ -244,16 +314,22 @@ TEST(Sprites, ADamagedPictureDrawsOrGivesAnErrorThatNamesItsFile) {
          "it is not well-formed XML at line 1: Opening and ending tag mismatch: rect line 1 and g"},
         {R"(<use href="#a" id="a"/><rect width="20" height="10" fill="#F00"/></svg>)",
          "it holds a <use>, which a sprite may not"},
+        {R"~(<rect width="20" height="10" fill="url(#nothing)"/></svg>)~",
+         "its fill refers to #nothing, which is no gradient in it"},
         {R"(<rect width="20" height="10" fill="#F00"/></svg>)", ""},
     };
     for (const auto& [body, fault] : cases) {
-        const engine::Sprite sprite{.path = "Kit/Bad", .svg = std::string(kRoot) + body, .size = {20, 10}};
-        try {
-            const desktop::Image image = desktop::Image::Rasterise(sprite, 40);
-            EXPECT_EQ(fault, "") << body;
-            EXPECT_EQ(image.size, IVec2(40, 20));
-        } catch (const std::runtime_error& error) {
-            EXPECT_EQ(error.what(), "Kit/Bad.svg cannot be drawn: " + fault) << body;
+        Sandbox sandbox;
+        sandbox.content.Write("Kit/Bad.svg", std::string(kRoot) + body);
+        const auto sprite = Resources::Load<Sprite>("Kit/Bad");
+        const desktop::Image image = desktop::Image::Rasterise(*sprite, 40);
+        // A file that is not XML gives no size of its own.
+        EXPECT_EQ(image.size, fault.starts_with("it is not well-formed") ? IVec2(40, 40) : IVec2(40, 20)) << fault;
+        if (fault.empty()) {
+            EXPECT_THAT(sandbox.log.TakeErrors(), testing::IsEmpty());
+            EXPECT_EQ(image.At(0, 0), (PackedColor{255, 0, 0, 255}));
+        } else {
+            EXPECT_THAT(sandbox.log.TakeErrors(), testing::ElementsAre("Kit/Bad.svg cannot be drawn: " + fault));
         }
     }
 }
@@ -282,11 +358,9 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
         uses += "</g>";
     }
     std::string tooMany;
-    for (int shape = 0; shape < 128; ++shape) tooMany += R"(<rect width="1" height="1"/>)";
-    std::string tooBlended;
-    for (int shape = 0; shape < 17; ++shape) tooBlended += R"(<rect width="20" height="10" opacity="0.5"/>)";
+    for (int shape = 0; shape < 4000; ++shape) tooMany += "<g/>";
     std::string tooDeep = "<rect/>";
-    for (int level = 0; level < 8; ++level) tooDeep = "<g>" + tooDeep + "</g>";
+    for (int level = 0; level < 32; ++level) tooDeep = "<g>" + tooDeep + "</g>";
     const std::pair<std::string, std::string> cases[] = {
         {drawing(fmt::format(R"svg(<filter id="f"><feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
                              R"svg(<rect width="20" height="10" filter="url(#f)"/>)svg",
@@ -308,11 +382,11 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
          "its fill refers to something outside it, which a sprite may not"},
         {drawing(R"(<g opacity="0.5"><rect width="20" height="10"/></g>)"),
          "it holds a <g> with opacity=\"...\", which a sprite may not"},
+        {drawing(R"(<rect width="20" height="10" style="stroke-dasharray: 1 2"/>)"),
+         "the style of a <rect> sets stroke-dasharray, which a sprite may not"},
         {drawing(R"(<path d="M0 0L1e6 10"/>)"), "its d holds the number 1e6, beyond 100000"},
-        {drawing(tooMany), "it holds more than 128 elements, which a sprite may not"},
-        {drawing(tooDeep), "it nests elements more than 8 deep, which a sprite may not"},
-        {drawing(tooBlended),
-         "it holds more than 16 shapes painted with a gradient or at an opacity, which a sprite may not"},
+        {drawing(tooMany), "it holds more than 4000 elements, which a sprite may not"},
+        {drawing(tooDeep), "it nests elements more than 32 deep, which a sprite may not"},
     };
     for (const auto& [text, fault] : cases) {
         Sandbox sandbox;
@@ -325,12 +399,6 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
         const desktop::Image image = desktop::Image::Rasterise(*sprite, 40);
         EXPECT_EQ(image.size, readable ? IVec2(40, 20) : IVec2(40, 40)) << fault;
         EXPECT_EQ(std::ranges::count(image.pixels, PackedColor{}), image.size.x * image.size.y) << fault;
-        // Drawn without loading, it is refused the same way.
-        EXPECT_THAT(
-            [&] {
-                desktop::Image::Rasterise({.path = "Kit/Bad", .svg = text, .size = {20, 10}}, 40);
-            },
-            testing::ThrowsMessage<std::runtime_error>("Kit/Bad.svg cannot be drawn: " + fault));
     }
 }
 
@@ -366,25 +434,134 @@ TEST(Sprites, FlatArtOfEveryAllowedKindDraws) {
     EXPECT_EQ(image.At(30, 10), (PackedColor{0, 0, 255, 255}));
 }
 
-/// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched.
-TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmaller) {
+/// An icon editor's export of 40 styled paths with relative curves and arcs, in a translated layer, with all that the
+/// editor keeps for itself.
+std::string EditorExport() {
+    std::string paths;
+    for (int path = 0; path < 40; ++path) {
+        std::string d = fmt::format("m {},{} ", 10 + path * 2, 10);
+        for (int step = 0; step < 20; ++step) d += "c 0.25,0.5 0.5,0.5 0.75,0 a 0.5,0.5 0 0 1 0.25,0.5 ";
+        paths += fmt::format(R"(
+    <path inkscape:connector-curvature="0" sodipodi:nodetypes="cccc" id="path{}"
+       style="fill:#ff0000;fill-opacity:1;fill-rule:nonzero;stroke:#000000;stroke-width:0.264583px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1;stroke-dasharray:none;paint-order:normal"
+       d="{}z" />)",
+                             path, d);
+    }
+    return fmt::format(R"svg(<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<!-- Created with an icon editor -->
+<svg width="100" height="100" viewBox="0 0 100 100" version="1.1" id="svg5" xml:space="preserve"
+   inkscape:version="1.2.2" sodipodi:docname="icon.svg"
+   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
+   xmlns="http://www.w3.org/2000/svg" xmlns:svg="http://www.w3.org/2000/svg"
+   xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" xmlns:cc="http://creativecommons.org/ns#"
+   xmlns:dc="http://purl.org/dc/elements/1.1/">
+  <sodipodi:namedview id="namedview7" pagecolor="#ffffff" inkscape:zoom="2"><inkscape:grid id="grid1"/></sodipodi:namedview>
+  <defs id="defs2" />
+  <metadata id="metadata1"><rdf:RDF><cc:Work rdf:about=""><dc:title>Icon</dc:title></cc:Work></rdf:RDF></metadata>
+  <g inkscape:label="Layer 1" inkscape:groupmode="layer" id="layer1" transform="translate(0,-2)"
+     style="display:inline;opacity:1">
+    <svg:rect style="fill:#ff0000;stroke:none" id="rect1" width="100" height="4" x="0" y="96" />{}
+  </g>
+</svg>)svg",
+                       paths);
+}
+
+/// What artists draw is drawn as large as asked, and not refused: a big file, a long outline that does not cross
+/// itself, many small parts, a round coin as one polygon, and an icon editor's export.
+TEST(Sprites, OrdinaryArtDraws) {
+    std::string coin, traced, parts;
+    for (int point = 0; point < 127; ++point) {
+        const double angle = 2 * std::numbers::pi * point / 127;
+        coin += fmt::format("{:.3f},{:.3f} ", 50 + 48 * std::cos(angle), 50 + 48 * std::sin(angle));
+    }
+    for (int point = 0; point < 4000; ++point) {
+        const double angle = 2 * std::numbers::pi * point / 4000, radius = 45 + 3 * std::sin(angle * 60);
+        traced += fmt::format("{}{:.5f} {:.5f}", point == 0 ? "M" : "L", 50 + radius * std::cos(angle),
+                              50 + radius * std::sin(angle));
+    }
+    for (int part = 0; part < 300; ++part) {
+        parts += fmt::format(R"(<rect x="{}" y="{}" width="4" height="4" rx="1" fill="#{:06X}"/>)", part % 20 * 5,
+                             part / 20 * 5, 0xFF0000 + part);
+    }
+    const auto drawing = [](std::string_view body) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">{}</svg>)", body);
+    };
+    // Each with a pixel that is red.
+    const std::pair<std::string, IVec2> cases[] = {
+        {drawing(fmt::format(R"(<polygon points="{}" fill="#FF0000"/>)", coin)), {512, 512}},
+        {drawing(fmt::format(R"(<path d="{}z" fill="#FF0000" stroke="#000" stroke-width="0.5"/>)", traced)),
+         {512, 512}},
+        {drawing(parts), {530, 530}},
+        {EditorExport(), {300, 40}},
+    };
+    EXPECT_GT(cases[1].first.size(), 64 * 1024);
+    EXPECT_GT(cases[3].first.size(), 34 * 1024);
+    for (const auto& [text, red] : cases) {
+        Sandbox sandbox;
+        sandbox.content.Write("Kit/Art.svg", text);
+        const auto sprite = Resources::Load<Sprite>("Kit/Art");
+        EXPECT_THAT(sandbox.log.TakeErrors(), testing::IsEmpty()) << text.substr(0, 200);
+        const desktop::Image image = desktop::Image::Rasterise(*sprite, 1024);
+        ASSERT_EQ(image.size, IVec2(1024, 1024)) << text.substr(0, 200);
+        EXPECT_EQ(image.At(red.x, red.y)[0], 255) << text.substr(0, 200);
+        EXPECT_EQ(image.At(red.x, red.y)[3], 255) << text.substr(0, 200);
+    }
+}
+
+/// Every transform is composed with the viewBox before a shape is weighed, and it is weighed only where it lies on the
+/// picture.
+TEST(Sprites, AShapeWeighsWhatItBecomesOnceItsTransformsAreComposed) {
+    struct Case {
+        std::string body;
+        double plainArea, blendedArea, edgeRows, crossings;
+    };
+    const Case cases[] = {
+        {R"(<rect width="5" height="5"/>)", 0.25, 0, 1, 0},
+        {R"~(<g transform="scale(2)"><rect width="5" height="5"/></g>)~", 1, 0, 2, 0},
+        {R"~(<g transform="translate(5 0)"><rect transform="scale(2)" width="5" height="5"/></g>)~", 0.5, 0, 2, 0},
+        {R"(<svg viewBox="0 0 1 1" width="10" height="10"><rect width="0.5" height="0.5"/></svg>)", 0.25, 0, 1, 0},
+        {R"(<rect width="5" height="5" fill-opacity="0.5"/>)", 0, 0.25, 1, 0},
+        {R"(<rect width="5" height="5" style="fill-opacity: 0.5"/>)", 0, 0.25, 1, 0},
+        {R"(<polygon points="0,0 10,10 10,0 0,10"/>)", 1, 0, 4, 1},
+        {R"(<polygon points="0,0 10,10 10,0 0,10" fill="none" stroke="#000" stroke-width="0"/>)", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            c.body.starts_with("<svg") ? c.body : R"(<svg width="10" height="10">)" + c.body + "</svg>";
+        const Sprite sprite = Sprite::Read("Kit/Weighed", text);
+        ASSERT_TRUE(sprite.drawing) << sprite.fault;
+        const Sprite::Weight& weight = sprite.drawing->Weighs();
+        EXPECT_NEAR(weight.plainArea, c.plainArea, 1e-6) << c.body;
+        EXPECT_NEAR(weight.blendedArea, c.blendedArea, 1e-6) << c.body;
+        EXPECT_NEAR(weight.edgeRows, c.edgeRows, 1e-6) << c.body;
+        EXPECT_NEAR(weight.crossings, c.crossings, 1e-6) << c.body;
+    }
+}
+
+/// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that
+/// would at any size is refused by name.
+TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     std::string shapes;
-    for (int shape = 0; shape < 16; ++shape)
-        shapes += R"svg(<rect width="10" height="10" fill="url(#g)" opacity="0.5"/>)svg";
-    const Sprite costly{
-        .path = "Kit/Costly",
-        .svg = R"(<svg width="10" height="10"><linearGradient id="g"><stop offset="0"/></linearGradient>)" + shapes +
-               "</svg>",
-        .size = {10, 10}};
-    // Each shape costs 1 + 50 + 17 plain pixels for each of its pixels, and the picture 20, so at most
-    // 166e6 / 1108 = 149819 pixels.
-    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(387, 387));
-    const Sprite plain{.path = "Kit/Plain",
-                       .svg = R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)",
-                       .size = {10, 10}};
-    // 166e6 / 21 pixels at most.
-    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(2811, 2811));
+    for (int shape = 0; shape < 16; ++shape) shapes += R"svg(<rect width="10" height="10" opacity="0.5"/>)svg";
+    const Sprite costly = Sprite::Read("Kit/Costly", R"(<svg width="10" height="10">)" + shapes + "</svg>");
+    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended and 4.5 ns for a
+    // picture of its own: 78.5 ns. With 4.5 us for each shape, and 5 ns for each row of their 32 edges that stand
+    // upright and 600 ns for each of their 64 edges, 796 pixels square cost 50 ms.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(796, 796));
     EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
+    const Sprite plain =
+        Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(4096, 4096));
+
+    std::string crossing;
+    for (int point = 0; point < 4000; ++point)
+        crossing += fmt::format("{},{} ", point * 7919 % 100, point * 104729 % 97);
+    const Sprite tangle =
+        Sprite::Read("Kit/Tangle", R"(<svg width="100" height="100"><polygon points=")" + crossing + R"("/></svg>)");
+    EXPECT_THAT([&] { desktop::Image::Rasterise(tangle, 1024); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "Kit/Tangle.svg cannot be drawn: it would cost a pause to draw at any size"));
 }
 
 /// The window goes without an icon rather than the game not starting.
@@ -409,6 +586,17 @@ TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {
     const std::string drawing = (folder.Path() / "red.svg").string();
     std::ofstream(drawing)
         << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect id="r" width="4" height="4" fill="#F00"/></svg>)";
+    const auto shown = [](std::string_view body) {
+        const Sprite sprite = Sprite::Read("Kit/Outside", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                                                      R"(xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                                                                      R"(width="4" height="4">{}</svg>)",
+                                                                      body));
+        std::string seen;
+        for (const PackedColor& pixel : desktop::Image::Rasterise(sprite, 4).pixels) seen += pixel[0] > 0 ? 'R' : '.';
+        return seen;
+    };
+    // What is drawn from the sprite itself is shown, so that what follows shows nothing for a reason.
+    EXPECT_EQ(shown(R"(<rect width="4" height="4" fill="#F00"/>)"), std::string(16, 'R'));
     const std::string references[] = {
         fmt::format(R"(<image href="{}" width="4" height="4"/>)", picture),
         fmt::format(R"(<image href="file://{}" width="4" height="4"/>)", picture),
@@ -416,21 +604,10 @@ TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {
         R"(<image href="red.png" width="4" height="4"/>)",
         fmt::format(R"(<use href="file://{}#r"/>)", drawing),
         fmt::format(R"(<use href="{}#r"/>)", drawing),
+        fmt::format(R"~(<rect width="4" height="4" fill="url({}#r)"/>)~", drawing),
     };
     for (const std::string& reference : references) {
-        const engine::Sprite sprite{.path = "Kit/Outside",
-                                    .svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )"
-                                           R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="4" height="4">)" +
-                                           reference + "</svg>",
-                                    .size = {4, 4}};
-        std::string shown;
-        try {
-            const desktop::Image image = desktop::Image::Rasterise(sprite, 4);
-            for (const PackedColor& pixel : image.pixels) shown += pixel[0] > 0 ? 'R' : '.';
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::StartsWith("Kit/Outside.svg cannot be drawn: ")) << reference;
-        }
-        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("R"))) << reference;
+        EXPECT_EQ(shown(reference), std::string(16, '.')) << reference;
     }
 }
 

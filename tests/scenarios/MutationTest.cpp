@@ -229,8 +229,8 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     for (const auto& [file, text] : setup.files) EXPECT_EQ(game.log.Count(file), 1) << file;
 }
 
-/// A coin that cannot be read or drawn, or a button that would abort the SVG library, is blank, and the world that
-/// shows it loads and earns.
+/// A coin that cannot be read or drawn, or a button that would abort the SVG library or take seconds to draw, is blank,
+/// and the world that shows it loads and earns.
 TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
     const std::string coin = "Hospital/RefTextures/coin.svg";
     std::string utf16 = "\xFF\xFE";
@@ -249,6 +249,14 @@ TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
                      R"svg(<rect width="56" height="64" filter="url(#f)"/></svg>)svg",
                      kernel),
          "it holds a <filter>, which a sprite may not"},
+        {coin,
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)svg"
+         R"svg(<rect width="96" height="96" fill="u\72l(data:image/svg+xml;base64,PHN2Zz4=)"/></svg>)svg",
+         R"svg(its fill is "u\72l(data:image/svg+xml;base64,PHN2Zz4=...", which is not a colour)svg"},
+        {"Kit/Sprites/button.svg",
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><path d="M0 0L1 1L2 0" )svg"
+         R"svg(stroke="#000" stroke-width="100000" transform="scale(100000) scale(1500)"/></svg>)svg",
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
     };
     for (const auto& [file, text, fault] : cases) {
         Game game({.files = {{file, text}}});

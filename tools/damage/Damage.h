@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 
 /// The slips of an editor, a disk or a download, drawn from a random stream: what the content trials do to a file.
@@ -30,9 +32,15 @@ public:
 
     /// What may befall a drawing: a slip, or an element, an attribute or a prologue from the whole SVG vocabulary,
     /// which a drawing tool may write, and some of which would cost the SVG library a great deal or reach outside the
-    /// file.
+    /// file; or a change that makes it costlier to draw.
     std::string OfSprite(std::string text) {
-        switch (Below(10)) {
+        switch (Below(16)) {
+            case 10:
+            case 11: return Costlier(std::move(text));
+            case 12:
+            case 13: return WithOddValue(std::move(text));
+            case 14: return WithCostlyElement(std::move(text));
+            case 15: return WithPaint(std::move(text));
             case 5: return OneOf(kPrologues) + text;
             case 6:
             case 7: {
@@ -47,6 +55,121 @@ public:
             }
             default: return Once(std::move(text));
         }
+    }
+
+    /// A change that searches for what costs the SVG library most among what a sprite may hold, or what a reader of
+    /// its values could take for something else.
+    std::string ForCost(std::string text) {
+        switch (Below(7)) {
+            case 0:
+            case 1: return Costlier(std::move(text));
+            case 2: return WithOddValue(std::move(text));
+            case 3:
+            case 4: return WithCostlyElement(std::move(text));
+            default: return WithPaint(std::move(text));
+        }
+    }
+
+    /// A change within what a sprite may hold that makes it costlier: a transform composed over another, a pen or a
+    /// radius scaled up.
+    std::string Costlier(std::string text) {
+        constexpr const char* kScales[] = {"100000", "1500", "-99999", "0.00001", "3", "1e5 1e-5", "40"};
+        constexpr const char* kWidened[] = {"stroke-width=\"", "r=\"", "rx=\"", "ry=\"", "width=\"", "height=\""};
+        const std::size_t tag = text.find('<', Below(text.size()));
+        const std::size_t name = tag == std::string::npos ? tag : text.find_first_of(" />", tag + 1);
+        if (name == std::string::npos) return text;
+        switch (Below(3)) {
+            case 0:
+                return text.insert(name, fmt::format(R"svg( transform="scale({}) scale({}) rotate({})")svg",
+                                                     OneOf(kScales), OneOf(kScales), Below(360)));
+            case 1: return text.insert(name, fmt::format(R"( stroke="#000" stroke-width="{}")", OneOf(kScales)));
+            default: {
+                const std::string attribute = OneOf(kWidened);
+                const std::size_t at = text.find(attribute, tag);
+                if (at == std::string::npos) return text;
+                const std::size_t value = at + attribute.size();
+                return text.replace(value, text.find('"', value) - value, OneOf(kScales));
+            }
+        }
+    }
+
+    /// The value of some attribute becomes one that a reader of CSS could take for something else: an escape, a
+    /// comment, or a `url(` of another form.
+    std::string WithOddValue(std::string text) {
+        constexpr const char* kValues[] = {
+            R"(u\72l(data:image/svg+xml;base64,PHN2Zz48ZmlsdGVyIGlkPSJmIi8+PC9zdmc+))",
+            R"(url(data:image/svg+xml;utf8,&lt;svg/&gt;))",
+            "/**/url(#g)",
+            "url( #g )",
+            "URL(#g)",
+            "url(&quot;#g&quot;)",
+            R"(\31 0)",
+            "#F00/**/",
+            "#F00 !important",
+            "inherit",
+            "url(#g) #F00",
+            R"(\75 rl(file:///etc/hostname))",
+            "1e99999",
+            "0.0000000000000000000000000000000000000000000000000000000000000000000001e99",
+            "calc(1e5 * 1e5)",
+            "var(--a)",
+        };
+        const std::size_t equals = text.find("=\"", Below(text.size()));
+        if (equals == std::string::npos) return text;
+        const std::size_t value = equals + 2;
+        const std::size_t end = text.find('"', value);
+        return end == std::string::npos ? text : text.replace(value, end - value, OneOf(kValues));
+    }
+
+    /// Shapes that cost much within what a sprite may hold: outlines that cross themselves, gradients of many stops,
+    /// and large circles.
+    std::string WithCostlyElement(std::string text) {
+        std::string element;
+        switch (Below(3)) {
+            case 0: {
+                std::string points;
+                for (std::size_t point = 0, count = 1 + Below(3000); point < count; ++point) {
+                    points += fmt::format("{},{} ", Below(100), Below(100));
+                }
+                element = fmt::format(R"(<polygon points="{}" stroke="#000" stroke-width="{}"/>)", points, Below(9));
+                break;
+            }
+            case 1: {
+                std::string stops;
+                for (std::size_t stop = 0, count = 1 + Below(80); stop < count; ++stop) {
+                    stops += fmt::format(R"(<stop offset="{}" stop-color="#{:06X}"/>)", Below(2), Below(1 << 24));
+                }
+                element =
+                    fmt::format(R"(<linearGradient id="g" x2="0.01" spreadMethod="repeat">{}</linearGradient>)", stops);
+                for (std::size_t rect = 0, count = Below(24); rect < count; ++rect) {
+                    element += R"svg(<rect width="100%" height="100%" fill="url(#g)" opacity="0.5"/>)svg";
+                }
+                break;
+            }
+            default:
+                for (std::size_t circle = 0, count = 1 + Below(130); circle < count; ++circle) {
+                    element += fmt::format(R"(<circle r="{}" stroke="#000" stroke-width="{}"/>)", 1 + Below(100000),
+                                           Below(100));
+                }
+                element = fmt::format(R"svg(<g transform="scale({})">{}</g>)svg", 1 + Below(100), element);
+        }
+        const std::size_t end = text.rfind("</svg>");
+        return end == std::string::npos ? text + element : text.insert(end, element);
+    }
+
+    /// A paint attribute of some element, of a kind that may be costly or refer elsewhere.
+    std::string WithPaint(std::string text) {
+        constexpr const char* kPaints[] = {
+            R"svg( fill="url(#g)")svg",
+            R"svg( fill-opacity="0.5")svg",
+            R"svg( stroke="url(#g)" stroke-width="50")svg",
+            R"svg( style="fill:url(#g);stroke:#000;stroke-width:1e5")svg",
+            R"svg( opacity="0.5")svg",
+            R"( stroke-linejoin="round" stroke="#000" stroke-width="99")",
+        };
+        const std::size_t tag = text.find('<', Below(text.size()));
+        const std::size_t name = tag == std::string::npos ? tag : text.find_first_of(" />", tag + 1);
+        return name == std::string::npos ? text : text.insert(name, OneOf(kPaints));
     }
 
     /// A number somewhere in the text becomes one at an edge of what numbers may be.

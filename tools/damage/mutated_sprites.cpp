@@ -3,9 +3,15 @@
 // the slowest drawing and the most memory one took. Built with the sanitizers, it shows whether anything reads out of
 // bounds, leaks or aborts on such files:
 //   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
-// It ends with 1 when a sprite failed in any way but an error that names its file.
+// Every third one is mutated from the slowest found so far, which searches for costs that add up. All are drawn at the
+// widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names its file, or
+// took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes the slowest
+// and the largest to mutated-slowest.svg and mutated-largest.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
+//   mutated_sprites same [WIDTH]
+// draws every shipped sprite from its file and from the text that the game writes of it, and reports where the two
+// pictures differ. It ends with 1 when one differs by more than a step of colour.
 
 #include <algorithm>
 #include <chrono>
@@ -16,11 +22,14 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 #include <malloc.h>
 
 #include "damage/Damage.h"
 #include "desktop/Image.h"
+#include "desktop/SpriteCost.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
@@ -31,8 +40,9 @@ namespace {
 
 /// The atlas of a screen taller than 1400 pixels holds a sprite up to 4096 pixels wide.
 constexpr int kWidestDrawing = 4096;
-/// The mutated sprites are drawn as they are shown, at most at twice their own size.
-constexpr int kWidestMutated = 1024;
+/// What one drawing of a mutated sprite may cost at most, beyond its own pixels.
+constexpr double kMostMilliseconds = 100;
+constexpr double kMostMegabytes = 32;
 
 struct Shipped {
     std::string path, text;
@@ -87,7 +97,7 @@ Cost Measure(const engine::Sprite& sprite, int width) {
 int DrawOne(const fs::path& file, int width) {
     const engine::ResourceFile resource{fs::path(file).replace_extension(), file.string(), ReadAll(file)};
     const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(resource);
-    if (sprite->svg.empty()) return EXIT_FAILURE;
+    if (!sprite->drawing) return EXIT_FAILURE;
     try {
         Measure(*sprite, width);  // The first drawing also sets up the libraries.
         Cost worst;
@@ -97,16 +107,97 @@ int DrawOne(const fs::path& file, int width) {
                      cost.drawn};
         }
         const double ownMegabytes = worst.drawn.x * static_cast<double>(worst.drawn.y) * 4 / (1024 * 1024);
+        const auto& weight = sprite->drawing->Weighs();
+        const desktop::DrawingCost model = desktop::DrawingCost::Of(weight, worst.drawn);
         fmt::print(
             "{}, {} bytes, asked at {} wide, drawn at {}x{}: {:.1f} ms, {:.1f} MB above the start, of which "
-            "its pixels are {:.1f} MB\n",
+            "its pixels are {:.1f} MB; the cost model said {:.1f} ms and {:.1f} MB beyond its pixels, from {} shapes, "
+            "areas {:.2f} plain, {:.2f} blended and {:.2f} with gradients, {} layers, {} edges over {:.1f} pictures' "
+            "height, {:.0f} bends and {:.0f} crossings\n",
             file.string(), resource.bytes.size(), width, worst.drawn.x, worst.drawn.y, worst.milliseconds,
-            worst.megabytes, ownMegabytes);
+            worst.megabytes, ownMegabytes, model.milliseconds, model.megabytes, weight.shapes, weight.plainArea,
+            weight.blendedArea, weight.gradientArea, weight.layers, weight.edges, weight.edgeRows, weight.bends,
+            weight.crossings);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+/// The pixels of an SVG text as the library draws it, at a size; none when it cannot.
+std::vector<std::uint32_t> DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+    if (!document) return {};
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            size.x, size.y, size.x * 4),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
+    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, nullptr)) return {};
+    cairo_surface_flush(surface.get());
+    return pixels;
+}
+
+/// Draws the text that the game writes of a file at the width asked, whatever the cost model says, to measure it.
+int WeighOne(const fs::path& file, int width) {
+    const engine::Sprite sprite = engine::Sprite::Read(file.string(), ReadAll(file));
+    if (!sprite.drawing) {
+        fmt::print("{}: {}\n", file.string(), sprite.fault);
+        return EXIT_FAILURE;
+    }
+    const engine::IVec2 size{width, std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
+    double milliseconds = 1e9, megabytes = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::uint32_t> pixels;
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKilobytes("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        pixels = DrawnByTheLibrary(sprite.drawing->Svg(), size);
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        milliseconds = std::min(milliseconds, time.count());
+        megabytes = static_cast<double>(StatusKilobytes("VmHWM") - before) / 1024 - size.x * 4.0 * size.y / (1 << 20);
+    }
+    const auto& w = sprite.drawing->Weighs();
+    const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
+    fmt::print(
+        "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
+        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f}\n",
+        file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
+        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings);
+    return EXIT_SUCCESS;
+}
+
+int CompareShipped(int width) {
+    int differing = 0;
+    for (const Shipped& shipped : ShippedSprites()) {
+        const engine::Sprite sprite = engine::Sprite::Read(shipped.path, shipped.text);
+        if (!sprite.drawing) {
+            fmt::print("{}: {}\n", shipped.path, sprite.fault);
+            ++differing;
+            continue;
+        }
+        const engine::IVec2 size{width,
+                                 std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
+        const auto before = DrawnByTheLibrary(shipped.text, size);
+        const auto after = DrawnByTheLibrary(sprite.drawing->Svg(), size);
+        int most = 0;
+        for (std::size_t i = 0; i < before.size() && before.size() == after.size(); ++i) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(most, std::abs(static_cast<int>((before[i] >> shift) & 0xFF) -
+                                               static_cast<int>((after[i] >> shift) & 0xFF)));
+            }
+        }
+        if (before.size() != after.size() || before.empty() || most > 1) {
+            fmt::print("{}: differs by {} in a channel\n", shipped.path, before.empty() ? 256 : most);
+            ++differing;
+        }
+    }
+    fmt::print("{} shipped sprites differ when drawn from the text the game writes\n", differing);
+    return differing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -117,6 +208,9 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string_view(argv[1]) == "draw") {
         return DrawOne(argv[2], argc > 3 ? std::atoi(argv[3]) : kWidestDrawing);
     }
+    if (argc > 2 && std::string_view(argv[1]) == "weigh")
+        return WeighOne(argv[2], argc > 3 ? std::atoi(argv[3]) : 1024);
+    if (argc > 1 && std::string_view(argv[1]) == "same") return CompareShipped(argc > 2 ? std::atoi(argv[2]) : 512);
     const long count = argc > 1 ? std::atol(argv[1]) : 30000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
     const std::vector<Shipped> sprites = ShippedSprites();
@@ -131,23 +225,31 @@ int main(int argc, char** argv) {
     }});
     engine::Random random(seed);
     Damage damage(random);
-    // One to three slips a file.
-    const auto mutated = [&](std::string text) {
+    // One to three changes a file: in a search, each in search of cost, and otherwise half of them.
+    const auto mutated = [&](std::string text, bool searching) {
         for (int times = random.Range(1, 4); times > 0 && !text.empty(); --times) {
-            text = damage.OfSprite(std::move(text));
+            text = !searching && random.Range(0, 2) == 0 ? damage.OfSprite(std::move(text))
+                                                         : damage.ForCost(std::move(text));
         }
         return text;
     };
-    long drawn = 0, refusedOnLoading = 0, refusedOnDrawing = 0, faults = 0;
-    Cost worst;
-    std::string slowest, largest;
+    long drawn = 0, refusedOnLoading = 0, refusedOnDrawing = 0, faults = 0, overBudget = 0;
+    struct Found {
+        Cost cost;
+        std::string fileName, text;
+    };
+    Found slowest, largest;
     for (long round = 0; round < count; ++round) {
         const Shipped& shipped = sprites[static_cast<std::size_t>(round) % sprites.size()];
-        const std::string fileName = shipped.path + std::string(engine::Sprite::kExtension);
-        const engine::ResourceFile file{shipped.path, fileName, mutated(shipped.text)};
+        // Every third sprite searches on from the slowest found so far, so that costs that add up are found too.
+        const bool searching = round % 3 == 2 && !slowest.text.empty();
+        const std::string fileName =
+            searching ? slowest.fileName : shipped.path + std::string(engine::Sprite::kExtension);
+        const std::string text = mutated(searching ? slowest.text : shipped.text, searching);
+        const engine::ResourceFile file{fs::path(fileName).replace_extension(), fileName, text};
         errors.clear();
         const engine::Asset<engine::Sprite> sprite = engine::Sprite::Load(file);
-        if (sprite->svg.empty()) {
+        if (!sprite->drawing) {
             if (errors.size() == 1 && errors[0].starts_with(fileName + " cannot be drawn: ")) {
                 ++refusedOnLoading;
             } else {
@@ -157,19 +259,30 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        const int width =
-            std::clamp(static_cast<int>(sprite->size.x * (0.5 + random.Range(0, 4) * 0.5)), 1, kWidestMutated);
         try {
-            const Cost cost = Measure(*sprite, width);
+            // Beyond its pixels; and one that seems over the budget is drawn twice more, and the least counts, so
+            // that what the machine's other work costs does not.
+            const auto measured = [&] {
+                Cost cost = Measure(*sprite, kWidestDrawing);
+                cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
+                return cost;
+            };
+            Cost cost = measured();
+            for (int again = 0; again < 2 && (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes);
+                 ++again) {
+                const Cost next = measured();
+                cost = {std::min(cost.milliseconds, next.milliseconds), std::min(cost.megabytes, next.megabytes),
+                        next.drawn};
+            }
             ++drawn;
-            if (cost.milliseconds > worst.milliseconds) {
-                worst.milliseconds = cost.milliseconds;
-                slowest = fmt::format("{} at {} pixels wide", fileName, width);
+            if (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes) {
+                const std::string written = fmt::format("mutated-costly-{}.svg", ++overBudget);
+                std::ofstream(written, std::ios::binary) << text;
+                fmt::print(stderr, "{} took {:.1f} ms and {:.1f} MB beyond its pixels, drawn at {}x{}; it is {}\n",
+                           fileName, cost.milliseconds, cost.megabytes, cost.drawn.x, cost.drawn.y, written);
             }
-            if (cost.megabytes > worst.megabytes) {
-                worst.megabytes = cost.megabytes;
-                largest = fmt::format("{} at {} pixels wide", fileName, width);
-            }
+            if (cost.milliseconds > slowest.cost.milliseconds) slowest = {cost, fileName, text};
+            if (cost.megabytes > largest.cost.megabytes) largest = {cost, fileName, text};
         } catch (const std::runtime_error& error) {
             if (std::string_view(error.what()).starts_with(fileName + " cannot be drawn: ")) {
                 ++refusedOnDrawing;
@@ -179,10 +292,18 @@ int main(int argc, char** argv) {
             }
         }
     }
+    for (const auto& [found, name] : {std::pair{&slowest, "slowest"}, std::pair{&largest, "largest"}}) {
+        std::ofstream(fmt::format("mutated-{}.svg", name), std::ios::binary) << found->text;
+    }
     fmt::print(
-        "{} mutated sprites of {} shipped: {} drawn, {} refused on loading, {} refused on drawing with the "
-        "file named, {} other failures\nThe slowest took {:.1f} ms ({}); the most memory, {:.1f} MB ({})\n",
-        count, sprites.size(), drawn, refusedOnLoading, refusedOnDrawing, faults, worst.milliseconds, slowest,
-        worst.megabytes, largest);
-    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        "{} mutated sprites of {} shipped, asked at {} pixels wide: {} drawn, {} refused on loading, {} refused on "
+        "drawing with the file named, {} other failures, {} beyond {} ms or {} MB\n"
+        "The slowest took {:.1f} ms and {:.1f} MB ({} of {} bytes, drawn at {}x{}), the one that took most memory "
+        "{:.1f} MB and {:.1f} ms ({} of {} bytes, drawn at {}x{}); they are written to mutated-slowest.svg and "
+        "mutated-largest.svg\n",
+        count, sprites.size(), kWidestDrawing, drawn, refusedOnLoading, refusedOnDrawing, faults, overBudget,
+        kMostMilliseconds, kMostMegabytes, slowest.cost.milliseconds, slowest.cost.megabytes, slowest.fileName,
+        slowest.text.size(), slowest.cost.drawn.x, slowest.cost.drawn.y, largest.cost.megabytes,
+        largest.cost.milliseconds, largest.fileName, largest.text.size(), largest.cost.drawn.x, largest.cost.drawn.y);
+    return faults == 0 && overBudget == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,59 +11,77 @@ namespace engine {
 
 /// An SVG picture. The renderer rasterises it at the size at which it is shown.
 ///
-/// Before the SVG library sees a file, it is read with an XML parser (no document type, no entity, no network, UTF-8
-/// only) and held to what flat vector art needs: the root, groups, `defs`, paths and basic shapes, linear and radial
-/// gradients and their stops, with their geometry, paint, opacity and transforms, each number within a hundred
-/// thousand. That list, and the limits on the file's size, depth and elements, bound what a sprite can cost to draw.
+/// A file is read once, with an XML parser (no document type, no entity, no network, UTF-8 only), and held to what
+/// flat vector art needs: the root, groups, `defs`, paths and basic shapes, linear and radial gradients and their
+/// stops, with their geometry, paint, opacity and transforms. What draws nothing (comments, metadata, an editor's own
+/// elements and attributes) is passed over. From what was checked the game writes the drawing afresh, in forms of its
+/// own, and only that text reaches the SVG library; with it goes what the drawing weighs once its transforms are
+/// composed, from which the renderer works out what it costs to draw at a given size.
 struct Sprite {
     static constexpr std::string_view kExtension = ".svg";
-    /// Never refuses the file: a sprite that cannot be drawn is logged once, naming the file, and is blank.
+
+    /// What a drawing holds that costs time and memory to draw, with the viewBox and every transform composed. A
+    /// length is in widths of the picture, so that a shape over the whole of a square picture covers an area of 1.
+    struct Weight {
+        double plainArea = 0;     ///< Covered by shapes painted in a colour, each clipped to the picture.
+        double gradientArea = 0;  ///< Covered by shapes painted with a linear gradient.
+        double radialArea = 0;    ///< Covered by shapes painted with a radial gradient.
+        double blendedArea = 0;   ///< Covered by shapes painted at less than full opacity.
+        /// Shapes with an `opacity`, each of which the library draws alone first, on a picture of its own.
+        int layers = 0;
+        int shapes = 0;
+        double edgeRows = 0;  ///< How far the edges of outlines and pens reach down the picture, in all.
+        int edges = 0;        ///< Straight edges, before curves and pens are broken into more.
+        /// Curves and round joins, each the square root of its size: the library breaks one into so many straight
+        /// edges as the square root of its size in pixels.
+        double bends = 0;
+        /// Where outlines cross themselves; where the middle of a pen does, its two edges cross four times.
+        double crossings = 0;
+    };
+
+    /// The drawing as the game wrote it from what it checked, which only the reader makes.
+    class Drawing {
+    public:
+        const std::string& Svg() const { return mSvg; }
+        const Weight& Weighs() const { return mWeight; }
+
+    private:
+        friend struct Sprite;
+        Drawing(std::string svg, Weight weight) : mSvg(std::move(svg)), mWeight(weight) {}
+        std::string mSvg;
+        Weight mWeight;
+    };
+
+    /// Never refuses the text: a sprite that cannot be drawn is blank, and `fault` says why.
+    static Sprite Read(std::string path, std::string_view text);
+    /// A sprite that cannot be drawn is logged once, naming the file, and is blank.
     static Asset<Sprite> Load(const ResourceFile& file);
 
-    /// What reading a sprite's file found.
-    struct Examination {
-        /// Why the SVG library may not be given the file, as in "it holds a <filter>, which a sprite may not"; empty
-        /// when it may.
-        std::string fault;
-        /// What a pixel costs to draw at worst, in pixels of one plain shape: each shape may cover the whole
-        /// picture, and one painted with a gradient or at an opacity costs more.
-        double costPerPixel = 0;
-        double outlinePoints = 0;  ///< In all the outlines.
-    };
-    static Examination Examine(std::string_view svg);
-
-    /// At most `width`, and so much less as keeps drawing it within `kMostDrawingCost`.
-    int AffordableWidth(int width, const Examination& examination) const;
-
-    // What a sprite may hold, a few times what the largest shipped sprite holds (6 KB, 59 elements, 400 numbers of
-    // outline, 4 deep). The cost of drawing an outline grows with the square of its points where it crosses itself,
-    // whatever its size, so one outline is held to fewer.
-    static constexpr std::size_t kMostBytes = 16 * 1024;
-    static constexpr int kMostElements = 128;
-    static constexpr int kMostOutlineNumbers = 1000;     ///< In all the `d` and `points` of the file.
-    static constexpr int kMostNumbersInAnOutline = 250;  ///< In one `d` or `points`; the most shipped is 132.
-    static constexpr int kDeepest = 8;                   ///< Elements within one another, the root included.
-    /// Shapes painted with a gradient or at an opacity. Each costs the SVG library about 0.7 ms however small the
-    /// picture, so 128 of them would be a pause; the most shipped in one sprite is 3.
-    static constexpr int kMostBlendedShapes = 16;
+    // What a sprite may hold, well beyond what an artist draws (the largest shipped sprite is 6 KB, 59 elements and
+    // 400 numbers of outline, 4 deep; an icon editor's export of 40 paths is 34 KB). What a drawing costs is bounded
+    // by its weight, not by these.
+    static constexpr std::size_t kMostBytes = 256 * 1024;
+    static constexpr int kMostElements = 4000;
+    /// In all the outlines of the file, where a curve counts as the 8 points it is weighed by, and an arc or a circle
+    /// as up to 16.
+    static constexpr int kMostOutlinePoints = 100000;
+    static constexpr int kDeepest = 32;      ///< Elements within one another, the root included.
+    static constexpr int kMostStops = 64;    ///< In one gradient.
     static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
     static constexpr float kLargestSide = 4096;
-    // Measured: a plain shape over a pixel takes 0.3 ns, one with a gradient fifty times that, and one at an opacity
-    // seventeen times; and the outlines cost for each row they are drawn over. A drawing of at most this cost, about 50
-    // ms, is no pause that a player notices; a sprite that would cost more is drawn smaller and stretched. Every
-    // shipped sprite can be drawn 1100 pixels wide.
-    static constexpr double kMostDrawingCost = 166e6;
-    static constexpr double kPictureCost = 20;  ///< Clearing, filling and turning each pixel, whatever it holds.
-    static constexpr double kGradientCost = 50;
-    static constexpr double kOpacityCost = 17;
-    /// A point of an outline costs this much for each row of pixels it is drawn over, as measured for a wide stroke
-    /// that crosses itself.
-    static constexpr double kOutlinePointCost = 600;
+    /// How far beyond the picture a shape or pen may reach, in the picture's larger side, on each side of it.
+    static constexpr double kFarthestReach = 4;
+    /// Pairs of edges that one examination looks at before it gives up, so that examining stays within tens of
+    /// milliseconds: every pair of an outline of 4000 points.
+    static constexpr double kMostPairs = 16e6;
 
     std::string path;
-    std::string svg;  ///< Empty for a blank picture, which is what a sprite that cannot be drawn becomes.
-    Vec2 size{};      ///< Interface units, from the root's `width` and `height`.
-    Vec4 slice{};     ///< The nine-slice border (left, bottom, right, top), from the root's `data-slice`.
+    Vec2 size{};   ///< Interface units, from the root's `width` and `height`.
+    Vec4 slice{};  ///< The nine-slice border (left, bottom, right, top), from the root's `data-slice`.
+    /// None for a blank picture, which is what a sprite that cannot be drawn becomes.
+    std::shared_ptr<const Drawing> drawing;
+    /// Why it cannot be drawn, as in "it holds a <filter>, which a sprite may not"; empty when it can.
+    std::string fault;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "desktop/SpriteCost.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace desktop {
+
+namespace {
+
+// Nanoseconds, measured at 1024 and 4096 pixels wide with the SVG library and cairo that the game links (by
+// `mutated_sprites weigh`), and rounded up.
+constexpr double kPicture = 2.5;   ///< Each pixel of the picture: cleared, drawn into and turned.
+constexpr double kPlain = 0.15;    ///< Each pixel painted in a colour.
+constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opacity.
+constexpr double kGradient = 4;    ///< Each pixel painted with a linear gradient, however many its stops.
+constexpr double kRadial = 7;      ///< Each pixel painted with a radial gradient.
+constexpr double kLayer = 4.5;     ///< Each pixel of a shape's own picture at an opacity, which is the whole.
+constexpr double kShape = 4500;    ///< Each shape, however small.
+constexpr double kEdgeRow = 5;     ///< Each row of pixels that an edge is scanned over.
+constexpr double kEdge = 600;      ///< Each straight edge, once curves are broken into them.
+/// Each crossing of edges, for the square root of the width: 1.4 microseconds at 1024 pixels, 2.9 at 4096; and at
+/// least this, as one costs in pictures up to a hundred pixels wide.
+constexpr double kCrossing = 45;
+constexpr double kLeastCrossing = 300;
+// Bytes.
+constexpr double kEdgeBytes = 64;
+constexpr double kCrossingBytes = 8;
+
+}  // namespace
+
+DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
+    const double w = pixels.x, picture = static_cast<double>(pixels.x) * pixels.y;
+    const double edges = weight.edges + weight.bends * std::sqrt(w);
+    const double nanoseconds = kPicture * picture +
+                               (kPlain * weight.plainArea + kBlended * weight.blendedArea +
+                                kGradient * weight.gradientArea + kRadial * weight.radialArea) *
+                                   w * w +
+                               kLayer * weight.layers * picture + kShape * weight.shapes +
+                               kEdgeRow * weight.edgeRows * w + kEdge * edges +
+                               std::max(kCrossing * std::sqrt(w), kLeastCrossing) * weight.crossings;
+    // The library draws a shape's own picture at the size of the whole, one at a time.
+    const double bytes = (weight.layers > 0 ? picture * 4 : 0) + kEdgeBytes * edges + kCrossingBytes * weight.crossings;
+    return {nanoseconds / 1e6, bytes / (1024 * 1024)};
+}
+
+int AffordableWidth(const Sprite& sprite, int width) {
+    if (!sprite.drawing) return width;
+    const auto within = [&](int wide) {
+        const IVec2 pixels{wide, std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1)};
+        const DrawingCost cost = DrawingCost::Of(sprite.drawing->Weighs(), pixels);
+        return cost.milliseconds <= DrawingCost::kMostMilliseconds && cost.megabytes <= DrawingCost::kMostMegabytes;
+    };
+    if (within(width)) return width;
+    if (!within(1)) return 0;
+    // The cost grows with the width, so the widest within it lies between.
+    int low = 1, high = width;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (within(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+}  // namespace desktop
