@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/launch/GameLaunch.h"
+#include "support/Files.h"
+#include "support/Paths.h"
 #include "world/agents/Cashier.h"
 #include "world/view/Factory.h"
 #include "world/view/GameViewMgr.h"
@@ -120,6 +123,15 @@ TEST(Outfits, AreKeptAndStillWornAfterARestart) {
     game.Reopen();
     EXPECT_THAT(Owned(SkinType::Hat), ElementsAre(kCrown, kScrubCap, kNurseCap));
     EXPECT_EQ(WorldLook(), "QuiffHero");
+}
+
+TEST(Outfits, AClothNumberedBelowTheClothesShowsNoClothModel) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    std::string table = ReadFile(ShippedContent() / "Hospital/Refdata/Skin.tsv");
+    table.replace(table.find("\n10\tScrubs"), 3, fmt::format("\n{}", kLowest));
+    Game game({.files = {{"Hospital/Refdata/Skin.tsv", table}}});
+    Give(kLowest).Wear();
+    EXPECT_EQ(WorldLook(), "QuiffDoctor");
 }
 
 TEST(Outfits, AnItemWhoseRowIsGoneIsKeptButNeitherShownNorWorn) {

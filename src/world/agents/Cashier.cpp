@@ -119,7 +119,8 @@ void Cashier::RefreshBySkin() {
     const SkinInfo* hat = SkinLogic::Instance().mCurHat();
     const SkinInfo* cloth = SkinLogic::Instance().mCurCloth();
     SelectHat(hat ? hat->mSkinID() : 0);
-    SelectCloth(cloth ? cloth->mSkinID() - kLastHatID : 0);
+    // An index below the clothes, as a damaged table may give, is no cloth model.
+    SelectCloth(cloth ? std::max(cloth->mSkinID(), kLastHatID) - kLastHatID : 0);
 }
 
 void Cashier::SelectLook(int slotID) {
