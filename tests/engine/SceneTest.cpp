@@ -296,14 +296,40 @@ children:
         EXPECT_EQ(root.Child(gap).Get<Witness>(), nullptr) << names[gap];
         EXPECT_EQ(root.Child(gap).LocalPosition(), Vec3(0)) << names[gap];
     }
+    const auto lost = [](std::string_view fault, std::string_view path, int line) {
+        return fmt::format("{}; {} is left out wherever it is included: 1 place in Test.yaml, the first at line {}",
+                           fault, path, line);
+    };
     EXPECT_THAT(
         log.TakeErrors(),
-        ElementsAre(HasSubstr("Test.yaml:5: Cut is left out: Cut.yaml:2:"),
-                    "Test.yaml:6: Loop is left out: Loop.yaml:1: Loop includes itself",
-                    "Test.yaml:7: there is no template Nowhere, so it is left out",
-                    "Test.yaml:8: Unknown is left out: Unknown.yaml:1: Witnes is neither a component class nor a "
-                    "key of an object",
-                    "Test.yaml:9: Lonely is left out: Lonely.yaml:1: there is no object Partner"));
+        ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
+                    lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
+                    lost("there is no template Nowhere", "Nowhere", 7),
+                    lost("Unknown.yaml:1: Witnes is neither a component class nor a key of an object", "Unknown", 8),
+                    lost("Lonely.yaml:1: there is no object Partner", "Lonely", 9)));
+}
+
+/// A file that cannot be built is left out wherever it is included, at the cost of one build more, not one for each
+/// place; it is told once a run, with how many places lost it; and what refers into it works without it.
+TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
+    content.Write("Icon.yaml", "Witness: {number: 1, colour: FFFFFF}");
+    std::string many = "Witness: {number: 1, friend: Badge}\nchildren:\n  - {name: Badge, include: Icon}\n";
+    for (int place = 1; place < 100; ++place) many += "  - {include: Icon}\n";
+    content.Write("Many.yaml", many);
+    content.Write("Other.yaml", "children: [{include: Icon}]");
+
+    const auto built = Resources::Load<Template>("Many");
+    const SceneObject& root = built->Root();
+    EXPECT_EQ(root.ChildCount(), 100);
+    const Handle<Witness>& badge = root.Require<Witness>().mFriend;
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(&badge->Object(), &root.Child(0));
+    EXPECT_FALSE(root.Child(0).ActiveSelf());
+    EXPECT_EQ(Resources::Load<Template>("Other")->Root().Child(0).Get<Witness>(), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Icon.yaml:1: no field colour (there are: friend, places, color, number, count, turns, "
+                            "caps, prices, span, delay, shares); Icon is left out wherever it is included: 100 places "
+                            "in Many.yaml, the first at line 3"));
 }
 
 /// A dialog that every window includes has its fault told once, not once for each window.
