@@ -62,8 +62,10 @@ private:
         engine::Handle<BaseWindow> window;
         std::string fileName;  ///< Of its template.
         std::string failure;   ///< Why there is no window.
+        bool toldMissing = false;
     };
 
+    void TellMissing(const std::string& name);
     const CachedWin* FindCached(std::string_view name) const;
     CachedWin* FindCached(std::string_view name);
     /// Null when there is none that loads; `fault` is then why the last file that was there did not.

@@ -90,7 +90,8 @@ TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsI
 
     // Tapping the investor opens nothing, and says so.
     game.Open("InvestorWindow");
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("open window fail window is null InvestorWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("open window fail window is null InvestorWindow: Hospital/UI/Win_InvestorWindow.yaml"));
 }
 
 TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn) {
