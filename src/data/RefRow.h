@@ -25,6 +25,9 @@ public:
     RefRow(std::string_view recordClass, const Cells& cells, int line, std::string_view file = {}, int fileLine = 0)
         : mRecordClass(recordClass), mCells(cells), mLine(line), mFile(file), mFileLine(fileLine) {}
 
+    /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
+    std::string Where() const;
+
     /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
@@ -110,8 +113,6 @@ private:
     const std::string& RequiredCell(const std::string& column) const;
     void ReportCell(std::string_view column, std::string_view cell) const;
     void ReportUnknownMember(std::string_view column, std::string_view enumName, std::string_view cell) const;
-    /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
-    std::string Where() const;
     template <class T>
     T Within(const std::string& column, const engine::Range& range, T fallback) const;
 

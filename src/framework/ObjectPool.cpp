@@ -40,6 +40,10 @@ SceneObject* ObjectPool::Get(std::string_view templatePath, SceneObject* parent,
     return instance;
 }
 
+const Template* ObjectPool::TemplateAt(std::string_view templatePath) {
+    return TemplateOf(templatePath.substr(templatePath.rfind('/') + 1), templatePath);
+}
+
 SceneObject* ObjectPool::Get(std::string_view path, std::string_view templateName, SceneObject* parent,
                              bool isResetPos) {
     return Get(fmt::format("{}/{}", path, templateName), parent, isResetPos);

@@ -9,6 +9,8 @@
 #include "scenarios/Trial.h"
 #include "support/Files.h"
 #include "support/Paths.h"
+#include "world/Hospital.h"
+#include "world/view/Factory.h"
 #include "world/view/GameViewMgr.h"
 
 using namespace engine;
@@ -261,6 +263,51 @@ TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
         EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
         game.Shot(game.saveFolder.Path() / "shot.png");
     }
+}
+
+/// The world table with World-B's template named World-Z, which is not there.
+std::pair<std::string, std::string> WorldBWithoutItsTemplate() {
+    const std::string table = "Hospital/Refdata/Factory.tsv";
+    std::string text = ReadFile(ShippedContent() / table);
+    const std::size_t row = text.find("\tWorld-B\tA,B,C");
+    if (row != std::string::npos) text.replace(row, 8, "\tWorld-Z");
+    return {table, text};
+}
+
+/// The move-on says so by the row and the file, and the player plays on where they are, also after a restart.
+TEST(FaultyContent, ANextWorldThatCannotBeBuiltKeepsThePlayerWhereTheyAre) {
+    Game game({.files = {WorldBWithoutItsTemplate()}});
+    for (int round = 0; round < 2; ++round) {
+        hospital::MoveOn();
+        game.Frame();
+        EXPECT_EQ(hospital::Worlds().mCurFacID(), 1);
+        ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView);
+        EXPECT_EQ(K417Hospital::GameViewMgr::Instance().mCurFacView->mFacInfo().mRefFactoryID(), 1);
+        game.Open("EnterNewFactoryWindow");
+        game.Wait(0.5s);
+        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"), "That is not possible yet.");
+        game.Reopen(1s);
+    }
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::IsSupersetOf({"Hospital/Refdata/Factory.tsv:4: World-B cannot be moved on to, since there is "
+                                       "no Hospital/Factory/World-Z.yaml; the player stays in World-A"}));
+}
+
+/// A save that already stands in such a world is told on the splash, as a start that fails is.
+TEST(FaultyContent, ASaveInAWorldThatCannotBeBuiltSaysSoOnTheSplash) {
+    PrefMap save;
+    {
+        Game shipped;
+        hospital::MoveOnTo(shipped, 2);
+        save = Saved(shipped);
+    }
+    Game game({.save = save, .files = {WorldBWithoutItsTemplate()}});
+    const std::string why =
+        "Hospital/Refdata/Factory.tsv:4: World-B, in which the save stands, cannot be shown, since "
+        "there is no Hospital/Factory/World-Z.yaml";
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(why));
+    EXPECT_TRUE(game.IsOpen("LoadingWindow"));
+    EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
 }
 
 /// Ten lines that stand for ten thousand million items.

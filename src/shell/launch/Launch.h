@@ -60,6 +60,8 @@ protected:
     virtual void OnProcessRefDatas(Loaders& /*loaders*/) {}
     /// After the shared managers are created. To give up, throw: the player is shown the reason.
     virtual void OnInitLogic() {}
+    /// Once the game stands: why there is nothing to play, which the splash then says; nothing when there is.
+    virtual std::optional<std::string> OnCheckPlayable() { return std::nullopt; }
     virtual void OnLogicUpdate() {}
 
 private:
