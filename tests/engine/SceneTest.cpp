@@ -250,10 +250,7 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
         {"Witness: {number: 1, friend: Nobody}", "Test.yaml:1: there is no object Nobody"},
         {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]", "Test/B has no Witness"},
         {"Witness: {number: 1, places: [B]}\nchildren: [{name: B}, {name: B}]", "B could be"},
-        {"position: [1, 2]", "expected 3 numbers"},
-        {"scale: =1/0", "cannot work out"},
         {"scale: $size", "no param or constant size"},
-        {"layer: 32", "from 0 to 31"},
         {"name: A\nname: B", "Test.yaml:2: name is given twice"},
         {"children: [", "Test.yaml:1:"},
         {"include: Bad", "Bad.yaml:3: number is many, but it must be a whole number"},
@@ -342,6 +339,28 @@ TEST_F(SceneTest, AFaultOfAFileThatManyTemplatesIncludeIsToldOnce) {
     }
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("Shared.yaml:1: count is 99, but it must be 1 to 10; the default is used"));
+}
+
+/// An object's own numbers are read as fields are: one that cannot be read is named, and the default stands.
+TEST_F(SceneTest, ANumberOfAnObjectThatCannotBeReadIsNamedAndTheDefaultIsUsed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"position: [0, 0, x]", "position holds a value that is not a number"},
+        {"position: [1, 2]", "position holds 2 values, but it must hold 3 numbers, or one for all"},
+        {"rotation: [0, 90]", "rotation holds 2 values, but it must hold 3 numbers, or one for all"},
+        {"rotation: 1e40", "rotation is 1e40, but it must be -1000000 to 1000000"},
+        {"scale: =1/0", "scale is =1/0, but it must be a number"},
+        {"scale: =(2", "scale is =(2, but it must be a number"},
+        {"layer: 32", "layer is 32, but it must be 0 to 31"},
+        {"layer: 1.5", "layer is 1.5, but it must be a whole number, 0 to 31"},
+    };
+    for (const auto& [key, fault] : cases) {
+        const SceneObject& root = Build(fmt::format("{}\nchildren: [{{name: Child}}]", key));
+        EXPECT_EQ(root.LocalPosition(), Vec3(0)) << key;
+        EXPECT_EQ(root.LocalEuler(), Vec3(0)) << key;
+        EXPECT_EQ(root.LocalScale(), Vec3(1)) << key;
+        EXPECT_EQ(root.Child(0).Layer(), 0) << key;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:1: {}; the default is used", fault))) << key;
+    }
 }
 
 /// What a template is given and cannot use is passed over by name; the rest of it stands.

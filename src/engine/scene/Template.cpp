@@ -309,10 +309,23 @@ private:
 
     void Set(SceneObject& object, const Node& key, const Node& value) {
         const std::string& name = key.Text();
-        if (name == "position") return object.SetLocalPosition(Read<Vec3>(value));
-        if (name == "rotation") return object.SetLocalEuler(Read<Vec3>(value));
-        if (name == "scale") return object.SetLocalScale(Read<Vec3>(value));
-        if (name == "layer") return object.SetLayer(ReadLayer(value));
+        // A number that cannot be read costs only itself: the object keeps its default, and stands.
+        if (name == "position") {
+            if (const auto position = ReadOrDefault<Vec3>(value, name)) object.SetLocalPosition(*position);
+            return;
+        }
+        if (name == "rotation") {
+            if (const auto rotation = ReadOrDefault<Vec3>(value, name)) object.SetLocalEuler(*rotation);
+            return;
+        }
+        if (name == "scale") {
+            if (const auto scale = ReadOrDefault<Vec3>(value, name)) object.SetLocalScale(*scale);
+            return;
+        }
+        if (name == "layer") {
+            if (const auto layer = ReadOrDefault<int>(value, name, Between(0, 31))) object.SetLayer(*layer);
+            return;
+        }
         if (name == "active") return object.SetActive(Read<bool>(value));
         if (name == "name" || name == "children" || name == "override") return;
 
