@@ -58,8 +58,9 @@ T* ObjectPool::GetWith(std::string_view path, std::string_view templateName, eng
     engine::SceneObject* instance = Get(path, templateName, parent, isResetPos);
     if (!instance) return nullptr;
     if (T* found = instance->Get<T>()) return found;
+    const engine::Template* source = TemplateAt(fmt::format("{}/{}", path, templateName));
     engine::Log::ErrorOnce(
-        fmt::format("{}/{}{} has no {}", path, templateName, engine::Template::kExtension, engine::TypeName<T>()));
+        fmt::format("{} has no {}", source ? source->FileName() : instance->Name(), engine::TypeName<T>()));
     Recycle(*instance);
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "framework/Send.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
 #include "support/Files.h"
@@ -308,6 +309,30 @@ TEST(FaultyContent, ASaveInAWorldThatCannotBeBuiltSaysSoOnTheSplash) {
     EXPECT_THAT(game.log.TakeErrors(), testing::Contains(why));
     EXPECT_TRUE(game.IsOpen("LoadingWindow"));
     EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
+}
+
+/// A world in which nobody can be served plays on, and says why, once, by its file.
+TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", "no Counter"},
+        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]",
+         "a walkable floor of no area"},
+    };
+    for (const auto& [file, shipped, mutated, lacking] : cases) {
+        std::string text = ReadFile(ShippedContent() / file);
+        ASSERT_NE(text.find(shipped), std::string::npos) << file;
+        text.replace(text.find(shipped), shipped.size(), mutated);
+        Game game({.files = {{file, text}}});
+        game.Wait(30s);
+        Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
+        game.Wait(1s);
+        EXPECT_EQ(game.log.Count("no patient can be served"), 1) << mutated;
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
+                                      "GameLaunch/World1/World-A(Clone), since it has " +
+                                      lacking))
+            << mutated;
+    }
 }
 
 /// Ten lines that stand for ten thousand million items.

@@ -5,6 +5,8 @@
 #include "data/ProjectFolder.h"
 #include "economy/buffs/BufferMgr.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/scene/Scene.h"
 #include "framework/ObjectPool.h"
 #include "framework/util/Random.h"
 #include "shell/DataMgr.h"
@@ -97,6 +99,7 @@ void Factory::SetData(FactoryInfo& info) {
     BindBlocks();
     CreateProducers();
     CreateCashiers();
+    CheckServable();
     mInvestor->SetData(*this);
     mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
@@ -162,8 +165,26 @@ void Factory::SetUpCamera() const {
     camera.SetBackGround(mBackGroundTex);
 }
 
+/// The world's template, or the scene that holds it in its slot.
 std::string Factory::TemplateFile() const {
-    return ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName) + std::string(Template::kExtension);
+    if (!mEnableRecylce) return Scene::Current().FileName();
+    const Template* source =
+        ObjectPool::Instance().TemplateAt(ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName));
+    return source ? source->FileName() : Scene::Current().FileName();
+}
+
+/// A world in which no patient can be served still plays, and says why, once.
+void Factory::CheckServable() const {
+    const auto* floor = Object().Get<NavSurface>();
+    const char* lacking = mCounters.empty()                          ? "no Counter"
+                          : mCashierWaitDic.empty()                  ? "no spot for its staff to wait on"
+                          : !floor                                   ? "no NavSurface"
+                          : !(floor->Size().x * floor->Size().y > 0) ? "a walkable floor of no area"
+                                                                     : nullptr;
+    if (lacking) {
+        Log::ErrorOnce(fmt::format("{}: no patient can be served in {}, since it has {}", TemplateFile(),
+                                   Object().Path(), lacking));
+    }
 }
 
 void Factory::BindBlocks() {

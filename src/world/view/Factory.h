@@ -116,6 +116,7 @@ private:
     void CollectIdleSpots();
     /// The world's template as its table row names it, for messages: "Hospital/Factory/World-A.yaml".
     std::string TemplateFile() const;
+    void CheckServable() const;
     void BindBlocks();
     void CreateProducers();
     void CreateCashiers();
