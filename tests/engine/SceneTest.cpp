@@ -301,7 +301,7 @@ children:
         log.TakeErrors(),
         ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
                     lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
-                    lost("there is no template Nowhere", "Nowhere", 7),
+                    lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
                     lost("Unknown.yaml:1: Witnes is neither a component class nor a key of an object", "Unknown", 8),
                     lost("Lonely.yaml:1: there is no object Partner", "Lonely", 9)));
 }

@@ -3,6 +3,7 @@
 #include "damage/Damage.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Send.h"
@@ -20,13 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> ShippedFiles(std::string_view ending) {
+/// The shipped files with that ending, in a folder of the content or anywhere in it.
+std::vector<std::string> ShippedFiles(std::string_view ending, const fs::path& folder = {}) {
     std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent())) {
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent() / folder)) {
         if (entry.path().extension() == ending) files.push_back(entry.path().lexically_relative(ShippedContent()));
     }
     std::ranges::sort(files);
     return files;
+}
+
+bool IsTranslation(const fs::path& file) {
+    return *file.begin() == "Locale";
 }
 
 /// Why the file does not load as what its ending says, or nothing when it does.
@@ -48,7 +54,8 @@ Loading Load(const fs::path& content, const fs::path& file) {
     const std::string path = fs::path(file).replace_extension();
     Loading loading;
     try {
-        if (file.extension() == ".yaml") Resources::Load<Template>(path);
+        if (IsTranslation(file)) Localization::Current();
+        if (file.extension() == ".yaml" && !IsTranslation(file)) Resources::Load<Template>(path);
         if (file.extension() == ".clip") Resources::Load<AnimationClip>(path);
         if (file.extension() == ".svg") Resources::Load<Sprite>(path);
     } catch (const ContentError& error) {
@@ -144,25 +151,33 @@ struct MutatedContent : Trial {
         return files;
     }
 
-    /// A file, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table, as its own
-    /// messages do ("表\"RefMission\"：第3行", "mission表第3行").
+    /// A file by its name, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table,
+    /// as its own messages do ("表\"RefMission\"：第3行", "tipnew : 键:3 , 行:6"). An object's path, such as
+    /// "GameLaunch/World4/World-D(Clone)", names none.
     bool NamesAFile(const std::string& line) const {
-        // Each open of a window whose fault was told says so again, by the window's name; a table's message of a
-        // name that is no member is followed by one that names the row; what fails in play, and is caught where the
-        // engine calls it, names the component that failed, once; a second of a scene's singletons is named by its
-        // class as it is put away.
-        for (const std::string_view named : {"open window fail window is null ", "字段名", "Exception in ",
-                                             "MVSingletonComponent this", "has instance destory typename:"}) {
+        // A table's message of a name that is no member is followed by one that names the row; a second of a scene's
+        // singletons is named by its class as it is put away.
+        for (const std::string_view named : {"字段名", "MVSingletonComponent this", "has instance destory typename:"}) {
             if (line.starts_with(named)) return true;
         }
+        // What fails in play, and is caught where the engine calls it, is named by the component that failed; the
+        // failure itself must name its file.
+        constexpr std::string_view kCaught = "Exception in ";
+        if (line.starts_with(kCaught) && line.find(": ") != std::string::npos)
+            return NamesAFile(line.substr(line.find(": ") + 2));
         const std::string lower = ToLower(line);
         for (const std::string& table : ShippedFiles(".tsv")) {
-            if (lower.find(ToLower(fs::path(table).stem().string())) != std::string::npos) return true;
+            const std::string name = ToLower(fs::path(table).stem().string());
+            const bool isTables = lower.find("表") != std::string::npos || lower.find("键") != std::string::npos;
+            if (isTables && lower.find(name) != std::string::npos) return true;
         }
         static const std::regex kPath(R"([\w./-]+)");
         for (auto match = std::sregex_iterator(line.begin(), line.end(), kPath); match != std::sregex_iterator();
              ++match) {
-            for (const char* ending : {"", ".yaml", ".svg", ".clip", ".tsv"}) {
+            const fs::path named = match->str();
+            if (named.has_extension() && fs::is_regular_file(content.Path() / named)) return true;
+            if (match->str().find('/') == std::string::npos) continue;
+            for (const char* ending : {".yaml", ".svg", ".clip", ".tsv"}) {
                 if (fs::is_regular_file(content.Path() / (match->str() + ending))) return true;
             }
         }
@@ -183,7 +198,10 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             const std::string& file = OneOf(files);
             Mutate(file);
             const Loading loading = Load(content.Path(), file);
-            const auto namesAFile = [&](const std::string& error) {
+            const auto namesAFile = [&](std::string_view error) {
+                constexpr std::string_view kCaught = "Exception in ";
+                if (error.starts_with(kCaught) && error.find(": ") != std::string_view::npos)
+                    error.remove_prefix(error.find(": ") + 2);
                 std::string_view named = Split(error, ":")[0];
                 if (named.ends_with(" cannot be drawn"))
                     named.remove_suffix(std::string_view(" cannot be drawn").size());
@@ -198,6 +216,21 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             Restore(file);
             Tally("mutated templates, clips and sprites");
         }
+    }
+    // What many templates share costs only what it describes, so it is played with as mutated even where it cannot be
+    // loaded alone: a kit file, a clip and a translation.
+    for (const auto& files : {ShippedFiles(".yaml", "Kit"), ShippedFiles(".clip"), ShippedFiles(".yaml", "Locale")}) {
+        const std::string& file = OneOf(files);
+        Mutate(file);
+        const Loading loading = Load(content.Path(), file);
+        for (const std::string& error : loading.passedOver) {
+            EXPECT_TRUE(NamesAFile(error)) << file << ": " << error;
+        }
+        if (loading.refusal) {
+            EXPECT_TRUE(NamesAFile(*loading.refusal)) << file << ": " << *loading.refusal;
+        }
+        survivors.emplace_back(file, ReadFile(content.Path() / file));
+        Tally("mutated shared files");
     }
     std::string mutated;
     for (const auto& [file, text] : survivors) {

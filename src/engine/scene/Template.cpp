@@ -212,7 +212,7 @@ private:
         const std::size_t depth = mIncluding.size();
         try {
             const auto document = Resources::Load<Document>(path.Text());
-            if (!document) return leaveOutFile("there is no template " + path.Text());
+            if (!document) return leaveOutFile(fmt::format("{}: there is no template {}", path.Where(), path.Text()));
             Include(object, path.Text(), document->root, ValueAt(node, "with"));
             return true;
         } catch (const ContentError& error) {
