@@ -59,8 +59,24 @@ struct Witness : Component {
     }
 };
 
+/// A part that needs nothing given, and what holds it.
+struct Badge : Component {};
+struct Holder : Component {
+    Handle<Badge> mBadge;
+    Handle<Witness> mWitness;
+
+    static void Describe(Fields<Holder>& fields) {
+        fields.Required("badge", &Holder::mBadge);
+        fields.Optional("witness", &Holder::mWitness);
+    }
+};
+
 struct SceneTest : testing::Test, Sandbox {
-    SceneTest() { components->Add<Witness>(); }
+    SceneTest() {
+        components->Add<Witness>();
+        components->Add<Badge>();
+        components->Add<Holder>();
+    }
 };
 
 Routine NoteAfter(Witness& witness, Wait wait, std::string text) {
@@ -307,24 +323,28 @@ children:
 }
 
 /// A file that cannot be built is left out wherever it is included, at the cost of one build more, not one for each
-/// place; it is told once a run, with how many places lost it; and what refers into it works without it.
+/// place; it is told once a run, with how many places lost it; and what refers into it works without it where the part
+/// it names needs nothing given.
 TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
-    content.Write("Icon.yaml", "Witness: {number: 1, colour: FFFFFF}");
-    std::string many = "Witness: {number: 1, friend: Badge}\nchildren:\n  - {name: Badge, include: Icon}\n";
+    content.Write("Icon.yaml", "Badge: {}\nWitness: {number: 1, colour: FFFFFF}");
+    std::string many = "Holder: {badge: Badge}\nchildren:\n  - {name: Badge, include: Icon}\n";
     for (int place = 1; place < 100; ++place) many += "  - {include: Icon}\n";
     content.Write("Many.yaml", many);
     content.Write("Other.yaml", "children: [{include: Icon}]");
+    content.Write("Needy.yaml", "Holder: {badge: Icon, witness: Icon}\nchildren: [{include: Icon}]");
 
     const auto built = Resources::Load<Template>("Many");
     const SceneObject& root = built->Root();
     EXPECT_EQ(root.ChildCount(), 100);
-    const Handle<Witness>& badge = root.Require<Witness>().mFriend;
+    const Handle<Badge>& badge = root.Require<Holder>().mBadge;
     ASSERT_TRUE(badge);
     EXPECT_EQ(&badge->Object(), &root.Child(0));
     EXPECT_FALSE(root.Child(0).ActiveSelf());
     EXPECT_EQ(Resources::Load<Template>("Other")->Root().Child(0).Get<Witness>(), nullptr);
+    EXPECT_THAT([] { Resources::Load<Template>("Needy"); },
+                testing::ThrowsMessage<ContentError>(testing::EndsWith("Needy/Icon has no Witness")));
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("Icon.yaml:1: no field colour (there are: friend, places, color, number, count, turns, "
+                ElementsAre("Icon.yaml:2: no field colour (there are: friend, places, color, number, count, turns, "
                             "caps, prices, span, delay, shares); Icon is left out wherever it is included: 100 places "
                             "in Many.yaml, the first at line 3"));
 }

@@ -249,12 +249,15 @@ private:
     }
 
     /// What refers into an include that was left out, which is told already, works without it: the part it names is a
-    /// blank one on an object that stays hidden, so the coin bar shows its number without its icon.
+    /// blank one on an object that stays hidden, so the coin bar shows its number without its icon. Only a part that
+    /// needs nothing given, such as a picture or a label, can be blank; the holder of other parts cannot.
     Component* StandIn(SceneObject& object, std::string_view className) {
         if (!mEmptied.contains(&object)) return nullptr;
         const auto& registry = Runtime::Current().Setup().components;
         const ComponentClass* componentClass = registry ? registry->Find(className) : nullptr;
         if (!componentClass) return nullptr;
+        const auto blank = componentClass->create();
+        if (std::ranges::any_of(componentClass->fields(*blank), &Field::required)) return nullptr;
         object.SetActive(false);
         return &object.Attach(*componentClass);
     }
