@@ -109,9 +109,10 @@ struct MutatedContent : Trial {
             << (started ? "the world did not load:\n" : "the game did not start:\n")
             << fmt::format("{}", fmt::join(errors, "\n"));
         // What follows a start that failed, and said why, is its consequence.
-        for (const std::string& error : errors) {
-            EXPECT_TRUE(NamesAFile(error)) << error;
-            if (error.starts_with("The game cannot start: ")) break;
+        for (auto error = errors.begin(); error != errors.end(); ++error) {
+            EXPECT_TRUE(NamesAFile(*error)) << *error << "\nafter:\n"
+                                            << fmt::format("{}", fmt::join(errors.begin(), error, "\n"));
+            if (error->starts_with("The game cannot start: ")) break;
         }
         Tally("games on mutated content");
     }
