@@ -8,6 +8,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/Scene.h"
 #include "framework/ObjectPool.h"
+#include "framework/Tick.h"
 #include "framework/util/Random.h"
 #include "shell/DataMgr.h"
 #include "shell/launch/GameLaunch.h"
@@ -55,8 +56,7 @@ T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
 /// still moves.
 template <class T>
 void Tick(const Handle<T>& object) {
-    static constexpr std::string_view kWhere = TypeName<T>();
-    Guarded(kWhere, [&] { object->LogicUpdate(); });
+    TickGuarded([&]() -> T& { return *object; });
 }
 
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
