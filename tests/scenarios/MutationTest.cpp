@@ -157,8 +157,9 @@ struct MutatedContent : Trial {
     /// "GameLaunch/World4/World-D(Clone)", names none.
     bool NamesAFile(const std::string& line) const {
         // A table's message of a name that is no member is followed by one that names the row; a second of a scene's
-        // singletons is named by its class as it is put away.
-        for (const std::string_view named : {"字段名", "MVSingletonComponent this", "has instance destory typename:"}) {
+        // singletons is named by its class as it is put away; the pool names the path that it was asked for.
+        for (const std::string_view named : {"字段名", "MVSingletonComponent this", "has instance destory typename:",
+                                             "ObjectPool failed to load the template "}) {
             if (line.starts_with(named)) return true;
         }
         // What fails in play, and is caught where the engine calls it, is named by the component that failed; the

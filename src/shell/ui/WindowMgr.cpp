@@ -45,6 +45,11 @@ BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
     throw std::runtime_error(failure.empty() ? fmt::format("the window {} is gone", windowClass.name) : failure);
 }
 
+bool WindowMgr::IsMissing(std::string_view name) const {
+    const CachedWin* cached = FindCached(name);
+    return cached && !cached->window;
+}
+
 std::string WindowMgr::FileOf(const SceneObject& object) const {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (const CachedWin& cached : mCachedWins) {

@@ -26,6 +26,8 @@ public:
     BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
     /// The same, but throws with the reason when there is none.
     BaseWindow& RequireWindow(const engine::ComponentClass& windowClass);
+    /// Whether the window was asked for and could not be made, which was told then.
+    bool IsMissing(std::string_view name) const;
 
     template <class T>
     void OpenWindow() {
