@@ -32,6 +32,8 @@ public:
     T* GetWith(std::string_view path, std::string_view templateName, engine::SceneObject* parent = nullptr,
                bool isResetPos = false);
 
+    /// The file of the template that the object, or the nearest instance above it, was made from; empty for none.
+    std::string FileOf(const engine::SceneObject& object) const;
     /// The template that `Get` would copy for the path, without making an instance. Null as for `Get`.
     const engine::Template* TemplateAt(std::string_view templatePath);
     engine::SceneObject& Recycle(engine::SceneObject& instance, bool isResetParent = true);

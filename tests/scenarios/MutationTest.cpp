@@ -162,11 +162,10 @@ struct MutatedContent : Trial {
                                              "ObjectPool failed to load the template "}) {
             if (line.starts_with(named)) return true;
         }
-        // What fails in play, and is caught where the engine calls it, is named by the component that failed; the
-        // failure itself must name its file.
+        // What fails in play, and is caught where the engine calls it, is named by the component that failed, which
+        // names no file itself.
         constexpr std::string_view kCaught = "Exception in ";
-        if (line.starts_with(kCaught) && line.find(": ") != std::string::npos)
-            return NamesAFile(line.substr(line.find(": ") + 2));
+        if (line.starts_with(kCaught)) return NamesAFile(line.substr(kCaught.size()));
         const std::string lower = ToLower(line);
         for (const std::string& table : ShippedFiles(".tsv")) {
             const std::string name = ToLower(fs::path(table).stem().string());

@@ -52,11 +52,15 @@ T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
     return ObjectPool::Instance().GetWith<T>(ProjectFolder::ResPath(folder), name, &parent, true);
 }
 
-/// One object's part of the frame. A failure is logged once and costs that object alone, so the rest of the world
-/// still moves.
+/// One object's part of the frame. A failure is logged once, with the file that the object was made from, and costs
+/// that object alone, so the rest of the world still moves.
 template <class T>
-void Tick(const Handle<T>& object) {
-    TickGuarded([&]() -> T& { return *object; });
+void Tick(const Handle<T>& object, const Factory& world) {
+    TickGuarded([&]() -> T& { return *object; },
+                [&] {
+                    const std::string pooled = object ? ObjectPool::Instance().FileOf(object->Object()) : "";
+                    return pooled.empty() ? world.TemplateFile() : pooled;
+                });
 }
 
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
@@ -113,13 +117,13 @@ void Factory::LogicUpdate() {
     if (mIsTempHide) return;
     mSpeedMulti = mInfo->mSpeedMulti();
     Guarded("Factory", [this] { mCountDown.Tick(); });
-    for (const auto& [slot, customer] : mCustomers) Tick(customer);
-    for (const auto& customer : mOtherCustomers) Tick(customer);
-    for (const auto& cashier : mCashiers) Tick(cashier);
-    for (const auto& [type, block] : mProducerBlocks) Tick(block);
-    for (const auto& [id, producer] : mProducers) Tick(producer);
-    if (mDoor) Tick(mDoor);
-    Tick(mInvestor);
+    for (const auto& [slot, customer] : mCustomers) Tick(customer, *this);
+    for (const auto& customer : mOtherCustomers) Tick(customer, *this);
+    for (const auto& cashier : mCashiers) Tick(cashier, *this);
+    for (const auto& [type, block] : mProducerBlocks) Tick(block, *this);
+    for (const auto& [id, producer] : mProducers) Tick(producer, *this);
+    if (mDoor) Tick(mDoor, *this);
+    Tick(mInvestor, *this);
     if (!mStyle->hasStreet) return;
     Guarded("the road", [this] { mCar.LogicUpdate(); });
     Guarded("the pavement", [this] { mPasserby.LogicUpdate(); });
@@ -165,7 +169,6 @@ void Factory::SetUpCamera() const {
     camera.SetBackGround(mBackGroundTex);
 }
 
-/// The world's template, or the scene that holds it in its slot.
 std::string Factory::TemplateFile() const {
     if (!mEnableRecylce) return Scene::Current().FileName();
     const Template* source =
