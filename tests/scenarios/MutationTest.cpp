@@ -345,6 +345,38 @@ TEST(FaultyContent, ASaveInAWorldThatCannotBeBuiltSaysSoOnTheSplash) {
     EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
 }
 
+/// The icon that nearly every window, panel and world includes is misspelt: it is told once, every world loads and
+/// plays, and what shows an icon works without it, the coin bar with its number and a panel with its stars.
+TEST(FaultyContent, EveryWorldPlaysWithItsSharedIconMisspelt) {
+    const std::string icon = "Kit/Icon.yaml";
+    std::string text = ReadFile(ShippedContent() / icon);
+    text.replace(text.find("color: $tint"), 5, "colour");
+    for (int world = 1; world <= 5; ++world) {
+        Game game({.save = BusyWorld(world), .files = {{icon, text}}});
+        ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView) << world;
+        ExpectPatientsPay(game);
+        game.Tap("ProducerBlock");
+        game.Wait(1s);
+        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "<no text>") << world;
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(
+            std::ranges::count_if(errors, [](const auto& error) { return error.starts_with("Kit/Icon.yaml:4: "); }), 1)
+            << world;
+        EXPECT_THAT(errors, testing::Not(testing::Contains(testing::StartsWith("Exception in ")))) << world;
+    }
+}
+
+/// A staff chair that has only its seat is sat on, and the staff face where it stands.
+TEST(FaultyContent, AChairWithoutItsOtherPartsIsSatOn) {
+    const std::string chair = "Hospital/Props/StaffChair.yaml";
+    std::string text = ReadFile(ShippedContent() / chair);
+    text.erase(text.find("  - {name: Front"));
+    Game game({.files = {{chair, text}}});
+    ExpectPatientsPay(game);
+    game.Wait(60s);
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+}
+
 /// A world in which nobody can be served plays on, and says why, once, by its file.
 TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
     const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
