@@ -67,7 +67,16 @@ ItemView* RecycleList::ViewShowing(int index) const {
 
 ItemView& RecycleList::Bind(int index) {
     ItemView* view = ViewShowing(-1);
-    if (!view) view = mViews.emplace_back(CreateView(mParams.item->Instantiate(&mScroll->Content().Object()))).get();
+    if (!view) {
+        SceneObject& root = mParams.item->Instantiate(&mScroll->Content().Object());
+        try {
+            view = mViews.emplace_back(CreateView(root)).get();
+        } catch (const std::exception& failure) {
+            // An item that lacks what shows it is a fault of the item's file, which a path in the scene does not name.
+            root.Destroy();
+            throw std::runtime_error(fmt::format("{}: {}", mParams.item->FileName(), failure.what()));
+        }
+    }
     view->mItemIndex = index;
     view->Root().SetActive(true);
     UpdateView(*view, index);
