@@ -78,6 +78,7 @@ void RefFactory::LoadByLine(const RefRow& row) {
     UnlockCost = row.GetFloat("UnlockCost", kCosts);
     Thumbnail = row.GetString("Thumbnail");
     Name = row.GetString("Name");
+    Where = row.Where();
 }
 
 void RefProducer::LoadByLine(const RefRow& row) {

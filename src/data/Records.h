@@ -22,6 +22,7 @@ struct RefFactory : RefBase<RefFactory> {
     float UnlockCost = 0;
     std::string Thumbnail;
     std::string Name;
+    std::string Where;  ///< The file and line of its row, for messages.
 
     /// A world beyond the table gets a copy of its row that carries `id` as its index.
     static const RefFactory* GetRef(int id);

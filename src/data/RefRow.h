@@ -44,6 +44,9 @@ public:
     /// a fraction, for what is no number and for a number beyond an int.
     static std::optional<int> ParseWhole(std::string_view cell);
 
+    /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
+    std::string Where() const;
+
     /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;

@@ -40,6 +40,21 @@ SceneObject* ObjectPool::Get(std::string_view templatePath, SceneObject* parent,
     return instance;
 }
 
+std::string ObjectPool::FileOf(const SceneObject& object) const {
+    constexpr std::string_view kClone = "(Clone)";
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const std::string_view name = at->Name();
+        if (!name.ends_with(kClone)) continue;
+        const auto known = mTemplates.find(name.substr(0, name.size() - kClone.size()));
+        if (known != mTemplates.end() && known->second) return known->second->FileName();
+    }
+    return {};
+}
+
+const Template* ObjectPool::TemplateAt(std::string_view templatePath) {
+    return TemplateOf(templatePath.substr(templatePath.rfind('/') + 1), templatePath);
+}
+
 SceneObject* ObjectPool::Get(std::string_view path, std::string_view templateName, SceneObject* parent,
                              bool isResetPos) {
     return Get(fmt::format("{}/{}", path, templateName), parent, isResetPos);

@@ -32,6 +32,10 @@ public:
     T* GetWith(std::string_view path, std::string_view templateName, engine::SceneObject* parent = nullptr,
                bool isResetPos = false);
 
+    /// The file of the template that the object, or the nearest instance above it, was made from; empty for none.
+    std::string FileOf(const engine::SceneObject& object) const;
+    /// The template that `Get` would copy for the path, without making an instance. Null as for `Get`.
+    const engine::Template* TemplateAt(std::string_view templatePath);
     engine::SceneObject& Recycle(engine::SceneObject& instance, bool isResetParent = true);
 
     /// Null before `Init`.
@@ -56,8 +60,9 @@ T* ObjectPool::GetWith(std::string_view path, std::string_view templateName, eng
     engine::SceneObject* instance = Get(path, templateName, parent, isResetPos);
     if (!instance) return nullptr;
     if (T* found = instance->Get<T>()) return found;
+    const engine::Template* source = TemplateAt(fmt::format("{}/{}", path, templateName));
     engine::Log::ErrorOnce(
-        fmt::format("{}/{}{} has no {}", path, templateName, engine::Template::kExtension, engine::TypeName<T>()));
+        fmt::format("{} has no {}", source ? source->FileName() : instance->Name(), engine::TypeName<T>()));
     Recycle(*instance);
     return nullptr;
 }

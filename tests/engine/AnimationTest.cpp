@@ -50,9 +50,26 @@ TEST(Clips, FaultsNameTheirPlace) {
     const auto build = [&](std::string tracks) {
         sandbox.Build("ClipPlayer:\n  clips: {a: {length: 1, tracks: " + tracks + "}}");
     };
-    for (const char* tracks : {"{.: {tilt: 1}}", "{.: {x: {2: 1}}}", "{.: {x: {1: 1, 0: 2}}}", "{.: {x: []}}"}) {
+    for (const char* tracks : {"{.: {tilt: 1}}", "{.: {x: {2: 1}}}", "{.: {x: []}}"}) {
         EXPECT_THAT([&] { build(tracks); }, testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2"))) << tracks;
     }
+    sandbox.log.TakeErrors();
+
+    // A number that cannot be read, or a key at no time of the clip, costs only itself.
+    const std::pair<std::string, std::string> passedOver[] = {
+        {"{.: {x: {1: 1, 0: 2}}}", "keys must be in order of time; this one is passed over"},
+        {"{.: {x: {0: 1, 2: 1}}}", "a key's time is 2, but it must be 0 to 1; the key is passed over"},
+        {"{.: {x: [0, abc]}}", "x is abc, but it must be a number; the default is used"},
+        {"{.: {position: [1, 2]}}",
+         "position holds 2 values, but it must hold 3 numbers, or one for all; the default is used"},
+    };
+    for (const auto& [tracks, fault] : passedOver) {
+        build(tracks);
+        EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre("Test.yaml:2: " + fault)) << tracks;
+    }
+    sandbox.Build("ClipPlayer:\n  clips: {a: {length: abc, tracks: {.: {x: [0, 1]}}}}");
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                ElementsAre("Test.yaml:2: length is abc, but it must be 0.001 to 1000000; the default is used"));
     build("{Wing: {x: 1}}");
     build("{.: {alpha: 1}}");
     Draw();

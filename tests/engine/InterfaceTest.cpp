@@ -373,6 +373,33 @@ TEST_F(Interface, AGridShowsManyItemsWithFewViews) {
     EXPECT_EQ(inSight(), "");
 }
 
+struct LabelledView : ItemView {
+    explicit LabelledView(SceneObject& root) : ItemView(root), mLabel(&root.Require<Label>()) {}
+    void SetData(int number) { mLabel->SetText(std::to_string(number)); }
+    Handle<Label> mLabel;
+};
+
+/// A path in the scene names no file: what an item lacks is told by the item's own.
+TEST_F(Interface, AListItemThatCannotBeShownIsNamedByItsFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{LayoutRect: {anchor: stretch-x, size: 90}}", "has no Label"},
+        {"{Label: {}}", "has no height"},
+    };
+    for (const auto& [cell, fault] : cases) {
+        sandbox.content.Write("Cell.yaml", cell);
+        SceneObject& object = Show("LayoutRect: {anchor: bottom-left, size: [230, 200]}");
+        auto& list = object.Add<ListAdapter<int, LabelledView>>();
+        list.SetParams({.item = Template::Load(*Resources::Read("Cell", ".yaml"))});
+        list.SetItems({1, 2});
+        sandbox.Wait(0.1s);
+        const std::vector<std::string> errors = sandbox.log.TakeErrors();
+        EXPECT_FALSE(errors.empty()) << cell;
+        EXPECT_THAT(errors,
+                    testing::Each(testing::AllOf(testing::HasSubstr(": Cell.yaml: "), testing::HasSubstr(fault))))
+            << cell;
+    }
+}
+
 TEST_F(Interface, AFilledBarKeepsItsRoundEnds) {
     sandbox.content.Write("Pill.svg", R"(<svg width="50" height="50" data-slice="20 20 20 20"></svg>)");
     auto& bar = Show("{LayoutRect: {anchor: bottom-left, size: [400, 20]}, Image: {sprite: Pill, fill: 0.25}}")

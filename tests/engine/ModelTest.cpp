@@ -65,10 +65,33 @@ TEST(Shapes, TwoColoursMakeAChecker) {
 }
 
 TEST(Shapes, FaultsNameTheirFile) {
-    for (const char* shapes :
-         {"[{at: 1}]", "[{box: 1, dome: 1}]", "[{box: -1}]", "[{ring: 1, hole: 1}]", "[box]", "[{cone: 1, detail: 2}]",
-          "[{box: 1, repeat: 0}]", "[{box: 1, repeat: 9000}]", "[{box: 1, color: []}]", "[{box: 1, colour: FFFFFF}]"}) {
+    for (const char* shapes : {"[{at: 1}]", "[{box: 1, dome: 1}]", "[box]", "[{box: 1, repeat: 9000}]",
+                               "[{box: 1, color: []}]", "[{box: 1, colour: FFFFFF}]"}) {
         EXPECT_THAT([&] { MeshOf(shapes); }, ThrowsMessage<ContentError>(HasSubstr("Props/Thing.yaml"))) << shapes;
+    }
+}
+
+/// A number that cannot be read is named, and costs no more than itself: its default, or a size of nothing.
+TEST(Shapes, ANumberThatCannotBeReadIsNamedAndTheRestIsDrawn) {
+    Sandbox sandbox;
+    // Each with what it is drawn as.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"[{box: -1}, {box: 1}]", "the size is -1, but it must be at least 0; the shape is left out", "[{box: 1}]"},
+        {"[{box: [1, x, 1]}, {box: 1}]", "the size holds a value that is not at least 0; the shape is left out",
+         "[{box: 1}]"},
+        {"[{ring: 1, hole: 1}]", "hole is 1, but it must be 0 to 0.99; the default is used", "[{ring: 1, hole: .6}]"},
+        {"[{cone: 1, detail: 2}]", "detail is 2, but it must be 3 to 64; the default is used", "[{cone: 1}]"},
+        {"[{box: 1, repeat: 0}]", "repeat is 0, but it must be at least 1; the default is used", "[{box: 1}]"},
+        {"[{box: 1, repeat: 1.5}]", "repeat holds a value that is not a whole number; the default is used",
+         "[{box: 1}]"},
+        {"[{box: 1, at: [0, x, 0]}]", "at holds a value that is not a number; the default is used", "[{box: 1}]"},
+    };
+    for (const auto& [shapes, fault, drawnAs] : cases) {
+        const Mesh mesh = MeshOf(shapes), expected = MeshOf(drawnAs);
+        EXPECT_EQ(mesh.VertexCount(), expected.VertexCount()) << shapes;
+        EXPECT_EQ(mesh.bounds.Size(), expected.bounds.Size()) << shapes;
+        EXPECT_THAT(sandbox.log.TakeErrors(), testing::ElementsAre(fmt::format("Props/Thing.yaml:1: {}", fault)))
+            << shapes;
     }
 }
 

@@ -59,8 +59,24 @@ struct Witness : Component {
     }
 };
 
+/// A part that needs nothing given, and what holds it.
+struct Badge : Component {};
+struct Holder : Component {
+    Handle<Badge> mBadge;
+    Handle<Witness> mWitness;
+
+    static void Describe(Fields<Holder>& fields) {
+        fields.Required("badge", &Holder::mBadge);
+        fields.Optional("witness", &Holder::mWitness);
+    }
+};
+
 struct SceneTest : testing::Test, Sandbox {
-    SceneTest() { components->Add<Witness>(); }
+    SceneTest() {
+        components->Add<Witness>();
+        components->Add<Badge>();
+        components->Add<Holder>();
+    }
 };
 
 Routine NoteAfter(Witness& witness, Wait wait, std::string text) {
@@ -250,10 +266,7 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
         {"Witness: {number: 1, friend: Nobody}", "Test.yaml:1: there is no object Nobody"},
         {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]", "Test/B has no Witness"},
         {"Witness: {number: 1, places: [B]}\nchildren: [{name: B}, {name: B}]", "B could be"},
-        {"position: [1, 2]", "expected 3 numbers"},
-        {"scale: =1/0", "cannot work out"},
         {"scale: $size", "no param or constant size"},
-        {"layer: 32", "from 0 to 31"},
         {"name: A\nname: B", "Test.yaml:2: name is given twice"},
         {"children: [", "Test.yaml:1:"},
         {"include: Bad", "Bad.yaml:3: number is many, but it must be a whole number"},
@@ -319,14 +332,44 @@ children:
         EXPECT_EQ(root.Child(gap).Get<Witness>(), nullptr) << names[gap];
         EXPECT_EQ(root.Child(gap).LocalPosition(), Vec3(0)) << names[gap];
     }
+    const auto lost = [](std::string_view fault, std::string_view path, int line) {
+        return fmt::format("{}; {} is left out wherever it is included: 1 place in Test.yaml, the first at line {}",
+                           fault, path, line);
+    };
     EXPECT_THAT(
         log.TakeErrors(),
-        ElementsAre(HasSubstr("Test.yaml:5: Cut is left out: Cut.yaml:2:"),
-                    "Test.yaml:6: Loop is left out: Loop.yaml:1: Loop includes itself",
-                    "Test.yaml:7: there is no template Nowhere, so it is left out",
-                    "Test.yaml:8: Unknown is left out: Unknown.yaml:1: Witnes is neither a component class nor a "
-                    "key of an object",
-                    "Test.yaml:9: Lonely is left out: Lonely.yaml:1: there is no object Partner"));
+        ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
+                    lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
+                    lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
+                    lost("Unknown.yaml:1: Witnes is neither a component class nor a key of an object", "Unknown", 8),
+                    lost("Lonely.yaml:1: there is no object Partner", "Lonely", 9)));
+}
+
+/// A file that cannot be built is left out wherever it is included, at the cost of one build more, not one for each
+/// place; it is told once a run, with how many places lost it; and what refers into it works without it where the part
+/// it names needs nothing given.
+TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
+    content.Write("Icon.yaml", "Badge: {}\nWitness: {number: 1, colour: FFFFFF}");
+    std::string many = "Holder: {badge: Badge}\nchildren:\n  - {name: Badge, include: Icon}\n";
+    for (int place = 1; place < 100; ++place) many += "  - {include: Icon}\n";
+    content.Write("Many.yaml", many);
+    content.Write("Other.yaml", "children: [{include: Icon}]");
+    content.Write("Needy.yaml", "Holder: {badge: Icon, witness: Icon}\nchildren: [{include: Icon}]");
+
+    const auto built = Resources::Load<Template>("Many");
+    const SceneObject& root = built->Root();
+    EXPECT_EQ(root.ChildCount(), 100);
+    const Handle<Badge>& badge = root.Require<Holder>().mBadge;
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(&badge->Object(), &root.Child(0));
+    EXPECT_FALSE(root.Child(0).ActiveSelf());
+    EXPECT_EQ(Resources::Load<Template>("Other")->Root().Child(0).Get<Witness>(), nullptr);
+    EXPECT_THAT([] { Resources::Load<Template>("Needy"); },
+                testing::ThrowsMessage<ContentError>(testing::EndsWith("Needy/Icon has no Witness")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Icon.yaml:2: no field colour (there are: friend, places, color, number, count, turns, "
+                            "caps, prices, span, delay, shares); Icon is left out wherever it is included: 100 places "
+                            "in Many.yaml, the first at line 3"));
 }
 
 /// A dialog that every window includes has its fault told once, not once for each window.
@@ -339,6 +382,28 @@ TEST_F(SceneTest, AFaultOfAFileThatManyTemplatesIncludeIsToldOnce) {
     }
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("Shared.yaml:1: count is 99, but it must be 1 to 10; the default is used"));
+}
+
+/// An object's own numbers are read as fields are: one that cannot be read is named, and the default stands.
+TEST_F(SceneTest, ANumberOfAnObjectThatCannotBeReadIsNamedAndTheDefaultIsUsed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"position: [0, 0, x]", "position holds a value that is not a number"},
+        {"position: [1, 2]", "position holds 2 values, but it must hold 3 numbers, or one for all"},
+        {"rotation: [0, 90]", "rotation holds 2 values, but it must hold 3 numbers, or one for all"},
+        {"rotation: 1e40", "rotation is 1e40, but it must be -1000000 to 1000000"},
+        {"scale: =1/0", "scale is =1/0, but it must be a number"},
+        {"scale: =(2", "scale is =(2, but it must be a number"},
+        {"layer: 32", "layer is 32, but it must be 0 to 31"},
+        {"layer: 1.5", "layer is 1.5, but it must be a whole number, 0 to 31"},
+    };
+    for (const auto& [key, fault] : cases) {
+        const SceneObject& root = Build(fmt::format("{}\nchildren: [{{name: Child}}]", key));
+        EXPECT_EQ(root.LocalPosition(), Vec3(0)) << key;
+        EXPECT_EQ(root.LocalEuler(), Vec3(0)) << key;
+        EXPECT_EQ(root.LocalScale(), Vec3(1)) << key;
+        EXPECT_EQ(root.Child(0).Layer(), 0) << key;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:1: {}; the default is used", fault))) << key;
+    }
 }
 
 /// What a template is given and cannot use is passed over by name; the rest of it stands.

@@ -101,6 +101,12 @@ children:
     EXPECT_EQ(camera.mCommands, nullptr);
 }
 
+/// A shadow without the projector that it casts with is a fault of its template, named by its file as it loads.
+TEST_F(Quality, AShadowWithoutItsProjectorIsNamedByItsFile) {
+    EXPECT_THAT([&] { Build("ProjectorShadow: {}"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("Test.yaml:1: ")));
+}
+
 TEST_F(Quality, AMarkerIsVisibleWhileACameraSeesItsModel) {
     Build("Camera: {}");
     SceneObject& marked = Build("{position: [0, 0, 5], RenderVis: {}, Model: {shapes: [{box: 1}]}}");

@@ -3,12 +3,16 @@
 #include "damage/Damage.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Strings.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "framework/Send.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
 #include "support/Files.h"
 #include "support/Paths.h"
+#include "world/Hospital.h"
+#include "world/view/Factory.h"
 #include "world/view/GameViewMgr.h"
 
 using namespace engine;
@@ -17,13 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> ShippedFiles(std::string_view ending) {
+/// The shipped files with that ending, in a folder of the content or anywhere in it.
+std::vector<std::string> ShippedFiles(std::string_view ending, const fs::path& folder = {}) {
     std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent())) {
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent() / folder)) {
         if (entry.path().extension() == ending) files.push_back(entry.path().lexically_relative(ShippedContent()));
     }
     std::ranges::sort(files);
     return files;
+}
+
+bool IsTranslation(const fs::path& file) {
+    return *file.begin() == "Locale";
 }
 
 /// Why the file does not load as what its ending says, or nothing when it does.
@@ -45,7 +54,8 @@ Loading Load(const fs::path& content, const fs::path& file) {
     const std::string path = fs::path(file).replace_extension();
     Loading loading;
     try {
-        if (file.extension() == ".yaml") Resources::Load<Template>(path);
+        if (IsTranslation(file)) Localization::Current();
+        if (file.extension() == ".yaml" && !IsTranslation(file)) Resources::Load<Template>(path);
         if (file.extension() == ".clip") Resources::Load<AnimationClip>(path);
         if (file.extension() == ".svg") Resources::Load<Sprite>(path);
     } catch (const ContentError& error) {
@@ -99,9 +109,10 @@ struct MutatedContent : Trial {
             << (started ? "the world did not load:\n" : "the game did not start:\n")
             << fmt::format("{}", fmt::join(errors, "\n"));
         // What follows a start that failed, and said why, is its consequence.
-        for (const std::string& error : errors) {
-            EXPECT_TRUE(NamesAFile(error)) << error;
-            if (error.starts_with("The game cannot start: ")) break;
+        for (auto error = errors.begin(); error != errors.end(); ++error) {
+            EXPECT_TRUE(NamesAFile(*error)) << *error << "\nafter:\n"
+                                            << fmt::format("{}", fmt::join(errors.begin(), error, "\n"));
+            if (error->starts_with("The game cannot start: ")) break;
         }
         Tally("games on mutated content");
     }
@@ -141,25 +152,33 @@ struct MutatedContent : Trial {
         return files;
     }
 
-    /// A file, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table, as its own
-    /// messages do ("表\"RefMission\"：第3行", "mission表第3行").
+    /// A file by its name, or a resource by its path, such as "Hospital/Factory/World-A" for a template; or a table,
+    /// as its own messages do ("表\"RefMission\"：第3行", "tipnew : 键:3 , 行:6"). An object's path, such as
+    /// "GameLaunch/World4/World-D(Clone)", names none.
     bool NamesAFile(const std::string& line) const {
-        // Each open of a window whose fault was told says so again, by the window's name; a table's message of a
-        // name that is no member is followed by one that names the row; what fails in play, and is caught where the
-        // engine calls it, names the component that failed, once; a second of a scene's singletons is named by its
-        // class as it is put away.
-        for (const std::string_view named : {"open window fail window is null ", "字段名", "Exception in ",
-                                             "MVSingletonComponent this", "has instance destory typename:"}) {
+        // A table's message of a name that is no member is followed by one that names the row; a second of a scene's
+        // singletons is named by its class as it is put away; the pool names the path that it was asked for.
+        for (const std::string_view named : {"字段名", "MVSingletonComponent this", "has instance destory typename:",
+                                             "ObjectPool failed to load the template "}) {
             if (line.starts_with(named)) return true;
         }
+        // What fails in play, and is caught where the engine calls it, is named by the component that failed, which
+        // names no file itself.
+        constexpr std::string_view kCaught = "Exception in ";
+        if (line.starts_with(kCaught)) return NamesAFile(line.substr(kCaught.size()));
         const std::string lower = ToLower(line);
         for (const std::string& table : ShippedFiles(".tsv")) {
-            if (lower.find(ToLower(fs::path(table).stem().string())) != std::string::npos) return true;
+            const std::string name = ToLower(fs::path(table).stem().string());
+            const bool isTables = lower.find("表") != std::string::npos || lower.find("键") != std::string::npos;
+            if (isTables && lower.find(name) != std::string::npos) return true;
         }
         static const std::regex kPath(R"([\w./-]+)");
         for (auto match = std::sregex_iterator(line.begin(), line.end(), kPath); match != std::sregex_iterator();
              ++match) {
-            for (const char* ending : {"", ".yaml", ".svg", ".clip", ".tsv"}) {
+            const fs::path named = match->str();
+            if (named.has_extension() && fs::is_regular_file(content.Path() / named)) return true;
+            if (match->str().find('/') == std::string::npos) continue;
+            for (const char* ending : {".yaml", ".svg", ".clip", ".tsv"}) {
                 if (fs::is_regular_file(content.Path() / (match->str() + ending))) return true;
             }
         }
@@ -180,7 +199,10 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             const std::string& file = OneOf(files);
             Mutate(file);
             const Loading loading = Load(content.Path(), file);
-            const auto namesAFile = [&](const std::string& error) {
+            const auto namesAFile = [&](std::string_view error) {
+                constexpr std::string_view kCaught = "Exception in ";
+                if (error.starts_with(kCaught) && error.find(": ") != std::string_view::npos)
+                    error.remove_prefix(error.find(": ") + 2);
                 std::string_view named = Split(error, ":")[0];
                 if (named.ends_with(" cannot be drawn"))
                     named.remove_suffix(std::string_view(" cannot be drawn").size());
@@ -195,6 +217,21 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
             Restore(file);
             Tally("mutated templates, clips and sprites");
         }
+    }
+    // What many templates share costs only what it describes, so it is played with as mutated even where it cannot be
+    // loaded alone: a kit file, a clip and a translation.
+    for (const auto& files : {ShippedFiles(".yaml", "Kit"), ShippedFiles(".clip"), ShippedFiles(".yaml", "Locale")}) {
+        const std::string& file = OneOf(files);
+        Mutate(file);
+        const Loading loading = Load(content.Path(), file);
+        for (const std::string& error : loading.passedOver) {
+            EXPECT_TRUE(NamesAFile(error)) << file << ": " << error;
+        }
+        if (loading.refusal) {
+            EXPECT_TRUE(NamesAFile(*loading.refusal)) << file << ": " << *loading.refusal;
+        }
+        survivors.emplace_back(file, ReadFile(content.Path() / file));
+        Tally("mutated shared files");
     }
     std::string mutated;
     for (const auto& [file, text] : survivors) {
@@ -269,6 +306,107 @@ TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
         game.Wait(40s);
         EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
         game.Shot(game.saveFolder.Path() / "shot.png");
+    }
+}
+
+/// The world table with World-B's template named World-Z, which is not there.
+std::pair<std::string, std::string> WorldBWithoutItsTemplate() {
+    const std::string table = "Hospital/Refdata/Factory.tsv";
+    std::string text = ReadFile(ShippedContent() / table);
+    const std::size_t row = text.find("\tWorld-B\tA,B,C");
+    if (row != std::string::npos) text.replace(row, 8, "\tWorld-Z");
+    return {table, text};
+}
+
+/// The move-on says so by the row and the file, and the player plays on where they are, also after a restart.
+TEST(FaultyContent, ANextWorldThatCannotBeBuiltKeepsThePlayerWhereTheyAre) {
+    Game game({.files = {WorldBWithoutItsTemplate()}});
+    for (int round = 0; round < 2; ++round) {
+        hospital::MoveOn();
+        game.Frame();
+        EXPECT_EQ(hospital::Worlds().mCurFacID(), 1);
+        ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView);
+        EXPECT_EQ(K417Hospital::GameViewMgr::Instance().mCurFacView->mFacInfo().mRefFactoryID(), 1);
+        game.Open("EnterNewFactoryWindow");
+        game.Wait(0.5s);
+        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"), "That is not possible yet.");
+        game.Reopen(1s);
+    }
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::IsSupersetOf({"Hospital/Refdata/Factory.tsv:4: World-B cannot be moved on to, since there is "
+                                       "no Hospital/Factory/World-Z.yaml; the player stays in World-A"}));
+}
+
+/// A save that already stands in such a world is told on the splash, as a start that fails is.
+TEST(FaultyContent, ASaveInAWorldThatCannotBeBuiltSaysSoOnTheSplash) {
+    PrefMap save;
+    {
+        Game shipped;
+        hospital::MoveOnTo(shipped, 2);
+        save = Saved(shipped);
+    }
+    Game game({.save = save, .files = {WorldBWithoutItsTemplate()}});
+    const std::string why =
+        "Hospital/Refdata/Factory.tsv:4: World-B, in which the save stands, cannot be shown, since "
+        "there is no Hospital/Factory/World-Z.yaml";
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(why));
+    EXPECT_TRUE(game.IsOpen("LoadingWindow"));
+    EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
+}
+
+/// The icon that nearly every window, panel and world includes is misspelt: it is told once, every world loads and
+/// plays, and what shows an icon works without it, the coin bar with its number and a panel with its stars.
+TEST(FaultyContent, EveryWorldPlaysWithItsSharedIconMisspelt) {
+    const std::string icon = "Kit/Icon.yaml";
+    std::string text = ReadFile(ShippedContent() / icon);
+    text.replace(text.find("color: $tint"), 5, "colour");
+    for (int world = 1; world <= 5; ++world) {
+        Game game({.save = BusyWorld(world), .files = {{icon, text}}});
+        ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView) << world;
+        ExpectPatientsPay(game);
+        game.Tap("ProducerBlock");
+        game.Wait(1s);
+        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "<no text>") << world;
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(
+            std::ranges::count_if(errors, [](const auto& error) { return error.starts_with("Kit/Icon.yaml:4: "); }), 1)
+            << world;
+        EXPECT_THAT(errors, testing::Not(testing::Contains(testing::StartsWith("Exception in ")))) << world;
+    }
+}
+
+/// A staff chair that has only its seat is sat on, and the staff face where it stands.
+TEST(FaultyContent, AChairWithoutItsOtherPartsIsSatOn) {
+    const std::string chair = "Hospital/Props/StaffChair.yaml";
+    std::string text = ReadFile(ShippedContent() / chair);
+    text.erase(text.find("  - {name: Front"));
+    Game game({.files = {{chair, text}}});
+    ExpectPatientsPay(game);
+    game.Wait(60s);
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+}
+
+/// A world in which nobody can be served plays on, and says why, once, by its file.
+TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", "no Counter"},
+        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]",
+         "a walkable floor of no area"},
+    };
+    for (const auto& [file, shipped, mutated, lacking] : cases) {
+        std::string text = ReadFile(ShippedContent() / file);
+        ASSERT_NE(text.find(shipped), std::string::npos) << file;
+        text.replace(text.find(shipped), shipped.size(), mutated);
+        Game game({.files = {{file, text}}});
+        game.Wait(30s);
+        Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
+        game.Wait(1s);
+        EXPECT_EQ(game.log.Count("no patient can be served"), 1) << mutated;
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
+                                      "GameLaunch/World1/World-A(Clone), since it has " +
+                                      lacking))
+            << mutated;
     }
 }
 

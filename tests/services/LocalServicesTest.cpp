@@ -95,4 +95,24 @@ TEST(LocalServices, AdsAnswerLaterAsTheirSupplySays) {
     }
 }
 
+/// A card whose template lacks the card is named by its file, once however often an ad is shown, and the ad fails to
+/// show.
+TEST(LocalServices, ACardWithoutItsViewIsNamedByItsFileAndTheAdIsNotShown) {
+    Outside outside;
+    outside.content.Write("Services/AdCard.yaml", "name: Card");
+    std::vector<std::string> heard;
+    auto& ads = Use<AdNetwork>();
+    ads.On(AdFormat::Rewarded).displayFailed.Add(&outside, [&](const AdError& error) {
+        heard.push_back(error.message);
+    });
+    for (int show = 0; show < 2; ++show) {
+        ads.Load(AdFormat::Rewarded, "video");
+        outside.Wait(1.1s);
+        ads.Show(AdFormat::Rewarded, "video");
+        outside.Wait(1s);
+    }
+    EXPECT_THAT(outside.log.TakeErrors(), ElementsAre("Services/AdCard.yaml has no AdCard"));
+    EXPECT_THAT(heard, ElementsAre("Display failed", "Display failed"));
+}
+
 }  // namespace

@@ -319,9 +319,14 @@ FlashTxtArtWin: {mTxtParent: Words, mTxt: Words}
 children:
   - {name: Words, Label: {}}
   - {include: Kit/IconButton, WindowOpener: {window: SettingsWindow}}
-  - {include: Kit/IconButton, name: Wrong, position: [0, -150, 0], WindowOpener: {window: SetingsWindow}})"}}});
+  - {include: Kit/IconButton, name: Wrong, position: [0, -150, 0], WindowOpener: {window: SetingsWindow}}
+  - {name: Bare, WindowOpener: {window: SettingsWindow}})"}}});
     game.Open("FlashTxtWindow");
-    // A name that is no window is told once, with the file that gives it.
+    game.Wait(0.1s);
+    // A name that is no window, or an opener with no button, is told once, with the file that gives it.
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                           testing::StartsWith("ui/Win_FlashTxtWindow.yaml: "),
+                                           testing::EndsWith("/Bare has no Button to open SettingsWindow with"))));
     for (int tap = 0; tap < 2; ++tap) game.Tap("WindowOpener[2]");
     EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::AllOf(
                                            testing::StartsWith("ui/Win_FlashTxtWindow.yaml: "),

@@ -144,8 +144,8 @@ TEST_F(Windows, AMissingTemplateIsSoughtOnlyOnce) {
     windows.OpenWindow<A>();
     windows.OpenWindow<A>();
     windows.CloseWindow<A>();
-    EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre("无法获得窗口A资源！", "open window fail window is null A",
-                                                      "open window fail window is null A"));
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                ElementsAre("无法获得窗口A资源！", "open window fail window is null A: ui/Win_A.yaml"));
     EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
     EXPECT_ANY_THROW(A::Instance());
     // What only asks whether it is there is told quietly that it is not.
@@ -241,9 +241,8 @@ TEST_F(Windows, AWindowWhoseSetUpFailsIsNamedByItsFileOnceAndNeverOpens) {
         windows.OpenWindow<A>();
         windows.OpenWindow<A>();
 
-        EXPECT_THAT(sandbox.log.TakeErrors(),
-                    ElementsAre("ui/Win_A.yaml: the window A cannot be set up: no sectors",
-                                "open window fail window is null A", "open window fail window is null A"));
+        EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre("ui/Win_A.yaml: the window A cannot be set up: no sectors",
+                                                          "open window fail window is null A: ui/Win_A.yaml"));
         EXPECT_THAT(TakeSteps(), ElementsAre("A.InitCtrl", "B.InitCtrl", "C.InitCtrl"));
         EXPECT_THAT(windows.OpenWinNames(), IsEmpty());
         EXPECT_FALSE(windows.IsBlockCtrl());
@@ -265,7 +264,7 @@ TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNot
     windows.OpenWindow<D>();
     EXPECT_THAT(sandbox.log.TakeErrors(),
                 ElementsAre("ui/Win_D.yaml: the window D cannot be set up: Test/Low/Win_D has no DArtWin",
-                            "open window fail window is null D"));
+                            "open window fail window is null D: ui/Win_D.yaml"));
 
     const std::pair<const char*, const char*> faulty[] = {
         {"D: {}", "Win_D.yaml:1: Win_D has no DArtWin"},
@@ -309,12 +308,12 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
         game.log.TakeErrors(),
         ElementsAre("无法获得窗口AchievementV2Window资源！ Hospital/UI/Win_AchievementV2Window.yaml:3: "
                     "Win_AchievementV2Window has no AchievementArtWin",
-                    "open window fail window is null AchievementV2Window",
+                    "open window fail window is null AchievementV2Window: Hospital/UI/Win_AchievementV2Window.yaml",
                     "无法获得窗口HintWindow资源！ ui/Win_HintWindow.yaml:7: Win_HintWindow has no HintArtWin",
-                    "open window fail window is null HintWindow",
+                    "open window fail window is null HintWindow: Hospital/UI/Win_HintWindow.yaml",
                     AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
                           HasSubstr("Stray has no SpinItemArtView")),
-                    "open window fail window is null SpinWindow", "open window fail window is null SpinWindow"));
+                    "open window fail window is null SpinWindow: Hospital/UI/Win_SpinWindow.yaml"));
     EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow"));
 }
 

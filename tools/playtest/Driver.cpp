@@ -153,8 +153,10 @@ void Driver::Open(std::string_view windowClass) {
         known = OpenOnTip(windowClass) || OpenWithExample(windowClass) || WindowMgr::Instance().OpenWindow(windowClass);
     });
     if (!known) throw Failure(fmt::format("there is no {}", windowClass));
-    // A window that the game failed to open has said why. One that closed itself quietly is the script's mistake.
-    if (mRuntime->ErrorCount() == errors && std::ranges::count(Windows(), windowClass) == 0)
+    // A window that the game failed to open has said why, now or when it first failed. One that closed itself quietly
+    // is the script's mistake.
+    if (mRuntime->ErrorCount() == errors && std::ranges::count(Windows(), windowClass) == 0 &&
+        !WindowMgr::Instance().IsMissing(windowClass))
         throw Failure(fmt::format("{} did not open", windowClass));
 }
 

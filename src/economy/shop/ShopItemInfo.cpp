@@ -1,5 +1,6 @@
 #include "economy/shop/ShopItemInfo.h"
 
+#include "data/ProjectFolder.h"
 #include "economy/buffs/BufferMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "engine/locale/Localization.h"
@@ -83,8 +84,8 @@ void ShopItemInfo::Buy() {
         return OnBuyFail();
     }
     if (!CanGrant()) {
-        Log::Error("Shop item {} has nothing to grant: {} \"{}\"", mRefShop.ItemId, mRefShop.RewardType,
-                   mRefShop.ValueParam);
+        Log::Error("{}: shop item {} has nothing to grant: {} \"{}\"", ProjectFolder::TableFile("Shop"),
+                   mRefShop.ItemId, mRefShop.RewardType, mRefShop.ValueParam);
         return OnBuyFail();
     }
     if (mIsFree()) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "data/ProjectFolder.h"
 #include "engine/locale/Localization.h"
 #include "framework/util/Format.h"
 #include "framework/util/Random.h"
@@ -140,6 +141,6 @@ void SkinLogic::AddDrawn(Items& items, const RefSkin* row, SkinGrade grade) {
     if (row) {
         items.push_back(&AddItem(*row));
     } else {
-        engine::Log::Error("The skin table has no {} item to draw", grade);
+        engine::Log::Error("{} has no {} item to draw", ProjectFolder::TableFile("Skin"), grade);
     }
 }

@@ -13,31 +13,32 @@ struct Property {
     Channel first;
     int channels = 1;
     Kind kind = Kind::Number;
+    float rest = 0;  ///< What a key that cannot be read sets: no change.
 };
 
 constexpr Property kProperties[] = {
     {"position", Channel::X, 3, Property::Kind::Vector},
     {"rotation", Channel::Pitch, 3, Property::Kind::Vector},
-    {"scale", Channel::ScaleX, 3, Property::Kind::Vector},
+    {"scale", Channel::ScaleX, 3, Property::Kind::Vector, 1},
     {"x", Channel::X},
     {"y", Channel::Y},
     {"z", Channel::Z},
     {"pitch", Channel::Pitch},
     {"yaw", Channel::Yaw},
     {"roll", Channel::Roll},
-    {"size", Channel::ScaleX, 3},
-    {"alpha", Channel::Alpha},
-    {"active", Channel::Active, 1, Property::Kind::Switch},
+    {"size", Channel::ScaleX, 3, Property::Kind::Number, 1},
+    {"alpha", Channel::Alpha, 1, Property::Kind::Number, 1},
+    {"active", Channel::Active, 1, Property::Kind::Switch, 1},
 };
 
 struct ClipFields {
-    float length = 0;
+    float length = 1;
     bool loop = false;
     std::optional<float> fade;
     Node tracks;
 
     static void Describe(Fields<ClipFields>& fields) {
-        fields.Required("length", &ClipFields::length);
+        fields.Optional("length", &ClipFields::length, Between(0.001, 1e6));
         fields.Optional("loop", &ClipFields::loop);
         fields.Optional("fade", &ClipFields::fade, AtLeast(0));
         fields.Optional("tracks", &ClipFields::tracks);
@@ -50,20 +51,28 @@ const Property& PropertyNamed(const Node& name) {
     return *property;
 }
 
+/// A key that cannot be read is named, once for all its axes, and changes nothing.
 float ReadKeyValue(const Node& node, const Property& property, int axis) {
-    if (property.kind == Property::Kind::Vector) return Read<Vec3>(node)[axis];
+    if (property.kind == Property::Kind::Vector) {
+        const auto value = ReadOrDefault<Vec3>(node, property.name);
+        return value ? (*value)[axis] : property.rest;
+    }
     if (property.kind == Property::Kind::Switch) return Read<bool>(node) ? 1 : 0;
-    return Read<float>(node);
+    return ReadOrDefault<float>(node, property.name).value_or(property.rest);
 }
 
 std::vector<Curve::Key> ReadKeys(const Node& node, const Property& property, int axis, float length) {
     std::vector<Curve::Key> keys;
     if (node.IsMap()) {
         for (const auto& [when, value] : node.Entries()) {
-            const float time = Read<float>(when);
-            if (time < 0 || time > length) when.Fail("this key lies outside the clip");
-            if (!keys.empty() && time <= keys.back().time) when.Fail("keys must be in order of time");
-            keys.push_back({time, ReadKeyValue(value, property, axis)});
+            // A key at no time that the clip holds, or out of order, is passed over.
+            const auto time = ReadOrDefault<float>(when, "a key's time", Between(0, length), "the key is passed over");
+            if (!time) continue;
+            if (!keys.empty() && *time <= keys.back().time) {
+                when.Report("keys must be in order of time; this one is passed over");
+                continue;
+            }
+            keys.push_back({*time, ReadKeyValue(value, property, axis)});
         }
     } else if (node.IsList() && property.kind != Property::Kind::Vector) {
         const float gaps = std::max(1.f, static_cast<float>(node.Items().size()) - 1);
@@ -139,7 +148,6 @@ Asset<AnimationClip> AnimationClip::Load(const ResourceFile& file) {
 
 Asset<AnimationClip> AnimationClip::Parse(const Node& node) {
     const auto fields = Read<ClipFields>(node);
-    if (fields.length <= 0) node.Fail("a clip's length must be above 0");
 
     auto clip = std::make_shared<AnimationClip>(AnimationClip{fields.length, fields.loop, fields.fade});
     for (const auto& [part, properties] : fields.tracks.Entries()) {

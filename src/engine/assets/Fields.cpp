@@ -97,9 +97,10 @@ bool HoldsFraction(const Node& node) {
 template <class Number>
 std::string Outside(const Node& node, std::string_view name, const Range& range) {
     const Range held = HeldBy<Number>(range);
-    std::string must = (HoldsNumberBeyond(node, HeldBy<Number>(Range{})) ? held : range).Text();
+    const Range& told = HoldsNumberBeyond(node, HeldBy<Number>(Range{})) ? held : range;
+    std::string must = told.Text();
     if constexpr (std::is_integral_v<Number>) {
-        const bool isBounded = must != Range{}.Text();
+        const bool isBounded = told.IsBounded();
         if (!isBounded || HoldsFraction(node)) must = isBounded ? "a whole number, " + must : "a whole number";
     }
     if (node.IsNull() || (node.IsScalar() && node.Text().empty()))

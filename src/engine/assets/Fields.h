@@ -213,6 +213,28 @@ void ReadWithin(void* value, const Node& node, const Range& range, std::string_v
     node.Report(fault + "; the default is used");
 }
 
+/// A number, or a vector of them, that content gives outside the fields of a component, as an object's position: read
+/// as a field is, so that one that cannot be read, or lies outside `range`, is named where it stands, and nothing is
+/// given, for the default to stand. `otherwise` says what then becomes of it.
+template <Ranged T>
+std::optional<T> ReadOrDefault(const Node& node, std::string_view name, const Range& range = {},
+                               std::string_view otherwise = "the default is used") {
+    std::string fault;
+    try {
+        if (auto read = RangedTraits<T>::Read(node, range)) return read;
+        fault = Outside<typename RangedTraits<T>::Number>(node, name, range);
+    } catch (const ContentError&) {
+        if constexpr (requires { T::length(); }) {
+            fault = fmt::format("{} holds {} values, but it must hold {} numbers, or one for all", name,
+                                node.IsList() ? node.Items().size() : 0, T::length());
+        } else {
+            fault = fmt::format("{} is not one number", name);
+        }
+    }
+    node.Report(fmt::format("{}; {}", fault, otherwise));
+    return std::nullopt;
+}
+
 template <class T>
 inline constexpr FieldType kFieldType{
     [](void* value, const Node& node, const References& references) {

@@ -237,6 +237,10 @@ void Node::Report(std::string_view reason) const {
     Log::ErrorOnce(mData ? mData->Where(reason) : std::string(reason));
 }
 
+std::string Node::Where() const {
+    return mData && mData->file ? fmt::format("{}:{}", *mData->file, mData->line) : std::string();
+}
+
 Node::Kind Node::Type() const {
     return mData ? mData->kind : Kind::Null;
 }

@@ -54,6 +54,8 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
     /// Logs an error in the same words as `Fail`, for a fault that loading can pass over.
     void Report(std::string_view reason) const;
+    /// "FILE:LINE", or nothing for a node that no file holds.
+    std::string Where() const;
 
 private:
     struct Data;

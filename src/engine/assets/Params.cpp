@@ -129,8 +129,14 @@ Node Params::Fill(const Node& node) const {
 Node Params::FillScalar(const Node& scalar) const {
     const std::string_view text = scalar.Text();
     if (text.starts_with('$')) return ValueOf(text.substr(1), scalar);
-    if (text.starts_with('=')) return scalar.WithText(fmt::format("{}", Arithmetic(*this, scalar).Evaluate()));
-    return scalar;
+    if (!text.starts_with('=')) return scalar;
+    // A formula that cannot be worked out is left as it is written, and the field that reads it names it where it
+    // stands, as it would any other value that is no number.
+    try {
+        return scalar.WithText(fmt::format("{}", Arithmetic(*this, scalar).Evaluate()));
+    } catch (const ContentError&) {
+        return scalar;
+    }
 }
 
 const Node& Params::ValueOf(std::string_view name, const Node& use) const {

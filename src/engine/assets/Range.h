@@ -14,6 +14,10 @@ struct Range {
     double most = std::numeric_limits<double>::max();
 
     bool Holds(double value) const { return value >= least && value <= most; }
+    /// Whether either end bounds it: `Range{}` allows any number.
+    bool IsBounded() const {
+        return least > std::numeric_limits<double>::lowest() || most < std::numeric_limits<double>::max();
+    }
     /// A float keeps only about seven digits of what content wrote, so it is held to the bounds as they read as
     /// floats: the 0.01 of a template then lies within `AtLeast(0.01)`, though as a float it is a little less.
     bool HoldsFloat(float value) const { return value >= AsFloat(least) && value <= AsFloat(most); }

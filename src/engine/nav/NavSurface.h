@@ -16,6 +16,8 @@ public:
 
     /// Baked on first use, and again when an obstacle has come, gone or moved since.
     const NavMesh& Baked();
+    /// Along the world's x and z.
+    Vec2 Size() const { return mSize; }
 
 private:
     /// Enough to tell cheaply that nothing has changed.

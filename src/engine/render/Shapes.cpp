@@ -14,14 +14,18 @@ constexpr int kMostVertices = 1'000'000;
 
 /// Width, height and depth; two numbers are the width and height of something as deep as it is wide.
 struct Size {
+    /// One that cannot be read is named, and its shape is left out.
     static Size FromNode(const Node& node) {
-        const bool two = node.IsList() && node.Items().size() == 2;
-        const Vec3 size = two ? Vec3(Read<Vec2>(node), Read<Vec2>(node).x) : Read<Vec3>(node);
-        if (!(size.x >= 0 && size.y >= 0 && size.z >= 0)) node.Fail("a size cannot be negative");
-        return {size};
+        if (node.IsList() && node.Items().size() == 2) {
+            const auto size = ReadOrDefault<Vec2>(node, "the size", AtLeast(0), "the shape is left out");
+            return size ? Size{Vec3(*size, size->x)} : Size{Vec3(0), false};
+        }
+        const auto size = ReadOrDefault<Vec3>(node, "the size", AtLeast(0), "the shape is left out");
+        return size ? Size{*size} : Size{Vec3(0), false};
     }
 
     Vec3 value{};
+    bool isRead = true;
 };
 
 /// One colour, or several that the copies of a shape take in turn.
@@ -46,17 +50,17 @@ struct Shape {
         fields.Optional("ring", &Shape::ring);
         fields.Optional("quad", &Shape::quad);
         fields.Optional("group", &Shape::group);
-        fields.Optional("round", &Shape::round);
-        fields.Optional("top", &Shape::top);
-        fields.Optional("hole", &Shape::hole);
-        fields.Optional("detail", &Shape::detail);
+        fields.Optional("round", &Shape::round, AtLeast(0));
+        fields.Optional("top", &Shape::top, AtLeast(0));
+        fields.Optional("hole", &Shape::hole, Between(0, 0.99));
+        fields.Optional("detail", &Shape::detail, Between(3, kMostSides));
         fields.Optional("at", &Shape::at);
         fields.Optional("base", &Shape::base);
         fields.Optional("turn", &Shape::turn);
         fields.Optional("scale", &Shape::scale);
         fields.Optional("color", &Shape::color);
         fields.Optional("glow", &Shape::glow);
-        fields.Optional("repeat", &Shape::repeat);
+        fields.Optional("repeat", &Shape::repeat, AtLeast(1));
         fields.Optional("step", &Shape::step);
         fields.Optional("mirror", &Shape::mirror);
     }
@@ -79,14 +83,14 @@ struct Shape {
     bool mirror = false;
 };
 
-void Validate(const Shape& shape, const Node& node) {
+void Validate(Shape& shape, const Node& node) {
     const int kinds = !!shape.box + !!shape.cylinder + !!shape.cone + !!shape.ellipsoid + !!shape.dome + !!shape.ring +
                       !!shape.quad + !!shape.group;
     if (kinds != 1) node.Fail("a shape is one of box, cylinder, cone, ellipsoid, dome, ring, quad and group");
-    if (shape.detail && (*shape.detail < 3 || *shape.detail > kMostSides)) node.Fail("detail lies between 3 and 64");
-    if (!(shape.hole >= 0 && shape.hole < 1)) node.Fail("hole is a share of the width, below 1");
-    if (!(shape.round >= 0 && shape.top >= 0)) node.Fail("round and top cannot be negative");
-    if (shape.repeat != glm::max(glm::floor(shape.repeat), 1.0f)) node.Fail("repeat takes whole numbers from 1 up");
+    if (shape.repeat != glm::floor(shape.repeat)) {
+        node.Find("repeat")->Report("repeat holds a value that is not a whole number; the default is used");
+        shape.repeat = Vec3(1);
+    }
 }
 
 /// Unless the shape says otherwise, just enough to look round at the size at which the world is shown.
@@ -108,8 +112,11 @@ Mesh Build(const Shape& shape) {
 }
 
 void AddShape(Mesh& mesh, const Node& node) {
-    const auto shape = Read<Shape>(node);
+    auto shape = Read<Shape>(node);
     Validate(shape, node);
+    for (const auto& size : {shape.box, shape.cylinder, shape.cone, shape.ellipsoid, shape.dome, shape.ring}) {
+        if (size && !size->isRead) return;
+    }
     Mesh one = Build(shape);
     if (one.bounds.Empty()) return;
     if (shape.glow) {

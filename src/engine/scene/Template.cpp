@@ -1,8 +1,11 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/Params.h"
 #include "engine/core/Runtime.h"
@@ -49,7 +52,10 @@ Node LayOver(const Node& base, const Node& over) {
 /// Resolves the references of the components on one object.
 class NearestFirst final : public References {
 public:
-    explicit NearestFirst(SceneObject& holder) : mHolder(holder) {}
+    /// The blank component of a class, on an object that was left out; null elsewhere.
+    using StandIns = std::function<Component*(SceneObject&, std::string_view className)>;
+
+    NearestFirst(SceneObject& holder, const StandIns& standIn) : mHolder(holder), mStandIn(standIn) {}
 
     Tracked& Resolve(const Node& name, Cast fits, std::string_view className) const override {
         SceneObject& object = Locate(name);
@@ -57,6 +63,7 @@ public:
         for (const auto& component : object.Components()) {
             if (fits(*component)) return *component;
         }
+        if (Component* standIn = mStandIn(object, className)) return *standIn;
         name.Fail(fmt::format("{} has no {}", object.Path(), className));
     }
 
@@ -77,7 +84,30 @@ private:
     }
 
     SceneObject& mHolder;
+    const StandIns& mStandIn;
 };
+
+/// Included files that cannot be built, as this run has found them. Each is left out wherever it is included, so a
+/// fault in a file that many share costs one build more, not one for each place; and it is told once.
+struct FaultyIncludes {
+    struct Fault {
+        std::string why;
+        bool told = false;
+    };
+    std::map<std::string, Fault, std::less<>> byPath;
+};
+
+/// Where an included file lost its place in the template being built.
+struct Losses {
+    std::string path;
+    int places = 0;
+    std::string first;
+};
+
+/// Whether the fault lies in the text of the template at `path` itself.
+bool LiesIn(const ContentError& error, std::string_view path) {
+    return std::string_view(error.what()).starts_with(fmt::format("{}{}:", path, Template::kExtension));
+}
 
 }  // namespace
 
@@ -85,10 +115,12 @@ private:
 using Place = std::vector<int>;
 
 /// What an included template gives that cannot be bound once the tree stands: the template is built again with the
-/// object that includes it left empty.
+/// object that includes it left empty, or with the file left out wherever it is included when the fault lies in the
+/// file itself.
 struct LeaveOut {
     Place place;
     std::string why;
+    std::optional<std::string> file;
 };
 
 /// Builds the objects of one template. Keys are only gathered while includes and overrides may still change them;
@@ -102,15 +134,21 @@ public:
         mRoot = root.get();
         Include(*root, file.path, file.Yaml(), {});
         Equip(*root, 0);
+        const NearestFirst::StandIns standIn = [this](SceneObject& object, std::string_view className) {
+            return StandIn(object, className);
+        };
         for (const auto& [component, fields] : mUnread) {
             try {
-                ReadFields(component->FieldList(), fields, NearestFirst(component->Object()));
+                ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
             } catch (const ContentError& error) {
                 LeaveOutAround(component->Object(), error);
             }
         }
         return root;
     }
+
+    /// The faulty files that this build left out, and where, in the order first met.
+    const std::vector<Losses>& Lost() const { return mLost; }
 
 private:
     static std::unique_ptr<SceneObject> NewObject() { return std::unique_ptr<SceneObject>(new SceneObject("")); }
@@ -133,7 +171,7 @@ private:
         } else if (!TryInclude(object, node, *path)) {
             return;
         } else {
-            mIncludedBy.emplace(&object, *path);
+            mIncludedBy[&object].push_back(*path);
         }
         Apply(object, Without(Without(node, "include"), "with"));
     }
@@ -148,34 +186,55 @@ private:
     /// in the log: a fault in one prop or button does not take the room or window around it down. What the file being
     /// loaded gets wrong itself, and the template that its root stands on, still refuse it.
     bool TryInclude(SceneObject& object, const Node& node, const Node& path) {
-        const auto leaveOut = [&](std::string_view why) {
+        const auto empty = [&] {
             Forget(object);
+            mEmptied.insert(&object);
             const Node* name = node.Find("name");
             object.SetName(name ? name->Text() : path.Text().substr(path.Text().rfind('/') + 1));
-            path.Report(why);
             return false;
         };
+        const auto leaveOut = [&](std::string_view why) {
+            path.Report(why);
+            return empty();
+        };
+        auto& faulty = RunLocal<FaultyIncludes>().byPath;
+        const auto leaveOutFile = [&](std::string why) {
+            faulty.try_emplace(path.Text(), FaultyIncludes::Fault{std::move(why)});
+            auto lost = std::ranges::find(mLost, path.Text(), &Losses::path);
+            if (lost == mLost.end()) lost = mLost.insert(lost, {path.Text(), 0, path.Where()});
+            ++lost->places;
+            return empty();
+        };
+        if (const auto known = faulty.find(path.Text()); known != faulty.end()) return leaveOutFile(known->second.why);
         if (const auto gap = mLeftOut.find(PlaceOf(object)); gap != mLeftOut.end()) {
             return leaveOut(fmt::format("{} is left out: {}", path.Text(), gap->second));
         }
         const std::size_t depth = mIncluding.size();
         try {
             const auto document = Resources::Load<Document>(path.Text());
-            if (!document) return leaveOut(fmt::format("there is no template {}, so it is left out", path.Text()));
+            if (!document) return leaveOutFile(fmt::format("{}: there is no template {}", path.Where(), path.Text()));
             Include(object, path.Text(), document->root, ValueAt(node, "with"));
             return true;
         } catch (const ContentError& error) {
             mIncluding.resize(depth);
+            if (LiesIn(error, path.Text())) return leaveOutFile(error.what());
             return leaveOut(fmt::format("{} is left out: {}", path.Text(), error.what()));
         }
     }
 
-    /// A fault found once the tree stands costs the nearest object that an include made, unless it lies in what the
-    /// file itself gives.
+    /// A fault found once the tree stands costs the file that it lies in, wherever that is included, or else the
+    /// nearest object that an include made, unless it lies in what the file being loaded gives itself.
     [[noreturn]] void LeaveOutAround(const SceneObject& faulty, const ContentError& error) const {
+        const SceneObject* nearest = nullptr;
         for (const SceneObject* object = &faulty; object && object != mRoot; object = object->Parent()) {
-            if (mIncludedBy.contains(object)) throw LeaveOut{PlaceOf(*object), error.what()};
+            const auto included = mIncludedBy.find(object);
+            if (included == mIncludedBy.end()) continue;
+            if (!nearest) nearest = object;
+            for (const Node& path : included->second) {
+                if (LiesIn(error, path.Text())) throw LeaveOut{{}, error.what(), path.Text()};
+            }
         }
+        if (nearest) throw LeaveOut{PlaceOf(*nearest), error.what()};
         throw;
     }
 
@@ -189,12 +248,27 @@ private:
         return place;
     }
 
+    /// What refers into an include that was left out, which is told already, works without it: the part it names is a
+    /// blank one on an object that stays hidden, so the coin bar shows its number without its icon. Only a part that
+    /// needs nothing given, such as a picture or a label, can be blank; the holder of other parts cannot.
+    Component* StandIn(SceneObject& object, std::string_view className) {
+        if (!mEmptied.contains(&object)) return nullptr;
+        const auto& registry = Runtime::Current().Setup().components;
+        const ComponentClass* componentClass = registry ? registry->Find(className) : nullptr;
+        if (!componentClass) return nullptr;
+        const auto blank = componentClass->create();
+        if (std::ranges::any_of(componentClass->fields(*blank), &Field::required)) return nullptr;
+        object.SetActive(false);
+        return &object.Attach(*componentClass);
+    }
+
     /// Drops what a failed include had built below the object, and the keys gathered for it.
     void Forget(SceneObject& object) {
         for (const auto& child : object.mChildren) Forget(*child);
         object.mChildren.clear();
         mKeys.erase(&object);
         mIncludedBy.erase(&object);
+        mEmptied.erase(&object);
     }
 
     void Apply(SceneObject& object, const Node& node) {
@@ -238,10 +312,23 @@ private:
 
     void Set(SceneObject& object, const Node& key, const Node& value) {
         const std::string& name = key.Text();
-        if (name == "position") return object.SetLocalPosition(Read<Vec3>(value));
-        if (name == "rotation") return object.SetLocalEuler(Read<Vec3>(value));
-        if (name == "scale") return object.SetLocalScale(Read<Vec3>(value));
-        if (name == "layer") return object.SetLayer(ReadLayer(value));
+        // A number that cannot be read costs only itself: the object keeps its default, and stands.
+        if (name == "position") {
+            if (const auto position = ReadOrDefault<Vec3>(value, name)) object.SetLocalPosition(*position);
+            return;
+        }
+        if (name == "rotation") {
+            if (const auto rotation = ReadOrDefault<Vec3>(value, name)) object.SetLocalEuler(*rotation);
+            return;
+        }
+        if (name == "scale") {
+            if (const auto scale = ReadOrDefault<Vec3>(value, name)) object.SetLocalScale(*scale);
+            return;
+        }
+        if (name == "layer") {
+            if (const auto layer = ReadOrDefault<int>(value, name, Between(0, 31))) object.SetLayer(*layer);
+            return;
+        }
         if (name == "active") return object.SetActive(Read<bool>(value));
         if (name == "name" || name == "children" || name == "override") return;
 
@@ -254,23 +341,58 @@ private:
 
     const std::map<Place, std::string>& mLeftOut;
     const SceneObject* mRoot = nullptr;
-    std::unordered_map<const SceneObject*, Node> mIncludedBy;
+    /// The files included at each object, innermost first.
+    std::unordered_map<const SceneObject*, std::vector<Node>> mIncludedBy;
+    std::unordered_set<const SceneObject*> mEmptied;
+    std::vector<Losses> mLost;
     std::vector<std::string> mIncluding;
     std::unordered_map<const SceneObject*, Node> mKeys;
     std::vector<std::pair<Component*, Node>> mUnread;
 };
 
+namespace {
+
+/// Each faulty file that a build left out, told once a run: the fault, with its file and line, how many places lost it
+/// and the first of them.
+void TellFaultyIncludes(const std::vector<Losses>& lost, const std::string& fileName) {
+    auto& faulty = RunLocal<FaultyIncludes>().byPath;
+    for (const Losses& losses : lost) {
+        FaultyIncludes::Fault& fault = faulty[losses.path];
+        if (std::exchange(fault.told, true)) continue;
+        const std::string_view first = losses.first;
+        const std::string at = first.starts_with(fileName + ":")
+                                   ? fmt::format("line {}", first.substr(fileName.size() + 1))
+                                   : losses.first;
+        Log::Error("{}; {} is left out wherever it is included: {} {} in {}, the first at {}", fault.why, losses.path,
+                   losses.places, losses.places == 1 ? "place" : "places", fileName, at);
+    }
+}
+
+}  // namespace
+
 Asset<Template> Template::Load(const ResourceFile& file) {
-    // Each try leaves out one more include, so a few faulty props cost a few builds; beyond that the file is refused.
-    constexpr std::size_t kMostLeftOut = 64;
+    // Each try leaves out one more faulty file, or one more include whose fault lies where it is included, so a few
+    // faults cost a few builds however often their files are included; beyond that the file is refused.
+    constexpr std::size_t kMostTries = 64;
     const Log::HeldLines once;
     std::map<Place, std::string> leftOut;
-    for (;;) {
+    for (std::size_t tries = 1;; ++tries) {
+        TemplateBuilder builder(leftOut);
         try {
-            return std::make_shared<Template>(TemplateBuilder(leftOut).Build(file), file.fileName);
+            auto root = builder.Build(file);
+            TellFaultyIncludes(builder.Lost(), file.fileName);
+            return std::make_shared<Template>(std::move(root), file.fileName);
         } catch (const LeaveOut& gap) {
-            if (leftOut.size() == kMostLeftOut || !leftOut.emplace(gap.place, gap.why).second)
-                throw ContentError(gap.why);
+            const bool isNew =
+                gap.file
+                    ? RunLocal<FaultyIncludes>().byPath.try_emplace(*gap.file, FaultyIncludes::Fault{gap.why}).second
+                    : leftOut.emplace(gap.place, gap.why).second;
+            if (tries < kMostTries && isNew) continue;
+            TellFaultyIncludes(builder.Lost(), file.fileName);
+            throw ContentError(gap.why);
+        } catch (const ContentError&) {
+            TellFaultyIncludes(builder.Lost(), file.fileName);
+            throw;
         }
     }
 }

@@ -28,6 +28,11 @@ void RecycleList::ScrollTo(int index) {
 void RecycleList::Start() {
     const auto* item = mParams.item ? mParams.item->Root().Get<LayoutRect>() : nullptr;
     mRowHeight = item ? item->Footprint().y : 0;
+    // The item's file is named where there is one, since a path in the scene names no file.
+    if (mParams.item && mRowHeight <= 0) {
+        throw std::runtime_error(
+            fmt::format("{}: the item of the list {} has no height", mParams.item->FileName(), Object().Path()));
+    }
     if (mRowHeight <= 0 || RowPitch() < 1 || mParams.columns < 1 || mParams.columns > 100) {
         throw std::runtime_error(Object().Path() + " needs 1 to 100 columns, and an item template with a height");
     }
@@ -62,7 +67,16 @@ ItemView* RecycleList::ViewShowing(int index) const {
 
 ItemView& RecycleList::Bind(int index) {
     ItemView* view = ViewShowing(-1);
-    if (!view) view = mViews.emplace_back(CreateView(mParams.item->Instantiate(&mScroll->Content().Object()))).get();
+    if (!view) {
+        SceneObject& root = mParams.item->Instantiate(&mScroll->Content().Object());
+        try {
+            view = mViews.emplace_back(CreateView(root)).get();
+        } catch (const std::exception& failure) {
+            // An item that lacks what shows it is a fault of the item's file, which a path in the scene does not name.
+            root.Destroy();
+            throw std::runtime_error(fmt::format("{}: {}", mParams.item->FileName(), failure.what()));
+        }
+    }
     view->mItemIndex = index;
     view->Root().SetActive(true);
     UpdateView(*view, index);

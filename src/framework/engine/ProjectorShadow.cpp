@@ -16,6 +16,8 @@ bool RenderVis::IsVisible() const {
 }
 
 void ProjectorShadow::Describe(Fields<ProjectorShadow>& fields) {
+    // On its own object, so that a template without one is named by its file as it loads.
+    fields.Own("mProjector", &ProjectorShadow::mProjector);
     fields.Optional("UseShadow", &ProjectorShadow::UseShadow);
     fields.Optional("ProjectorSize", &ProjectorShadow::ProjectorSize, AtLeast(0.01));
     fields.Optional("UseCommandBuf", &ProjectorShadow::UseCommandBuf);
@@ -31,7 +33,6 @@ void ProjectorShadow::Start() {
     Log::Info("ProjectShadow Start");
     const auto texture = std::make_shared<const RenderTexture>(RenderTexture{"ShadowRT", mRenderTexSize});
 
-    mProjector = &Object().Require<Projector>();
     mProjector->mLens.size = ProjectorSize;
     mProjector->mIgnoredLayers = mLayerIgnoreReceiver;
     mProjector->mTextures[Projector::kShadowTexture] = texture;

@@ -13,4 +13,9 @@ SceneObject* Stage::Instantiate(std::string_view name) const {
     return nullptr;
 }
 
+void Stage::Refuse(SceneObject& object, std::string_view name) {
+    Log::ErrorOnce(fmt::format("Services/{}{} has no {}", name, Template::kExtension, name));
+    object.Destroy();
+}
+
 }  // namespace services

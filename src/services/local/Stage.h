@@ -14,11 +14,16 @@ public:
     template <class View>
     View* Open() const {
         engine::SceneObject* object = Instantiate(engine::TypeName<View>());
-        return object ? &object->Require<View>() : nullptr;
+        if (!object) return nullptr;
+        if (View* view = object->Get<View>()) return view;
+        Refuse(*object, engine::TypeName<View>());
+        return nullptr;
     }
 
 private:
     engine::SceneObject* Instantiate(std::string_view name) const;
+    /// A template without its view is told by its file, once, and what it made is taken away.
+    static void Refuse(engine::SceneObject& object, std::string_view name);
 
     engine::Handle<engine::SceneObject> mObject;
 };

@@ -159,6 +159,15 @@ void GameLaunch::OnInitLogic() {
     AddBoxGrants();
 }
 
+/// A save that stands in a world whose view cannot be built would show nothing to play in.
+std::optional<std::string> GameLaunch::OnCheckPlayable() {
+    GameViewMgr& views = GameViewMgr::Instance();
+    if (views.mCurFacView) return std::nullopt;
+    const RefFactory& world = FactoryDataMgr::Instance().CurFactoryInfo().mRefFactory();
+    return fmt::format("{}: {}, in which the save stands, cannot be shown, since {}", world.Where, world.Name,
+                       views.WhyNotShown(FactoryDataMgr::Instance().CurFactoryInfo()).value_or("it was not built"));
+}
+
 void GameLaunch::OnLogicUpdate() {
     TickManager<FactoryDataMgr>();
     TickManager<GameViewMgr>();

@@ -48,6 +48,7 @@ private:
     void OnPreInit() override;
     void OnProcessRefDatas(Loaders& loaders) override;
     void OnInitLogic() override;
+    std::optional<std::string> OnCheckPlayable() override;
     void OnLogicUpdate() override;
 };
 

@@ -217,8 +217,13 @@ void Launch<T>::InitLogic() {
     AddDebugCommands();
     if (OfflineMgr::IsEnabled()) OfflineMgr::Instance().OnPause(false);
     DataMgr::Instance().ChangeStatus(GameSubStatus::Ready);
-    WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
+    if (const auto unplayable = OnCheckPlayable()) {
+        Log::Error("{}", *unplayable);
+        if (auto* loading = LoadingWindow::Find()) loading->ShowFailure(*unplayable);
+        return;
+    }
+    WindowMgr::Instance().CloseWindow<LoadingWindow>();
 }
 
 template <class T>

@@ -11,12 +11,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Singleton.h"
+#include "framework/Tick.h"
 
 /// Ticks one manager. A failure is logged once, and the managers after it still run in that frame.
 template <class Manager>
 void TickManager() {
-    static constexpr std::string_view kWhere = engine::TypeName<Manager>();
-    engine::Guarded(kWhere, [] { Manager::Instance().LogicUpdate(); });
+    TickGuarded([]() -> Manager& { return Manager::Instance(); });
 }
 
 /// Starts the game, creates the managers that any game has in their fixed order, and ticks them once a frame.
@@ -60,6 +60,8 @@ protected:
     virtual void OnProcessRefDatas(Loaders& /*loaders*/) {}
     /// After the shared managers are created. To give up, throw: the player is shown the reason.
     virtual void OnInitLogic() {}
+    /// Once the game stands: why there is nothing to play, which the splash then says; nothing when there is.
+    virtual std::optional<std::string> OnCheckPlayable() { return std::nullopt; }
     virtual void OnLogicUpdate() {}
 
 private:

@@ -45,6 +45,11 @@ BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
     throw std::runtime_error(failure.empty() ? fmt::format("the window {} is gone", windowClass.name) : failure);
 }
 
+bool WindowMgr::IsMissing(std::string_view name) const {
+    const CachedWin* cached = FindCached(name);
+    return cached && !cached->window;
+}
+
 std::string WindowMgr::FileOf(const SceneObject& object) const {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (const CachedWin& cached : mCachedWins) {
@@ -57,10 +62,10 @@ std::string WindowMgr::FileOf(const SceneObject& object) const {
 void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     const std::string name(windowClass.name);
     BaseWindow* window = GetWindow(windowClass);
-    if (!window) return Log::Error("open window fail window is null {}", name);
+    if (!window) return TellMissing(name);
     if (window->HasOpen()) return Log::Info("open window is open {}", name);
     // A template that starts inactive is set up at the first open.
-    if (!SetUp(name)) return Log::Error("open window fail window is null {}", name);
+    if (!SetUp(name)) return TellMissing(name);
 
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
@@ -73,6 +78,16 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
         throw;
     }
     EventManager::Broadcast(LGEventOpenWindow(name));
+}
+
+/// Once a run, however often a button asks for it: why the window is missing was told as it was first made.
+void WindowMgr::TellMissing(const std::string& name) {
+    CachedWin* cached = FindCached(name);
+    if (!cached || std::exchange(cached->toldMissing, true)) return;
+    const std::string file = !cached->fileName.empty() ? cached->fileName
+                                                       : fmt::format("{}/Win_{}{}", mUIPath.empty() ? "ui" : mUIPath,
+                                                                     name, Template::kExtension);
+    Log::Error("open window fail window is null {}: {}", name, file);
 }
 
 bool WindowMgr::OpenWindow(std::string_view name) {

@@ -26,6 +26,8 @@ public:
     BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
     /// The same, but throws with the reason when there is none.
     BaseWindow& RequireWindow(const engine::ComponentClass& windowClass);
+    /// Whether the window was asked for and could not be made, which was told then.
+    bool IsMissing(std::string_view name) const;
 
     template <class T>
     void OpenWindow() {
@@ -62,8 +64,10 @@ private:
         engine::Handle<BaseWindow> window;
         std::string fileName;  ///< Of its template.
         std::string failure;   ///< Why there is no window.
+        bool toldMissing = false;
     };
 
+    void TellMissing(const std::string& name);
     const CachedWin* FindCached(std::string_view name) const;
     CachedWin* FindCached(std::string_view name);
     /// Null when there is none that loads; `fault` is then why the last file that was there did not.

@@ -7,7 +7,15 @@
 using namespace engine;
 
 void WindowOpener::Awake() {
-    Object().Require<Button>().OnClick.Add(this, &WindowOpener::Open);
+    // Without its button, as where the button's include was left out, it opens nothing and costs nothing more.
+    if (auto* button = Object().Get<Button>()) button->OnClick.Add(this, &WindowOpener::Open);
+}
+
+/// Told once the window that holds it is known, for its file.
+void WindowOpener::Start() {
+    if (Object().Get<Button>()) return;
+    Log::ErrorOnce(fmt::format("{}: {} has no Button to open {} with", WindowMgr::Instance().FileOf(Object()),
+                               Object().Path(), mWindow));
 }
 
 void WindowOpener::Open() const {

@@ -11,6 +11,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Open() const;
 
     std::string mWindow;

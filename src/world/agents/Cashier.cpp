@@ -161,12 +161,17 @@ bool Cashier::mIsChair() const {
 
 Vec3 Cashier::mIdlePos() const {
     if (!mIdlePoint) return Vec3(0);
-    return mIsChair() ? mIdlePoint->Child(kFront).Position() : mIdlePoint->Position();
+    return mIsChair() ? PartOfChair(kFront) : mIdlePoint->Position();
 }
 
 Vec3 Cashier::mSitPos() const {
-    const Vec3 seat = mIdlePoint->Child(kSeat).Position();
+    const Vec3 seat = PartOfChair(kSeat);
     return {seat.x, mBornPos.y, seat.z};
+}
+
+/// A chair that lacks a part, as one whose include was left out may, stands in for it with its own place.
+Vec3 Cashier::PartOfChair(int part) const {
+    return part < mIdlePoint->ChildCount() ? mIdlePoint->Child(part).Position() : mIdlePoint->Position();
 }
 
 void Cashier::Idle_EnterState() {
@@ -183,7 +188,7 @@ void Cashier::Idle_SuperUpdate() {
         if (Distance(Object().Position(), mSitPos()) > kSeatedDistance)
             Object().SetPosition(
                 MoveTowards(Object().Position(), mSitPos(), kSitDownSpeed * WorldSpeed() * Time::Delta()));
-        SetOrientation(mIdlePoint->Child(kView).Position());
+        SetOrientation(PartOfChair(kView));
     } else {
         SetOrientation(mFactory->mDefaultCustomerPos());
     }

@@ -83,6 +83,7 @@ private:
     bool mIsChair() const;
     engine::Vec3 mIdlePos() const;
     engine::Vec3 mSitPos() const;
+    engine::Vec3 PartOfChair(int part) const;
 
     /// One frame of a task that takes that long, with its bar; true once it is done.
     bool AdvanceTask(float seconds);

@@ -70,7 +70,19 @@ CheckResult FactoryDataMgr::CanEnterNextWorld() const {
     const FactoryInfo* next = NextFactoryInfo();
     if (!next) return CheckResult::BuildFail(CheckStatus::Fail_MAX);
     if (!CurFactoryInfo().mIsCompleted()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
+    if (!CanShowNext()) return CheckResult::BuildFail(CheckStatus::Fail_InvalidCondition);
     return CoinMgr::Instance().CanAfford(next->mUnlockCost());
+}
+
+bool FactoryDataMgr::CanShowNext() const {
+    const FactoryInfo* next = NextFactoryInfo();
+    const auto why = next && mWhyNotShown ? mWhyNotShown(*next) : std::nullopt;
+    if (why) {
+        Log::ErrorOnce(fmt::format("{}: {} cannot be moved on to, since {}; the player stays in {}",
+                                   next->mRefFactory().Where, next->mRefFactory().Name, *why,
+                                   CurFactoryInfo().mRefFactory().Name));
+    }
+    return !why;
 }
 
 /// A table whose last row is the last world there may be has no loop, so its last world shows the price of no next

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "shell/CoinMgr.h"
 #include "world/model/FactoryInfo.h"
@@ -28,6 +31,11 @@ public:
     /// outside `MinFactoryID` to `MaxFactoryID`.
     FactoryInfo* FactoryOfID(int id) const;
     FactoryInfo* NextFactoryInfo() const { return FactoryOfID(mCurFacID() + 1); }
+    /// Whether the next world can be shown; one that cannot is told once, by its row and file.
+    bool CanShowNext() const;
+    /// Why a world could not be shown, or nothing; the world view answers once it stands. A world that cannot be shown
+    /// is not moved on to, so that nobody is left in a world with nothing in it.
+    std::function<std::optional<std::string>(const FactoryInfo&)> mWhyNotShown;
 
     double IncomeBasePerSec() const override { return CurFactoryInfo().IncomeBasePerSec(); }
     double IncomePerSec() const { return CurFactoryInfo().IncomePerSec(); }

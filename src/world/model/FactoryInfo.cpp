@@ -9,8 +9,6 @@
 #include "economy/rate/RateMgr.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/vault/VaultMgr.h"
-#include "engine/prefs/Prefs.h"
-#include "framework/util/Numbers.h"
 #include "shell/DataMgr.h"
 #include "shell/events/WorldEvents.h"
 #include "shell/launch/GameLaunch.h"
@@ -36,11 +34,6 @@ constexpr int kLevelUpsPerAd = 25;
 
 double StartCoins() {
     return kStartCoins * VaultMgr::EffectOf(VaultType::StartingCoinMulti);
-}
-
-bool IsUnreadableNumber(std::string_view key) {
-    const auto text = Prefs::Current().FindString(key);
-    return text && !Util::ParseDouble(*text);
 }
 
 void Append(Veltrix::IntListCfgKey& ids, int id) {
@@ -172,7 +165,6 @@ void FactoryInfo::Resume() {
     // A world with nothing open that cannot pay for its first department would never earn. Unreadable coins count as
     // the default, which may not; and a save edited by hand may hold fewer coins than the price.
     const double reserve = CoinReserve();
-    if (IsUnreadableNumber(WorldKey::Name(mRefFactoryID(), "Coin"))) mCoins.AddMoney(reserve);
     if (IncomeBasePerSec() <= 0 && mCoins.mNum() < reserve) mCoins.AddMoney(reserve - mCoins.mNum());
 }
 

@@ -59,9 +59,12 @@ void EnterNewFactoryWindow::Refresh() {
     art.btnEnter->SetInteractable(check.mSuccess);
     art.txtCost->SetText(Util::ShortStr(worlds.UnlockCostOfNext(), false, false));
 
+    // A next world that cannot be shown keeps the player here, and says so.
     const FactoryInfo& world = worlds.CurFactoryInfo();
-    art.txtHint->Object().SetActive(!world.mIsCompleted());
-    art.txtHint->SetText(Util::Format(Translate(art.hintFormat), world.mMaxBlockLV()));
+    const bool isStuck = world.mIsCompleted() && !worlds.CanShowNext();
+    art.txtHint->Object().SetActive(!world.mIsCompleted() || isStuck);
+    art.txtHint->SetText(isStuck ? Translate("Msg_CheckFailed")
+                                 : Util::Format(Translate(art.hintFormat), world.mMaxBlockLV()));
 }
 
 void EnterNewFactoryWindow::OnBtnEnter() {

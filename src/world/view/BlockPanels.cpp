@@ -123,8 +123,9 @@ void UnlockedUI::RefreshCanUpMainLV() {
 void UnlockedUI::SetStarLevel(int level, int maxLevel) {
     const SceneObject& stars = *mZumBlockUnlockArtView->mStarLevel;
     for (int i = 0; i < stars.ChildCount(); ++i) {
+        // A star without its fill, as one whose include was left out, shows only its outline.
         stars.Child(i).SetActive(i < maxLevel);
-        stars.Child(i).Child(0).SetActive(i < level);
+        if (stars.Child(i).ChildCount() > 0) stars.Child(i).Child(0).SetActive(i < level);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "data/ProjectFolder.h"
 #include "economy/buffs/BufferMgr.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/scene/Scene.h"
 #include "framework/ObjectPool.h"
+#include "framework/Tick.h"
 #include "framework/util/Random.h"
 #include "shell/DataMgr.h"
 #include "shell/launch/GameLaunch.h"
@@ -49,12 +52,15 @@ T* Spawn(std::string_view folder, std::string_view name, SceneObject& parent) {
     return ObjectPool::Instance().GetWith<T>(ProjectFolder::ResPath(folder), name, &parent, true);
 }
 
-/// One object's part of the frame. A failure is logged once and costs that object alone, so the rest of the world
-/// still moves.
+/// One object's part of the frame. A failure is logged once, with the file that the object was made from, and costs
+/// that object alone, so the rest of the world still moves.
 template <class T>
-void Tick(const Handle<T>& object) {
-    static constexpr std::string_view kWhere = TypeName<T>();
-    Guarded(kWhere, [&] { object->LogicUpdate(); });
+void Tick(const Handle<T>& object, const Factory& world) {
+    TickGuarded([&]() -> T& { return *object; },
+                [&] {
+                    const std::string pooled = object ? ObjectPool::Instance().FileOf(object->Object()) : "";
+                    return pooled.empty() ? world.TemplateFile() : pooled;
+                });
 }
 
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
@@ -97,6 +103,7 @@ void Factory::SetData(FactoryInfo& info) {
     BindBlocks();
     CreateProducers();
     CreateCashiers();
+    CheckServable();
     mInvestor->SetData(*this);
     mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
@@ -110,13 +117,13 @@ void Factory::LogicUpdate() {
     if (mIsTempHide) return;
     mSpeedMulti = mInfo->mSpeedMulti();
     Guarded("Factory", [this] { mCountDown.Tick(); });
-    for (const auto& [slot, customer] : mCustomers) Tick(customer);
-    for (const auto& customer : mOtherCustomers) Tick(customer);
-    for (const auto& cashier : mCashiers) Tick(cashier);
-    for (const auto& [type, block] : mProducerBlocks) Tick(block);
-    for (const auto& [id, producer] : mProducers) Tick(producer);
-    if (mDoor) Tick(mDoor);
-    Tick(mInvestor);
+    for (const auto& [slot, customer] : mCustomers) Tick(customer, *this);
+    for (const auto& customer : mOtherCustomers) Tick(customer, *this);
+    for (const auto& cashier : mCashiers) Tick(cashier, *this);
+    for (const auto& [type, block] : mProducerBlocks) Tick(block, *this);
+    for (const auto& [id, producer] : mProducers) Tick(producer, *this);
+    if (mDoor) Tick(mDoor, *this);
+    Tick(mInvestor, *this);
     if (!mStyle->hasStreet) return;
     Guarded("the road", [this] { mCar.LogicUpdate(); });
     Guarded("the pavement", [this] { mPasserby.LogicUpdate(); });
@@ -163,7 +170,24 @@ void Factory::SetUpCamera() const {
 }
 
 std::string Factory::TemplateFile() const {
-    return ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName) + std::string(Template::kExtension);
+    if (!mEnableRecylce) return Scene::Current().FileName();
+    const Template* source =
+        ObjectPool::Instance().TemplateAt(ProjectFolder::ResPath("Factory/" + mInfo->mRefFactory().TemplateName));
+    return source ? source->FileName() : Scene::Current().FileName();
+}
+
+/// A world in which no patient can be served still plays, and says why, once.
+void Factory::CheckServable() const {
+    const auto* floor = Object().Get<NavSurface>();
+    const char* lacking = mCounters.empty()                          ? "no Counter"
+                          : mCashierWaitDic.empty()                  ? "no spot for its staff to wait on"
+                          : !floor                                   ? "no NavSurface"
+                          : !(floor->Size().x * floor->Size().y > 0) ? "a walkable floor of no area"
+                                                                     : nullptr;
+    if (lacking) {
+        Log::ErrorOnce(fmt::format("{}: no patient can be served in {}, since it has {}", TemplateFile(),
+                                   Object().Path(), lacking));
+    }
 }
 
 void Factory::BindBlocks() {

@@ -112,10 +112,12 @@ public:
     engine::Asset<engine::Sprite> mBackGroundTex;
     engine::Handle<engine::ParticleEmitter> mParticleSystem;
 
+    /// The world's template, or the scene that holds it in its slot, for messages: "Hospital/Factory/World-A.yaml".
+    std::string TemplateFile() const;
+
 private:
     void CollectIdleSpots();
-    /// The world's template as its table row names it, for messages: "Hospital/Factory/World-A.yaml".
-    std::string TemplateFile() const;
+    void CheckServable() const;
     void BindBlocks();
     void CreateProducers();
     void CreateCashiers();

@@ -39,6 +39,9 @@ void GameViewMgr::Init() {
         if (status.NewSubStatus == GameSubStatus::Ready) InitFactory();
     });
     Veltrix::Send::RegisterMsg(Veltrix::SendType::FactoryChange, this, &GameViewMgr::OnFactoryChange);
+    FactoryDataMgr::Instance().mWhyNotShown = [view = Handle<GameViewMgr>(this)](const FactoryInfo& info) {
+        return view ? view->WhyNotShown(info) : std::nullopt;
+    };
 
     Route<LGCoinOptChange>(&Factory::OnCoinOptChange);
     Route<LGEventSkinChange>(&Factory::OnSkinChange);
@@ -96,6 +99,23 @@ Factory* GameViewMgr::GetAndCreateFactory(const FactoryInfo& info) {
     view->Object().SetActive(true);
     view->mEnableRecylce = pooled;
     return view;
+}
+
+std::optional<std::string> GameViewMgr::WhyNotShown(const FactoryInfo& info) {
+    const int index = RefFactory::Loop2RealFacID(info.mRefFactoryID()) - 1;
+    if (index >= Object().ChildCount())
+        return fmt::format("{}: {} has no slot for it", Scene::Current().FileName(), Object().Path());
+    const SceneObject& slot = Object().Child(index);
+    if (slot.ChildCount() > 0) {
+        if (slot.Child(0).Get<Factory>()) return std::nullopt;
+        return fmt::format("{}: {} has no Factory", Scene::Current().FileName(), slot.Child(0).Path());
+    }
+    const std::string path = ProjectFolder::ResPath("Factory/" + info.mRefFactory().TemplateName);
+    const std::string file = path + std::string(Template::kExtension);
+    const Template* world = ObjectPool::Instance().TemplateAt(path);
+    if (!world) return Resources::Read(path, Template::kExtension) ? file + " cannot be built" : "there is no " + file;
+    if (!world->Root().Get<Factory>()) return file + " has no Factory";
+    return std::nullopt;
 }
 
 void GameViewMgr::OnFactoryChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/CountDown.h"
 #include "framework/Singleton.h"
@@ -21,6 +22,8 @@ public:
     /// Null when the world has no slot or no template, which is logged.
     Factory* CreateView(FactoryInfo& info);
     Factory* GetAndCreateFactory(const FactoryInfo& info);
+    /// Why the world's view could not be built, naming the file at fault; nothing when it can.
+    std::optional<std::string> WhyNotShown(const FactoryInfo& info);
     void OnFactoryChange();
     /// Tears the live view down and builds the current world's.
     void OnUnlockAllView();

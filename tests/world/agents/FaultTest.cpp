@@ -90,19 +90,22 @@ TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsI
 
     // Tapping the investor opens nothing, and says so.
     game.Open("InvestorWindow");
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("open window fail window is null InvestorWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("open window fail window is null InvestorWindow: Hospital/UI/Win_InvestorWindow.yaml"));
 }
 
 TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn) {
     WorldGame game(Clinic({}, true));
     game.OpenDepartment(A);
     game.OpenDepartment(B);
-    // The door's sensor is lost, so each of its ticks fails on a handle that has gone.
+    // The door's sensor is lost, so each of its ticks fails on a handle that has gone; the failure names the file
+    // that the door was made from.
     game.First<Door>().Object().Get<BoxCollider>()->Destroy();
     const double coins = game.Coins();
 
     const Watch watch = Play(game, 300s);
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(testing::StartsWith("Exception in Door: ")));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre(testing::StartsWith("Exception in Door of Hospital/Factory/Clinic.yaml: ")));
     EXPECT_GT(game.Coins(), coins + 1000);
     EXPECT_THAT(watch.investorVisits, Ge(2));
     EXPECT_THAT(watch.carFrames, Ge(3000));
