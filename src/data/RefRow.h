@@ -98,9 +98,6 @@ public:
         return value;
     }
 
-    /// "Hospital/Refdata/Task.tsv:7", or the record class and line of a row that comes from no file.
-    std::string Where() const;
-
 private:
     template <class T>
     static std::optional<T> Parse(std::string_view text) {

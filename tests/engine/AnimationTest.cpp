@@ -58,7 +58,7 @@ TEST(Clips, FaultsNameTheirPlace) {
     // A number that cannot be read, or a key at no time of the clip, costs only itself.
     const std::pair<std::string, std::string> passedOver[] = {
         {"{.: {x: {1: 1, 0: 2}}}", "keys must be in order of time; this one is passed over"},
-        {"{.: {x: {0: 1, 2: 1}}}", "a key's time is 2, but it must be 0 to 1; the key is passed over"},
+        {"{.: {x: {0: 1, 3: 1}}}", "a key's time is 3, but it must be 0 to 1; the key is passed over"},
         {"{.: {x: [0, abc]}}", "x is abc, but it must be a number; the default is used"},
         {"{.: {position: [1, 2]}}",
          "position holds 2 values, but it must hold 3 numbers, or one for all; the default is used"},
