@@ -91,7 +91,7 @@ Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells
     if (!keyCell) throw RefRow::MissingColumn(keyColumn);
     const Key key = detail::ParseKey<Key>(*keyCell);
     Record record;
-    const RefRow row(engine::FullTypeName<Record>(), cells, line, source);
+    const RefRow row(engine::FullTypeName<Record>(), cells, line, source, keyColumn);
     record.LoadByLine(row);
     if constexpr (std::same_as<Key, int>) {
         if (!RefRow::ParseWhole(*keyCell)) {

@@ -36,9 +36,11 @@ public:
         std::string column;
     };
 
-    /// `line` is the row's line in its file.
-    RefRow(std::string_view recordClass, const Cells& cells, int line, Source* source = nullptr)
-        : mRecordClass(recordClass), mCells(cells), mLine(line), mSource(source) {}
+    /// `line` is the row's line in its file. The key column reads as its table reads the key, so that a record's own
+    /// number is the one that it is found by.
+    RefRow(std::string_view recordClass, const Cells& cells, int line, Source* source = nullptr,
+           std::string_view keyColumn = {})
+        : mRecordClass(recordClass), mCells(cells), mLine(line), mSource(source), mKeyColumn(keyColumn) {}
 
     /// The whole number that a cell holds, however it is written: "16.0", "+3", "1e1" and "2K" are whole; nothing for
     /// a fraction, for what is no number and for a number beyond an int.
@@ -47,7 +49,8 @@ public:
     /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
     std::string Where() const;
 
-    /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
+    /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates; but the key column's
+    /// is 0 when it is no whole number, as the key is.
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
     double GetDouble(const std::string& column) const;
@@ -143,4 +146,5 @@ private:
     const Cells& mCells;
     int mLine;
     Source* mSource;
+    std::string_view mKeyColumn;
 };

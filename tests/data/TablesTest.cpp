@@ -142,8 +142,11 @@ TEST_F(Tables, AWholeNumberIsWholeHoweverItIsWritten) {
         "Index|FacID|TaskType|Title|Desc|Val|Cost\n1.0|1.0|UpPriceA|||16.0|1\n+2|+1|UpPriceA|||+3|1\n"
         "3|1|UpPriceA|||1e1|1\n4|1|UpPriceA|||2.5|1\n4.5|1|UpPriceA|||2|1");
     std::string rows;
-    for (const auto& [id, row] : RefTask::cacheMap()) rows += fmt::format("{} {} {}; ", id, row.FacID, row.Val);
-    EXPECT_EQ(rows, "1 1 16; 2 1 3; 3 1 10; 4 1 1; 0 1 2; ");
+    for (const auto& [id, row] : RefTask::cacheMap()) {
+        rows += fmt::format("{} {} {} {}; ", id, row.Index, row.FacID, row.Val);
+    }
+    // A record's own number is the key that it is found by, or two rows would save under one name.
+    EXPECT_EQ(rows, "1 1 1 16; 2 2 1 3; 3 3 1 10; 4 4 1 1; 0 0 1 2; ");
     EXPECT_EQ(box.log.Count("refdata/task.tsv:6: Val is 2.5, but it must be a whole number, 1 to 1000; 1 is used"), 1);
     EXPECT_THAT(box.log.TakeErrors(),
                 ElementsAre("表\"K417Hospital::RefTask\"：第6行第Val列数据填写错误: 2.5",

@@ -230,6 +230,21 @@ TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
     EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
 }
 
+TEST(Vault, ASecondPerkOfOneTypeIsLeftOutByItsTable) {
+    Practice game({.save = {{"mKeyIsUnlockVault", 1}}, .files = {{"Unused.txt", "so that the content is a copy"}}});
+    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
+    table.replace(table.find("\tWalkSpeedMulti\t"), 16, "\tTipChance\t");
+    game.content.Write("Hospital/Refdata/Vault.tsv", table);
+    game.Reopen();
+
+    EXPECT_THAT(
+        game.log.TakeErrors(),
+        ElementsAre("Hospital/Refdata/Vault.tsv: the perk 3 is a second one of the type TipChance, and is left out"));
+    EXPECT_EQ(VaultMgr::Instance().mItemCount(), 10);
+    PerkOf(VaultType::TipChance).Unlock();
+    EXPECT_EQ(PerkOf(VaultType::TipChance).mRefVault.Index, 1);
+}
+
 TEST(Vault, PerksShowInTheWorld) {
     PrefMap save = Perk("StartingCoinMulti", 2);
     for (const char* type : {"WalkSpeedMulti", "TipChance", "TipMulti"}) save.merge(Perk(type, 10));
