@@ -14,6 +14,7 @@
 #include "modules/tips/TipMgr.h"
 #include "sdk/Components.h"
 #include "services/Components.h"
+#include "services/local/LocalServices.h"
 #include "shell/Components.h"
 #include "shell/launch/GameLaunch.h"
 #include "shell/launch/Init.h"
@@ -33,6 +34,15 @@ void SwitchOn(Module module) {
         case Module::Tips: TipMgr::IsEnabled() = true; break;
         case Module::Report: ReportMgr::IsEnabled() = true; break;
     }
+}
+
+/// Without the stand-ins of the outside services every ad, consent and analytics call would fail, so a scene that
+/// lacks them is told, and plays on their defaults.
+void StandInForMissingServices() {
+    const auto scene = Resources::Load<Template>("Scene");
+    if (!scene || scene->Root().GetInChildren<services::LocalServices>(Inactive::Include)) return;
+    Log::Error("{} has no LocalServices, so the outside services stand in with their defaults", scene->FileName());
+    Scene::Current().Root().Add<services::LocalServices>();
 }
 
 }  // namespace
@@ -87,6 +97,7 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     Device::Current().utcOffset = options.utcOffset;
     for (const Module module : options.modules) SwitchOn(module);
     Init::BeforeSceneLoad();
+    StandInForMissingServices();
     Scene::Current().Load("Scene", options.overrides);
     // A scene cut short can still be read, and then it is a game without its launcher, which would start in silence.
     auto* launch = Scene::Current().Root().GetInChildren<K417Hospital::GameLaunch>(Inactive::Include);

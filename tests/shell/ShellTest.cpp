@@ -102,8 +102,24 @@ TEST(Launch, WithTheOtherManagersSwitchedOffTheSchedulerStandsStill) {
 TEST(Launch, ASceneWithoutItsLauncherSaysSo) {
     Game game({.files = {{"Scene.yaml", "# The one scene.\nchildren:\n  - name: CameraRig\n"}}});
     EXPECT_THAT(game.log.TakeErrors(),
-                testing::ElementsAre("Scene.yaml has no GameLaunch, so there is no game to start"));
+                testing::ElementsAre("Scene.yaml has no LocalServices, so the outside services stand in with their "
+                                     "defaults",
+                                     "Scene.yaml has no GameLaunch, so there is no game to start"));
     EXPECT_FALSE(game.IsPlayable());
+}
+
+/// Without them every ad, consent and analytics call would fail.
+TEST(Launch, ASceneWithoutTheOutsideServicesPlaysOnTheirDefaults) {
+    std::string scene = ReadFile(ShippedContent() / "Scene.yaml");
+    const std::size_t services = scene.find("    LocalServices: {");
+    scene.erase(services, scene.find('\n', services) + 1 - services);
+    Game game({.files = {{"Scene.yaml", scene}}});
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Scene.yaml has no LocalServices, so the outside services stand in with their "
+                                     "defaults"));
+    game.Wait(30s);
+    EXPECT_TRUE(game.IsPlayable());
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
