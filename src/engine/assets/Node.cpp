@@ -158,6 +158,10 @@ private:
 };
 
 Node Node::Parse(std::string_view yaml, std::string file) {
+    // A value costs its node many times the bytes that write it, so a file is weighed by its size before its values:
+    // the largest shipped file is some kilobytes, and a template of 200,000 params under 4 MB.
+    constexpr std::size_t kLargest = 8 << 20;
+    if (yaml.size() > kLargest) throw ContentError(fmt::format("{}: it is larger than 8 MB", file));
     Builder builder(file);
     TextReader reader(yaml);
     std::istream stream(&reader);
