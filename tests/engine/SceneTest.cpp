@@ -297,7 +297,7 @@ TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {
                 testing::ThrowsMessage<ContentError>(HasSubstr("Folder.yaml cannot be read: it is a folder")));
 }
 
-TEST_F(SceneTest, AFileThatStandsForMoreThanAMillionValuesStopsWhereItPassesThem) {
+TEST_F(SceneTest, AFileStopsWhereItPassesAMillionValuesAndOneOver8MBIsRefusedByItsSize) {
     std::string yaml = "thousand: &t [0";
     for (int i = 1; i < 1000; ++i) yaml += ",0";
     yaml += "]\nmany:\n";
@@ -305,6 +305,14 @@ TEST_F(SceneTest, AFileThatStandsForMoreThanAMillionValuesStopsWhereItPassesThem
     for (int i = 0; i < 1100; ++i) yaml += "  - *t\n";
     EXPECT_THAT([&] { Node::Parse(yaml, "Big.yaml"); },
                 testing::ThrowsMessage<ContentError>("Big.yaml:1000: this stands for more than a million values"));
+
+    // A file of 8 MB is read, and one a byte larger is refused by its size before it is parsed.
+    std::string large = "- [";
+    large.resize(8 << 20, ' ');
+    EXPECT_NO_THROW(Node::Parse(large.substr(0, large.size() - 1) + "]", "Large.yaml"));
+    large += "]";
+    EXPECT_THAT([&] { Node::Parse(large, "Large.yaml"); },
+                testing::ThrowsMessage<ContentError>("Large.yaml: it is larger than 8 MB"));
 }
 
 /// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.

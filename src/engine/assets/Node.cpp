@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <map>
+#include <mutex>
 #include <streambuf>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,28 +26,47 @@ public:
     }
 };
 
+/// A file's name, kept once for all its nodes and for as long as the program runs: content has some hundreds of files.
+const std::string* FileName(std::string name) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> names;
+    const std::scoped_lock lock(guard);
+    return &*names.insert(std::move(name)).first;
+}
+
 }  // namespace
 
+/// A file of a million values holds a million of these, so a value is kept small: what only a list or a map needs lies
+/// apart, and the file's name is shared.
 struct Node::Data {
+    struct Parts {
+        std::vector<Node> items;
+        std::vector<Entry> entries;
+        std::size_t weight = 1;  ///< How many nodes it stands for.
+        /// A map's entries by key, made when a large map is first searched.
+        mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> index;
+    };
+
     Kind kind = Kind::Null;
-    std::shared_ptr<const std::string> file;
-    int line = 1;
     bool quoted = false;
+    int line = 1;
+    const std::string* file = nullptr;
     std::string text;
-    std::vector<Node> items;
-    std::vector<Entry> entries;
-    std::size_t weight = 1;  ///< How many nodes it stands for.
-    /// A map's entries by key, made when a large map is first searched.
-    mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> index;
+    /// Only a list or a map has them.
+    std::unique_ptr<Parts> parts;
 
     /// Aliases and params share nodes, so a few lines can stand for more than could ever be walked through.
     static constexpr std::size_t kHeaviest = 1'000'000;
     static constexpr std::string_view kTooHeavy = "this stands for more than a million values";
 
+    std::size_t Weight() const { return parts ? parts->weight : 1; }
+
     void Weigh() {
-        const auto add = [this](const Node& part) { weight += part.mData ? part.mData->weight : 1; };
-        for (const Node& item : items) add(item);
-        for (const Entry& entry : entries) add(entry.second);
+        if (!parts) return;
+        std::size_t& weight = parts->weight;
+        const auto add = [&weight](const Node& part) { weight += part.mData ? part.mData->Weight() : 1; };
+        for (const Node& item : parts->items) add(item);
+        for (const Entry& entry : parts->entries) add(entry.second);
         if (weight > kHeaviest) Fail(kTooHeavy);
     }
 
@@ -60,8 +80,8 @@ struct Node::Data {
 /// Turns the parser's events into nodes.
 class Node::Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(std::string file) : mFile(std::make_shared<const std::string>(std::move(file))) {
-        mResult.mData = std::make_shared<Data>(Data{Kind::Null, mFile});
+    explicit Builder(std::string file) : mFile(FileName(std::move(file))) {
+        mResult.mData = std::make_shared<Data>(Data{.file = mFile});
     }
 
     const Node& Result() const { return mResult; }
@@ -73,7 +93,7 @@ public:
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         if (!mAnchors.contains(anchor)) throw YAML::ParserException(mark, "an alias cannot lie inside its anchor");
         const Node& node = mAnchors[anchor];
-        Weigh(mark, node.mData->weight);
+        Weigh(mark, node.mData->Weight());
         Place(node);
     }
 
@@ -98,9 +118,10 @@ public:
     void OnSequenceEnd() override { Close(); }
 
     void OnMapEnd() override {
-        Data& map = *mOpen.back().data;
+        Data::Parts& map = *mOpen.back().data->parts;
         const std::vector<Node> flat = std::exchange(map.items, {});
         std::unordered_set<std::string_view> keys;
+        map.entries.reserve(flat.size() / 2);
         for (std::size_t i = 0; i + 1 < flat.size(); i += 2) {
             if (!keys.insert(flat[i].Text()).second) flat[i].Fail(flat[i].Text() + " is given twice");
             map.entries.emplace_back(flat[i], flat[i + 1]);
@@ -116,7 +137,9 @@ private:
 
     std::shared_ptr<Data> Make(Kind kind, const YAML::Mark& mark) {
         Weigh(mark, 1);
-        return std::make_shared<Data>(Data{kind, mFile, mark.line + 1});
+        auto data = std::make_shared<Data>(Data{.kind = kind, .line = mark.line + 1, .file = mFile});
+        if (kind == Kind::List || kind == Kind::Map) data->parts = std::make_unique<Data::Parts>();
+        return data;
     }
 
     /// The whole file is weighed as it is read, so that one too large stops before it has taken the memory it would.
@@ -145,12 +168,13 @@ private:
             return;
         }
         Data& open = *mOpen.back().data;
+        std::vector<Node>& items = open.parts->items;
         // A map's keys weigh nothing, as in `Data::Weigh`.
-        if (open.kind == Kind::Map && open.items.size() % 2 == 0) mWeight -= node.mData->weight;
-        open.items.push_back(node);
+        if (open.kind == Kind::Map && items.size() % 2 == 0) mWeight -= node.mData->Weight();
+        items.push_back(node);
     }
 
-    std::shared_ptr<const std::string> mFile;
+    const std::string* mFile;
     std::vector<Open> mOpen;
     std::map<YAML::anchor_t, Node> mAnchors;
     Node mResult;
@@ -158,6 +182,10 @@ private:
 };
 
 Node Node::Parse(std::string_view yaml, std::string file) {
+    // A value costs its node many times the bytes that write it, so a file is weighed by its size before its values:
+    // the largest shipped file is some kilobytes, and a template of 200,000 params under 4 MB.
+    constexpr std::size_t kLargest = 8 << 20;
+    if (yaml.size() > kLargest) throw ContentError(fmt::format("{}: it is larger than 8 MB", file));
     Builder builder(file);
     TextReader reader(yaml);
     std::istream stream(&reader);
@@ -174,11 +202,12 @@ Node Node::WithText(std::string text) const {
 }
 
 Node Node::WithItems(std::vector<Node> items) const {
-    return Derive({.kind = Kind::List, .items = std::move(items)});
+    return Derive({.kind = Kind::List, .parts = std::make_unique<Data::Parts>(Data::Parts{.items = std::move(items)})});
 }
 
 Node Node::WithEntries(std::vector<Entry> entries) const {
-    return Derive({.kind = Kind::Map, .entries = std::move(entries)});
+    return Derive(
+        {.kind = Kind::Map, .parts = std::make_unique<Data::Parts>(Data::Parts{.entries = std::move(entries)})});
 }
 
 bool Node::IsQuoted() const {
@@ -194,13 +223,13 @@ const std::string& Node::Text() const {
 std::span<const Node> Node::Items() const {
     if (IsNull()) return {};
     if (!IsList()) Fail("expected a list");
-    return mData->items;
+    return mData->parts->items;
 }
 
 std::span<const Node::Entry> Node::Entries() const {
     if (IsNull()) return {};
     if (!IsMap()) Fail("expected a map of names and values");
-    return mData->entries;
+    return mData->parts->entries;
 }
 
 const Node* Node::Find(std::string_view key) const {
@@ -213,12 +242,13 @@ const Node::Entry* Node::FindEntry(std::string_view key) const {
     // A large map, such as a template's many params, is looked up by name, for each template that includes it.
     constexpr std::size_t kLinearMost = 16;
     if (entries.size() > kLinearMost) {
-        if (!mData->index) {
-            mData->index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
-            for (std::size_t at = 0; at < entries.size(); ++at) mData->index->emplace(entries[at].first.Text(), at);
+        auto& index = mData->parts->index;
+        if (!index) {
+            index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+            for (std::size_t at = 0; at < entries.size(); ++at) index->emplace(entries[at].first.Text(), at);
         }
-        const auto found = mData->index->find(key);
-        return found == mData->index->end() ? nullptr : &entries[found->second];
+        const auto found = index->find(key);
+        return found == index->end() ? nullptr : &entries[found->second];
     }
     for (const Entry& entry : entries) {
         if (entry.first.Text() == key) return &entry;

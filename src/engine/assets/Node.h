@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -19,7 +20,7 @@ public:
 /// A piece of a YAML file that remembers where it was written. Immutable, and cheap to copy.
 class Node {
 public:
-    enum class Kind { Null, Scalar, List, Map };
+    enum class Kind : std::uint8_t { Null, Scalar, List, Map };
     using Entry = std::pair<Node, Node>;
 
     Node() = default;
