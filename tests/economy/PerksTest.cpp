@@ -230,6 +230,24 @@ TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
     EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
 }
 
+/// Two rows of one type would share its saved values: the later is named and left out, and the first is bought.
+TEST(Vault, ASecondPerkOfOneTypeIsLeftOut) {
+    Practice game({.save = {{"mKeyIsUnlockVault", 1}, {"Global_Diamond", "100"}},
+                   .files = {{"Unused.txt", "so that the content is a copy"}}});
+    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
+    table.replace(table.find("\tSpeedUpOrderTime\t"), 18, "\tTipChance\t");
+    game.content.Write("Hospital/Refdata/Vault.tsv", table);
+    game.Reopen();
+
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Hospital/Refdata/Vault.tsv: perk 2 is a second TipChance, so it is left out"));
+    EXPECT_EQ(VaultMgr::Instance().mItemCount(), 10);
+    PerkOf(VaultType::TipChance).Unlock();
+    EXPECT_EQ(game.Pref("Vault_TipChance_Unlocked"), engine::PrefValue(1));
+    game.Press("ZumMainArtWin.btnVault");
+    EXPECT_EQ(game.Text(Cell(1, "mTxtTitle")), "Spring in the step");
+}
+
 TEST(Vault, PerksShowInTheWorld) {
     PrefMap save = Perk("StartingCoinMulti", 2);
     for (const char* type : {"WalkSpeedMulti", "TipChance", "TipMulti"}) save.merge(Perk(type, 10));

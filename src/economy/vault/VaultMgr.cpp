@@ -8,8 +8,18 @@ float VaultMgr::EffectOf(VaultType type) {
 }
 
 void VaultMgr::Init() {
-    for (const auto& [index, row] : RefVault::cacheMap()) mInfos.push_back(std::make_unique<VaultInfo>(row));
-    std::ranges::stable_sort(mInfos, {}, [](const auto& perk) { return perk->mRefVault.Index; });
+    std::vector<const RefVault*> rows;
+    for (const auto& [index, row] : RefVault::cacheMap()) rows.push_back(&row);
+    std::ranges::stable_sort(rows, {}, &RefVault::Index);
+    for (const RefVault* row : rows) {
+        // A perk's saved values are named by its type, so a second of one type would share the first's.
+        if (VaultOfType(row->VaultType)) {
+            engine::Log::Error("{}: perk {} is a second {}, so it is left out", RefVault::File(), row->Index,
+                               row->VaultType);
+            continue;
+        }
+        mInfos.push_back(std::make_unique<VaultInfo>(*row));
+    }
     IsEnabled() = true;
 }
 
