@@ -9,7 +9,7 @@ std::optional<ResourceFile> Load_RefData(std::string_view path) {
         auto file = Resources::Read(path, D2TableMgr::kExtension);
         if (!file) {
             Log::Error("Failed Load_RefData from {}", path);
-            Log::Error("{}{}: there is no such file, so the table is empty", path, D2TableMgr::kExtension);
+            Log::Error("{}: there is no such file, so the table is empty", D2TableMgr::FileOf(path));
         }
         return file;
     } catch (const ContentError& error) {

@@ -27,6 +27,7 @@ template <class Key, class Record>
 void LoadGeneric(engine::OrderedMap<Key, Record>& map) {
     const std::string label = D2TableMgr::LabelOf<Record>();
     engine::Log::Info("LoadTable:<{}> start ...", label);
+    Record::SetFile(D2TableMgr::FileOf(label));
     LoadFile(label, [&](const D2TableMgr::Table& table) { D2TableMgr::LoadByTable(map, table); });
 }
 
@@ -34,6 +35,7 @@ void LoadGeneric(engine::OrderedMap<Key, Record>& map) {
 ///     co_await BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap());
 template <class Key, class Record>
 engine::Routine Co_LoadGeneric(engine::OrderedMap<Key, Record>& map, std::string path) {
+    Record::SetFile(D2TableMgr::FileOf(path));
     LoadFile(path, [&](const D2TableMgr::Table& table) { D2TableMgr::LoadByTable(map, table); });
     co_return;
 }

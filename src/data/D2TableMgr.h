@@ -18,6 +18,11 @@ inline constexpr std::string_view kExtension = ".tsv";
 inline constexpr int kFieldLine = 2;
 inline constexpr int kContentLine = 3;
 
+/// The file of a table's resource path, as messages name it: "Hospital/Refdata/Task.tsv".
+inline std::string FileOf(std::string_view path) {
+    return std::string(path) + std::string(kExtension);
+}
+
 using Row = RefRow::Cells;
 
 /// One data line of a table.
@@ -73,7 +78,7 @@ Key ParseKey(const std::string& cell) {
         if (const auto key = ParseEnumText<Key>(cell)) return *key;
         throw std::invalid_argument(fmt::format("\"{}\" is no {}", cell, engine::TypeName<Key>()));
     } else if constexpr (std::same_as<Key, int>) {
-        return RefRow::ParseWhole(cell).value_or(0);
+        return RefRow::KeyOf(cell);
     } else {
         return cell;
     }
@@ -91,7 +96,7 @@ Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells
     if (!keyCell) throw RefRow::MissingColumn(keyColumn);
     const Key key = detail::ParseKey<Key>(*keyCell);
     Record record;
-    const RefRow row(engine::FullTypeName<Record>(), cells, line, source, keyColumn);
+    const RefRow row(engine::FullTypeName<Record>(), cells, line, source);
     record.LoadByLine(row);
     if constexpr (std::same_as<Key, int>) {
         if (!RefRow::ParseWhole(*keyCell)) {

@@ -25,7 +25,7 @@ std::string TablePath(std::string_view table) {
 }
 
 std::string TableFile(std::string_view table) {
-    return TablePath(table) + std::string(D2TableMgr::kExtension);
+    return D2TableMgr::FileOf(TablePath(table));
 }
 
 engine::Asset<engine::Sprite> RefTexture(std::string_view icon) {

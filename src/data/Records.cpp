@@ -52,6 +52,7 @@ const RefFactory* RefFactory::GetRef(int id) {
     const RefFactory* real = Find(Loop2RealFacID(id));
     if (!real) {
         Log::Error("error RefMap key:{}", id);
+        Log::Error("{}", NoRow(id));
         return nullptr;
     }
     RefFactory& looped = RunLocal<LoopedWorlds>().rows.try_emplace(id, Util::MemberwiseCopy(*real)).first->second;
@@ -70,7 +71,7 @@ Asset<Sprite> RefFactory::ThumbnailSprite() const {
 }
 
 void RefFactory::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     TemplateName = row.GetString("TemplateName");
     ProducerTypes = ParseProducerTypes(row.GetString("ProducerTypes"));
     FactoryType = row.GetEnum<K417Hospital::FactoryType>("FactoryType");
@@ -89,7 +90,7 @@ void RefProducer::LoadByLine(const RefRow& row) {
 }
 
 void RefTask::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     // Worlds count from 1, so an upgrade for another would never be offered.
     FacID = row.GetRequiredInt("FacID", AtLeast(1));
     TaskType = row.GetEnum<K417Hospital::TaskType>("TaskType");
@@ -108,7 +109,7 @@ Asset<Sprite> RefSkin::IconSprite() const {
 }
 
 void RefSkin::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     Name = row.GetString("Name");
     SkinType = row.GetEnum<::SkinType>("SkinType");
     SkinGrade = row.GetEnum<::SkinGrade>("SkinGrade");
@@ -126,7 +127,7 @@ Asset<Sprite> RefShop::ProjectIcon() const {
 }
 
 void RefShop::LoadByLine(const RefRow& row) {
-    ItemId = row.GetInt("ItemId");
+    ItemId = row.GetKey("ItemId");
     CostType = row.GetEnum<::CostType>("CostType");
     RewardType = row.GetEnum<::RewardType>("RewardType");
     Cost = row.GetInt("Cost", kWholeAmounts);
@@ -142,7 +143,7 @@ Asset<Sprite> RefVault::IconSprite() const {
 }
 
 void RefVault::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     Cost = row.GetDouble("Cost", kCosts);
     VaultType = row.GetEnum<::VaultType>("VaultType");
     IconStr = row.GetString("IconStr");
@@ -156,13 +157,13 @@ Asset<Sprite> RefIcon::ProjectIcon() const {
 }
 
 void RefIcon::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     RefIconType = row.GetEnum<::RefIconType>("RefIconType");
     IconStr = row.GetString("IconStr");
 }
 
 void RefSpin::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     RewardType = row.GetEnum<::RewardType>("RewardType");
     Value = row.GetInt("Value", kWholeAmounts);
     Probability = row.GetInt("Probability", kWeights);
@@ -173,7 +174,7 @@ Asset<Sprite> RefUpgrade::ProjectIcon() const {
 }
 
 void RefUpgrade::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     FactoryID = row.GetInt("FactoryID");
     UpgradeType = row.GetEnum<::UpgradeType>("UpgradeType");
     Name = row.GetString("Name");
@@ -191,7 +192,7 @@ Asset<Sprite> RefTipGift::ProjectIcon() const {
 }
 
 void RefTipGift::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     TipGiftType = row.GetEnum<::TipGiftType>("TipGiftType");
     IconStr = row.GetString("IconStr");
     Desc = row.GetString("Desc");
@@ -206,7 +207,7 @@ Asset<Sprite> RefTipGuide::ProjectTitleIcon() const {
 }
 
 void RefTipGuide::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     TipGuideType = row.GetEnum<::TipGuideType>("TipGuideType");
     IconStr = row.GetString("IconStr");
     TitleIconStr = row.GetString("TitleIconStr");
@@ -219,14 +220,14 @@ Asset<Sprite> RefTipNew::ProjectIcon() const {
 }
 
 void RefTipNew::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     Title = row.GetString("Title");
     IconStr = row.GetString("IconStr");
     Desc = row.GetString("Desc");
 }
 
 void RefMission::LoadByLine(const RefRow& row) {
-    MissionId = row.GetInt("MissionId");
+    MissionId = row.GetKey("MissionId");
     IsActive = row.GetInt("IsActive");
     MissionType = row.GetEnum<::MissionType>("MissionType");
     Condition = row.GetInt("Condition", kWholeAmounts);
@@ -236,7 +237,7 @@ void RefMission::LoadByLine(const RefRow& row) {
 }
 
 void RefAchievement::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     FactoryID = row.GetInt("FactoryID");
     Desc = row.GetString("Desc");
     FloorID = row.GetInt("FloorID");
@@ -246,7 +247,7 @@ void RefAchievement::LoadByLine(const RefRow& row) {
 }
 
 void RefGuide::LoadByLine(const RefRow& row) {
-    Index = row.GetInt("Index");
+    Index = row.GetKey("Index");
     ActType = row.GetString("ActType");
     Desc = row.GetString("Desc");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -27,11 +28,28 @@ struct RefBase {
     /// Like `Find`, but a missing row is logged as an error.
     static const Record* GetRef(Key key) {
         const Record* record = Find(key);
-        if (!record) engine::Log::Error("error {} key:{}", engine::TypeName<Record>(), key);
+        if (!record) {
+            engine::Log::Error("error {} key:{}", engine::TypeName<Record>(), key);
+            engine::Log::Error("{}", NoRow(key));
+        }
         return record;
     }
 
+    /// The file that the table was loaded from, as messages name it: "Hospital/Refdata/Skin.tsv"; empty before.
+    static const std::string& File() { return engine::RunLocal<Loaded>().file; }
+    static void SetFile(std::string file) { engine::RunLocal<Loaded>().file = std::move(file); }
+
+    /// "Hospital/Refdata/Skin.tsv has no row 12", for a look-up that found nothing.
+    static std::string NoRow(const Key& key) {
+        if (File().empty()) return fmt::format("the {} table has no row {}", engine::TypeName<Record>(), key);
+        return fmt::format("{} has no row {}", File(), key);
+    }
+
 protected:
+    struct Loaded {
+        std::string file;
+    };
+
     /// The first record with that value in a column, or null.
     template <class Column, class Value>
     static const Record* FirstWith(Column Record::*column, const Value& value) {

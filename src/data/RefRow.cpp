@@ -14,7 +14,6 @@ std::optional<int> RefRow::ParseWhole(std::string_view cell) {
 }
 
 int RefRow::GetInt(const std::string& column) const {
-    if (!mKeyColumn.empty() && column == mKeyColumn) return ParseWhole(GetString(column)).value_or(0);
     return Util::Str2Int(GetString(column));
 }
 

@@ -36,21 +36,20 @@ public:
         std::string column;
     };
 
-    /// `line` is the row's line in its file. The key column reads as its table reads the key, so that a record's own
-    /// number is the one that it is found by.
-    RefRow(std::string_view recordClass, const Cells& cells, int line, Source* source = nullptr,
-           std::string_view keyColumn = {})
-        : mRecordClass(recordClass), mCells(cells), mLine(line), mSource(source), mKeyColumn(keyColumn) {}
+    /// `line` is the row's line in its file.
+    RefRow(std::string_view recordClass, const Cells& cells, int line, Source* source = nullptr)
+        : mRecordClass(recordClass), mCells(cells), mLine(line), mSource(source) {}
 
     /// The whole number that a cell holds, however it is written: "16.0", "+3", "1e1" and "2K" are whole; nothing for
     /// a fraction, for what is no number and for a number beyond an int.
     static std::optional<int> ParseWhole(std::string_view cell);
+    /// A whole-number key as the record map reads it: one that is no whole number is 0, which the loader tells.
+    static int KeyOf(std::string_view cell) { return ParseWhole(cell).value_or(0); }
 
     /// "Hospital/Refdata/Task.tsv:7", or the record class and row of a table given as text.
     std::string Where() const;
 
-    /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates; but the key column's
-    /// is 0 when it is no whole number, as the key is.
+    /// Numbers may carry the units of `Util::ShortStr`. An int is cut toward zero, and saturates.
     int GetInt(const std::string& column) const;
     float GetFloat(const std::string& column) const;
     double GetDouble(const std::string& column) const;
@@ -63,6 +62,8 @@ public:
     /// which drops the row, and a missing column throws `MissingColumn`.
     int GetRequiredInt(const std::string& column, const engine::Range& range) const;
     bool GetBool(const std::string& column) const;
+    /// The row's key column, read as `KeyOf` reads it, so that the record's own index finds its row again.
+    int GetKey(const std::string& column) const { return KeyOf(RequiredCell(column)); }
     std::string GetString(const std::string& column) const;
 
     /// Throws `MissingColumn` when there is no such column.
@@ -146,5 +147,4 @@ private:
     const Cells& mCells;
     int mLine;
     Source* mSource;
-    std::string_view mKeyColumn;
 };

@@ -142,10 +142,10 @@ TEST_F(Tables, AWholeNumberIsWholeHoweverItIsWritten) {
         "Index|FacID|TaskType|Title|Desc|Val|Cost\n1.0|1.0|UpPriceA|||16.0|1\n+2|+1|UpPriceA|||+3|1\n"
         "3|1|UpPriceA|||1e1|1\n4|1|UpPriceA|||2.5|1\n4.5|1|UpPriceA|||2|1");
     std::string rows;
+    // A record's own index is its key, so that it finds its row again.
     for (const auto& [id, row] : RefTask::cacheMap()) {
         rows += fmt::format("{} {} {} {}; ", id, row.Index, row.FacID, row.Val);
     }
-    // A record's own number is the key that it is found by, or two rows would save under one name.
     EXPECT_EQ(rows, "1 1 1 16; 2 2 1 3; 3 3 1 10; 4 4 1 1; 0 0 1 2; ");
     EXPECT_EQ(box.log.Count("refdata/task.tsv:6: Val is 2.5, but it must be a whole number, 1 to 1000; 1 is used"), 1);
     EXPECT_THAT(box.log.TakeErrors(),
@@ -295,11 +295,12 @@ TEST_F(Tables, AMissingFileOrRowIsReported) {
     EXPECT_EQ(RefShop::GetRef(4), nullptr);
     EXPECT_EQ(RefSkin::GetRef(4), nullptr);
     EXPECT_EQ(RefFactory::GetRef(1), nullptr);
-    EXPECT_THAT(box.log.TakeErrors(),
-                ElementsAre("Failed Load_RefData from Clinic/Shop",
-                            "Clinic/Shop.tsv: there is no such file, so the table is empty",
-                            "Failed Load_RefData from guide", "guide.tsv: there is no such file, so the table is empty",
-                            "error RefShop key:4", "error RefMap key:1"));
+    EXPECT_THAT(
+        box.log.TakeErrors(),
+        ElementsAre("Failed Load_RefData from Clinic/Shop",
+                    "Clinic/Shop.tsv: there is no such file, so the table is empty", "Failed Load_RefData from guide",
+                    "guide.tsv: there is no such file, so the table is empty", "error RefShop key:4",
+                    "Clinic/Shop.tsv has no row 4", "error RefMap key:1", "the RefFactory table has no row 1"));
 }
 
 TEST_F(Tables, WorldsGoRoundTheirTable) {
@@ -318,7 +319,7 @@ TEST_F(Tables, WorldsGoRoundTheirTable) {
     EXPECT_EQ(RefFactory::GetRef(2)->Index, 2);
     EXPECT_EQ(RefFactory::GetRef(3)->Name, "Clinic");
     EXPECT_EQ(RefFactory::GetRef(0), nullptr);
-    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("error RefMap key:0"));
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("error RefMap key:0", "refdata/factory.tsv has no row 0"));
 }
 
 TEST_F(Tables, TheFirstIconOfATypeNamesASpriteOfTheProject) {

@@ -230,19 +230,22 @@ TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
     EXPECT_EQ(CoinMgr::Instance().mDiamond(), 0);
 }
 
-TEST(Vault, ASecondPerkOfOneTypeIsLeftOutByItsTable) {
-    Practice game({.save = {{"mKeyIsUnlockVault", 1}}, .files = {{"Unused.txt", "so that the content is a copy"}}});
+/// Two rows of one type would share its saved values: the later is named and left out, and the first is bought.
+TEST(Vault, ASecondPerkOfOneTypeIsLeftOut) {
+    Practice game({.save = {{"mKeyIsUnlockVault", 1}, {"Global_Diamond", "100"}},
+                   .files = {{"Unused.txt", "so that the content is a copy"}}});
     std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
-    table.replace(table.find("\tWalkSpeedMulti\t"), 16, "\tTipChance\t");
+    table.replace(table.find("\tSpeedUpOrderTime\t"), 18, "\tTipChance\t");
     game.content.Write("Hospital/Refdata/Vault.tsv", table);
     game.Reopen();
 
-    EXPECT_THAT(
-        game.log.TakeErrors(),
-        ElementsAre("Hospital/Refdata/Vault.tsv: the perk 3 is a second one of the type TipChance, and is left out"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Hospital/Refdata/Vault.tsv: perk 2 is a second TipChance, so it is left out"));
     EXPECT_EQ(VaultMgr::Instance().mItemCount(), 10);
     PerkOf(VaultType::TipChance).Unlock();
-    EXPECT_EQ(PerkOf(VaultType::TipChance).mRefVault.Index, 1);
+    EXPECT_EQ(game.Pref("Vault_TipChance_Unlocked"), engine::PrefValue(1));
+    game.Press("ZumMainArtWin.btnVault");
+    EXPECT_EQ(game.Text(Cell(1, "mTxtTitle")), "Spring in the step");
 }
 
 TEST(Vault, PerksShowInTheWorld) {

@@ -341,8 +341,10 @@ children:
         EXPECT_EQ(root.Child(gap).LocalPosition(), Vec3(0)) << names[gap];
     }
     const auto lost = [](std::string_view fault, std::string_view path, int line) {
-        return fmt::format("{}; {} is left out wherever it is included: 1 place in Test.yaml, the first at line {}",
-                           fault, path, line);
+        return fmt::format(
+            "{}; {} is left out wherever it is included; Test.yaml, the first template that includes "
+            "it, lost it in 1 place, the first at line {}",
+            fault, path, line);
     };
     EXPECT_THAT(
         log.TakeErrors(),
@@ -376,8 +378,8 @@ TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
                 testing::ThrowsMessage<ContentError>(testing::EndsWith("Needy/Icon has no Witness")));
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("Icon.yaml:2: no field colour (there are: friend, places, color, number, count, turns, "
-                            "caps, prices, span, delay, shares); Icon is left out wherever it is included: 100 places "
-                            "in Many.yaml, the first at line 3"));
+                            "caps, prices, span, delay, shares); Icon is left out wherever it is included; Many.yaml, "
+                            "the first template that includes it, lost it in 100 places, the first at line 3"));
 }
 
 /// A dialog that every window includes has its fault told once, not once for each window.

@@ -130,6 +130,24 @@ TEST(Launch, AStartThatFailsSaysSoOnTheSplash) {
     EXPECT_EQ(game.Pref("Game_Version"), std::nullopt);
 }
 
+/// A scene that names a project folder which the content lacks is told once, by its line, in place of every table,
+/// window and world that it would cost.
+TEST(Launch, AProjectFolderThatIsNotThereIsToldOnceOnTheSplash) {
+    const std::string shipped = ReadFile(ShippedContent() / "Scene.yaml");
+    const std::size_t line = std::ranges::count(shipped.substr(0, shipped.find("mProjectShortName: ")), '\n') + 1;
+    ASSERT_EQ(line, 69);
+    for (const char* folder : {"Hosp~", "../content/Hospital", "Hospital/Refdata/Factory.tsv"}) {
+        std::string scene = shipped;
+        scene.replace(scene.find("mProjectShortName: Hospital"), 27, fmt::format("mProjectShortName: \"{}\"", folder));
+        Game game({.files = {{"Scene.yaml", scene}}});
+        const std::string why =
+            fmt::format("Scene.yaml:69: mProjectShortName is {}, but the content has no folder {}", folder, folder);
+        EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre("The game cannot start: " + why));
+        EXPECT_TRUE(game.IsOpen("LoadingWindow"));
+        EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
+    }
+}
+
 TEST(Launch, ThePlayerIsToldOfADamagedSaveUntilTheyTap) {
     GameSurroundings surroundings;
     const playtest::Options options = surroundings.Prepare({.save = {{"Global_Diamond", "7"}}});

@@ -39,7 +39,7 @@ SkinInfo::SkinInfo(SkinLogic& skinLogic, int itemID)
 
 const RefSkin& SkinInfo::mRefSkin() const {
     const RefSkin* row = RefSkin::GetRef(mSkinID());
-    if (!row) throw std::out_of_range(fmt::format("the skin table has no row {}", mSkinID()));
+    if (!row) throw std::out_of_range(RefSkin::NoRow(mSkinID()));
     return *row;
 }
 

@@ -1,10 +1,6 @@
 #include "economy/vault/VaultMgr.h"
 
 #include <algorithm>
-#include <set>
-
-#include "data/ProjectFolder.h"
-#include "engine/core/Log.h"
 
 float VaultMgr::EffectOf(VaultType type) {
     const VaultInfo* perk = IsEnabled() ? Instance().VaultOfType(type) : nullptr;
@@ -15,15 +11,14 @@ void VaultMgr::Init() {
     std::vector<const RefVault*> rows;
     for (const auto& [index, row] : RefVault::cacheMap()) rows.push_back(&row);
     std::ranges::stable_sort(rows, {}, &RefVault::Index);
-    // A perk is saved under its type, so a second row of one type would unlock and level the first as well.
-    std::set<VaultType> types;
     for (const RefVault* row : rows) {
-        if (types.insert(row->VaultType).second) {
-            mInfos.push_back(std::make_unique<VaultInfo>(*row));
-        } else {
-            engine::Log::Error("{}: the perk {} is a second one of the type {}, and is left out",
-                               ProjectFolder::TableFile("Vault"), row->Index, row->VaultType);
+        // A perk's saved values are named by its type, so a second of one type would share the first's.
+        if (VaultOfType(row->VaultType)) {
+            engine::Log::Error("{}: perk {} is a second {}, so it is left out", RefVault::File(), row->Index,
+                               row->VaultType);
+            continue;
         }
+        mInfos.push_back(std::make_unique<VaultInfo>(*row));
     }
     IsEnabled() = true;
 }

@@ -69,6 +69,11 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return paths;
 }
 
+bool HasFolder(std::string_view path) {
+    std::error_code error;
+    return !path.empty() && StaysInside(path) && fs::is_directory(ContentFolder() / path, error);
+}
+
 namespace detail {
 
 std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, Loader loader) {

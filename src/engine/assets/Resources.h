@@ -39,6 +39,9 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
 /// The paths of all files with that ending under a folder ("" for all), sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+/// Whether the content holds a folder at that path.
+bool HasFolder(std::string_view path);
+
 namespace detail {
 using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
 std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, Loader loader);

@@ -352,8 +352,9 @@ private:
 
 namespace {
 
-/// Each faulty file that a build left out, told once a run: the fault, with its file and line, how many places lost it
-/// and the first of them.
+/// Each faulty file that a build left out, told once a run, by the first template that meets it: the fault, with its
+/// file and line, and how many places of that template lost it and the first of them. Later templates leave it out
+/// without a word, so the count is that template's, and the line says so.
 void TellFaultyIncludes(const std::vector<Losses>& lost, const std::string& fileName) {
     auto& faulty = RunLocal<FaultyIncludes>().byPath;
     for (const Losses& losses : lost) {
@@ -363,8 +364,10 @@ void TellFaultyIncludes(const std::vector<Losses>& lost, const std::string& file
         const std::string at = first.starts_with(fileName + ":")
                                    ? fmt::format("line {}", first.substr(fileName.size() + 1))
                                    : losses.first;
-        Log::Error("{}; {} is left out wherever it is included: {} {} in {}, the first at {}", fault.why, losses.path,
-                   losses.places, losses.places == 1 ? "place" : "places", fileName, at);
+        Log::Error(
+            "{}; {} is left out wherever it is included; {}, the first template that includes it, lost it in "
+            "{} {}, the first at {}",
+            fault.why, losses.path, fileName, losses.places, losses.places == 1 ? "place" : "places", at);
     }
 }
 

@@ -164,7 +164,7 @@ void Launch<T>::SaveData() const {
 template <class T>
 void Launch<T>::InitSingleton() {
     Log::Info("Launch Awake");
-    ProjectFolder::Set(mProjectShortName);
+    ProjectFolder::Set(mProjectShortName.name);
     Device::Current().keepAwake = true;
 }
 
@@ -183,6 +183,12 @@ Routine Launch<T>::RunClient() {
         RegisterWindows(mUITemplates);
         WindowMgr::Instance().OpenWindow<LoadingWindow>();
         if (mRefusal) throw std::runtime_error(*mRefusal);
+        // Without it every table, window and world would be missing, each told apart, and none the cause.
+        if (!Resources::HasFolder(mProjectShortName.name)) {
+            throw std::runtime_error(fmt::format("{}: mProjectShortName is {}, but the content has no folder {}",
+                                                 mProjectShortName.where, mProjectShortName.name,
+                                                 mProjectShortName.name));
+        }
         co_await LoadTables();
         InitLogic();
     } catch (const std::exception& failure) {
@@ -211,7 +217,7 @@ void Launch<T>::InitLogic() {
     ObjectPool::Instance().Init();
     CameraMgr::Instance().Init();
     CameraMgr::Instance().SetCanCtrl([] { return !WindowMgr::Instance().IsBlockCtrl(); });
-    DataMgr::Instance().Init(mProjectShortName);
+    DataMgr::Instance().Init(mProjectShortName.name);
     CreateManagers();
     OnInitLogic();
     AddDebugCommands();

@@ -19,6 +19,14 @@ void TickManager() {
     TickGuarded([]() -> Manager& { return Manager::Instance(); });
 }
 
+/// The folder of the game's own content, as the scene names it, and where it does so for messages.
+struct ProjectFolderName {
+    std::string name;
+    std::string where;  ///< "Scene.yaml:69"
+
+    static ProjectFolderName FromNode(const engine::Node& node) { return {node.Text(), node.Where()}; }
+};
+
 /// Starts the game, creates the managers that any game has in their fixed order, and ticks them once a frame.
 /// `T` is the game's own launcher, which fills in the hooks; Launch.cpp instantiates this for it.
 template <class T>
@@ -35,7 +43,7 @@ public:
     /// The game is not to start, for this reason, which the splash gives instead. Only before the first frame.
     void RefuseStart(std::string reason) { mRefusal = std::move(reason); }
 
-    std::string mProjectShortName;
+    ProjectFolderName mProjectShortName;
     std::vector<engine::Asset<engine::Template>> mUITemplates;
     /// The version that last ran on this save; read on the first frame, written once start-up has finished.
     std::optional<Veltrix::StringCfgKey> mGameVersion;
