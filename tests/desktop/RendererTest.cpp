@@ -252,7 +252,7 @@ TEST(Sprites, TheLibraryReadsOnlyWhatTheGameWroteOfAFile) {
 
 /// What got past the checks of the file's text: values that the library reads as CSS, numbers and transforms that
 /// compose to far more than each says, and a number longer than the check read. Each is refused by name, or drawn
-/// smaller.
+/// smaller; and what the game passes over, such as a style sheet within `metadata`, the library never reads.
 TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
     const auto drawing = [](std::string_view body) {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">{}</svg>)", body);
@@ -277,7 +277,15 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
         {drawing(R"(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="100000" )"
                  R"~(transform="scale(100000) scale(1500)"/>)~"),
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        // Each pen and radius is within the bounds on its own, or under any one of its transforms.
+        {drawing(R"~(<g transform="scale(30)"><path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" )~"
+                 R"~(transform="scale(30)"/></g>)~"),
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        {drawing(R"~(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" transform="scale(30) scale(30)"/>)~"),
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="100000"/></g>)~"),
+         "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
+        {drawing(R"~(<g transform="scale(100)"><circle r="10"/></g>)~"),
          "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
         {drawing(R"~(<path d="M0 0L0.)~" + std::string(62, '0') + R"~(1e99 10"/>)~"),
          "its d holds the number 0." + std::string(38, '0') + "..., beyond 100000"},
@@ -286,14 +294,21 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
         {drawing(R"(<linearGradient id="g" x2="0.01" spreadMethod="repeat">)" + stops.substr(0, stops.size() / 2) +
                  "</linearGradient>" + rects),
          ""},
+        {drawing(
+             R"~(<metadata><style>rect { fill: u\72l(#g) }</style></metadata><linearGradient id="g">)~"
+             R"~(<stop offset="0" stop-color="#0F0"/></linearGradient><rect width="20" height="10" fill="#F00"/>)~"),
+         ""},
     };
     for (const auto& [text, fault] : cases) {
         const Sprite sprite = Sprite::Read("Kit/Bad", text);
         EXPECT_EQ(sprite.fault, fault) << text;
         if (!fault.empty()) continue;
         const desktop::Image image = desktop::Image::Rasterise(sprite, 4096);
-        EXPECT_LT(image.size.x, 4096);
+        // Only the gradient of many stops over many rects costs more than the budget at full size.
+        const bool costly = text.find("spreadMethod") != std::string::npos;
+        EXPECT_EQ(image.size.x < 4096, costly) << text;
         EXPECT_GT(image.size.x, 500);
+        EXPECT_EQ(std::ranges::count(image.pixels, PackedColor{0, 255, 0, 255}), 0) << text;
     }
 }
 
