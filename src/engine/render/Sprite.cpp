@@ -1208,8 +1208,7 @@ private:
             for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
             mWeight.edges += 3 * static_cast<int>(segments.size());
             mWeight.bends += 2 * bends + (paint.roundJoins ? outline.joins * std::sqrt(pen) : 0);
-            // Where the middle of a pen crosses itself, both of its edges cross both.
-            mWeight.crossings += 4 * fillCrossings;
+            mWeight.penCrossings += fillCrossings;
         }
     }
 

@@ -35,8 +35,8 @@ struct Sprite {
         /// Curves and round joins, each the square root of its size: the library breaks one into so many straight
         /// edges as the square root of its size in pixels.
         double bends = 0;
-        /// Where outlines cross themselves; where the middle of a pen does, its two edges cross four times.
-        double crossings = 0;
+        double crossings = 0;     ///< Where filled outlines cross themselves.
+        double penCrossings = 0;  ///< Where the middle of a pen crosses itself.
     };
 
     /// The drawing as the game wrote it from what it checked, which only the reader makes.
