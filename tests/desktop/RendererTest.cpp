@@ -391,8 +391,16 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
         {drawing("&a;", R"(<!DOCTYPE svg [<!ENTITY a "x">]>)"), "it declares an entity"},
         {drawing("", R"(<?xml-stylesheet href="style.css"?>)"),
          "it holds a processing instruction, which a sprite may not"},
-        {drawing(R"(<linearGradient id="g" xlink:href="#h"/>)"),
-         "it holds a <linearGradient> with xlink:href=\"...\", which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" xlink:href="#h"/><rect id="h"/>)"),
+         "its <linearGradient> refers to #h, which is no gradient in it"},
+        {drawing(R"(<radialGradient id="g" href="other.svg#g"/>)"),
+         "its <radialGradient> refers to something outside it, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" href="#h"/><linearGradient id="h" xlink:href="#g"/>)"),
+         "its gradients refer to one another in a loop, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g0" href="#g1"/><linearGradient id="g1" href="#g2"/>)"
+                 R"(<linearGradient id="g2" href="#g3"/><linearGradient id="g3" href="#g4"/>)"
+                 R"(<linearGradient id="g4" href="#g5"/><linearGradient id="g5"/>)"),
+         "its <linearGradient> refers through more than 4 gradients, which a sprite may not"},
         {drawing(R"svg(<rect width="20" height="10" fill="url(file:///etc/hostname#g)"/>)svg"),
          "its fill refers to something outside it, which a sprite may not"},
         {drawing(R"(<g opacity="0.5"><rect width="20" height="10"/></g>)"),
@@ -482,8 +490,28 @@ std::string EditorExport() {
                        paths);
 }
 
+/// An icon editor's gradients, which take their stops from another through a link, and the units too where they give
+/// none: a radial one in the lower half, red at its centre.
+constexpr std::string_view kLinkedGradients = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg width="100" height="100" viewBox="0 0 100 100" xmlns="http://www.w3.org/2000/svg"
+   xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape">
+  <defs id="defs2">
+    <linearGradient id="linearGradient1" inkscape:collect="always">
+      <stop style="stop-color:#ff0000;stop-opacity:1" offset="0" id="stop1"/>
+      <stop style="stop-color:#ff0000;stop-opacity:1" offset="0.5" id="stop2"/>
+      <stop style="stop-color:#0000ff;stop-opacity:0" offset="1" id="stop3"/>
+    </linearGradient>
+    <linearGradient inkscape:collect="always" xlink:href="#linearGradient1" id="linearGradient2" x1="0" y1="25"
+       x2="100" y2="25" gradientUnits="userSpaceOnUse"/>
+    <radialGradient inkscape:collect="always" xlink:href="#linearGradient2" id="radialGradient3" cx="50" cy="75"
+       r="25"/>
+  </defs>
+  <rect style="fill:url(#linearGradient2)" width="100" height="50"/>
+  <circle style="fill:url(#radialGradient3)" cx="50" cy="75" r="25"/>
+</svg>)svg";
+
 /// What artists draw is drawn as large as asked, and not refused: a big file, a long outline that does not cross
-/// itself, many small parts, a round coin as one polygon, and an icon editor's export.
+/// itself, many small parts, a round coin as one polygon, and an icon editor's exports.
 TEST(Sprites, OrdinaryArtDraws) {
     std::string coin, traced, parts;
     for (int point = 0; point < 127; ++point) {
@@ -509,6 +537,7 @@ TEST(Sprites, OrdinaryArtDraws) {
          {512, 512}},
         {drawing(parts), {530, 530}},
         {EditorExport(), {300, 40}},
+        {std::string(kLinkedGradients), {512, 256}},
     };
     EXPECT_GT(cases[1].first.size(), 64 * 1024);
     EXPECT_GT(cases[3].first.size(), 34 * 1024);

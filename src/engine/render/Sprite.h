@@ -65,8 +65,10 @@ struct Sprite {
     /// In all the outlines of the file, where a curve counts as the 8 points it is weighed by, and an arc or a circle
     /// as up to 16.
     static constexpr int kMostOutlinePoints = 100000;
-    static constexpr int kDeepest = 32;      ///< Elements within one another, the root included.
-    static constexpr int kMostStops = 64;    ///< In one gradient.
+    static constexpr int kDeepest = 32;    ///< Elements within one another, the root included.
+    static constexpr int kMostStops = 64;  ///< In one gradient.
+    /// Gradients in a row that a gradient takes its stops from, each from the next, as an editor writes one.
+    static constexpr int kDeepestLinks = 4;
     static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
     static constexpr float kLargestSide = 4096;
     /// How far beyond the picture a shape or pen may reach, in the picture's larger side, on each side of it.
