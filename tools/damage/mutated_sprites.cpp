@@ -261,15 +261,16 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            // Beyond its pixels; and one that seems over the budget is drawn twice more, and the least counts, so
-            // that what the machine's other work costs does not.
+            // Beyond its pixels; and one that seems over the game's own budget is drawn twice more, and the least
+            // counts, so that what the machine's other work costs does not.
             const auto measured = [&] {
                 Cost cost = Measure(*sprite, kWidestDrawing);
                 cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
                 return cost;
             };
             Cost cost = measured();
-            for (int again = 0; again < 2 && (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes);
+            for (int again = 0; again < 2 && (cost.milliseconds > desktop::DrawingCost::kMostMilliseconds ||
+                                              cost.megabytes > desktop::DrawingCost::kMostMegabytes);
                  ++again) {
                 const Cost next = measured();
                 cost = {std::min(cost.milliseconds, next.milliseconds), std::min(cost.megabytes, next.megabytes),
