@@ -24,6 +24,11 @@ constexpr double kEdge = 600;      ///< Each straight edge, once curves are brok
 /// least this, as one costs in pictures up to a hundred pixels wide.
 constexpr double kCrossing = 45;
 constexpr double kLeastCrossing = 300;
+/// Where the middle of a pen crosses itself, both of its edges cross both; and those four crossings cost as much as
+/// nine of a filled outline, measured with pens of 1/200 to 1/8 of the picture over tangles of 60 points, the thinnest
+/// costliest, alone and over a fill.
+constexpr double kPenCrossingEdges = 4;
+constexpr double kPenCrossing = 9;
 // Bytes.
 constexpr double kEdgeBytes = 64;
 constexpr double kCrossingBytes = 8;
@@ -33,15 +38,16 @@ constexpr double kCrossingBytes = 8;
 DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
     const double w = pixels.x, picture = static_cast<double>(pixels.x) * pixels.y;
     const double edges = weight.edges + weight.bends * std::sqrt(w);
-    const double nanoseconds = kPicture * picture +
-                               (kPlain * weight.plainArea + kBlended * weight.blendedArea +
-                                kGradient * weight.gradientArea + kRadial * weight.radialArea) *
-                                   w * w +
-                               kLayer * weight.layers * picture + kShape * weight.shapes +
-                               kEdgeRow * weight.edgeRows * w + kEdge * edges +
-                               std::max(kCrossing * std::sqrt(w), kLeastCrossing) * weight.crossings;
+    const double nanoseconds =
+        kPicture * picture +
+        (kPlain * weight.plainArea + kBlended * weight.blendedArea + kGradient * weight.gradientArea +
+         kRadial * weight.radialArea) *
+            w * w +
+        kLayer * weight.layers * picture + kShape * weight.shapes + kEdgeRow * weight.edgeRows * w + kEdge * edges +
+        std::max(kCrossing * std::sqrt(w), kLeastCrossing) * (weight.crossings + kPenCrossing * weight.penCrossings);
     // The library draws a shape's own picture at the size of the whole, one at a time.
-    const double bytes = (weight.layers > 0 ? picture * 4 : 0) + kEdgeBytes * edges + kCrossingBytes * weight.crossings;
+    const double bytes = (weight.layers > 0 ? picture * 4 : 0) + kEdgeBytes * edges +
+                         kCrossingBytes * (weight.crossings + kPenCrossingEdges * weight.penCrossings);
     return {nanoseconds / 1e6, bytes / (1024 * 1024)};
 }
 

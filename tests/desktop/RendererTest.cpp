@@ -252,7 +252,7 @@ TEST(Sprites, TheLibraryReadsOnlyWhatTheGameWroteOfAFile) {
 
 /// What got past the checks of the file's text: values that the library reads as CSS, numbers and transforms that
 /// compose to far more than each says, and a number longer than the check read. Each is refused by name, or drawn
-/// smaller.
+/// smaller; and what the game passes over, such as a style sheet within `metadata`, the library never reads.
 TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
     const auto drawing = [](std::string_view body) {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">{}</svg>)", body);
@@ -277,7 +277,15 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
         {drawing(R"(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="100000" )"
                  R"~(transform="scale(100000) scale(1500)"/>)~"),
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        // Each pen and radius is within the bounds on its own, or under any one of its transforms.
+        {drawing(R"~(<g transform="scale(30)"><path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" )~"
+                 R"~(transform="scale(30)"/></g>)~"),
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        {drawing(R"~(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" transform="scale(30) scale(30)"/>)~"),
+         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="100000"/></g>)~"),
+         "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
+        {drawing(R"~(<g transform="scale(100)"><circle r="10"/></g>)~"),
          "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
         {drawing(R"~(<path d="M0 0L0.)~" + std::string(62, '0') + R"~(1e99 10"/>)~"),
          "its d holds the number 0." + std::string(38, '0') + "..., beyond 100000"},
@@ -286,14 +294,21 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
         {drawing(R"(<linearGradient id="g" x2="0.01" spreadMethod="repeat">)" + stops.substr(0, stops.size() / 2) +
                  "</linearGradient>" + rects),
          ""},
+        {drawing(
+             R"~(<metadata><style>rect { fill: u\72l(#g) }</style></metadata><linearGradient id="g">)~"
+             R"~(<stop offset="0" stop-color="#0F0"/></linearGradient><rect width="20" height="10" fill="#F00"/>)~"),
+         ""},
     };
     for (const auto& [text, fault] : cases) {
         const Sprite sprite = Sprite::Read("Kit/Bad", text);
         EXPECT_EQ(sprite.fault, fault) << text;
         if (!fault.empty()) continue;
         const desktop::Image image = desktop::Image::Rasterise(sprite, 4096);
-        EXPECT_LT(image.size.x, 4096);
+        // Only the gradient of many stops over many rects costs more than the budget at full size.
+        const bool costly = text.find("spreadMethod") != std::string::npos;
+        EXPECT_EQ(image.size.x < 4096, costly) << text;
         EXPECT_GT(image.size.x, 500);
+        EXPECT_EQ(std::ranges::count(image.pixels, PackedColor{0, 255, 0, 255}), 0) << text;
     }
 }
 
@@ -376,8 +391,16 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
         {drawing("&a;", R"(<!DOCTYPE svg [<!ENTITY a "x">]>)"), "it declares an entity"},
         {drawing("", R"(<?xml-stylesheet href="style.css"?>)"),
          "it holds a processing instruction, which a sprite may not"},
-        {drawing(R"(<linearGradient id="g" xlink:href="#h"/>)"),
-         "it holds a <linearGradient> with xlink:href=\"...\", which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" xlink:href="#h"/><rect id="h"/>)"),
+         "its <linearGradient> refers to #h, which is no gradient in it"},
+        {drawing(R"(<radialGradient id="g" href="other.svg#g"/>)"),
+         "its <radialGradient> refers to something outside it, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g" href="#h"/><linearGradient id="h" xlink:href="#g"/>)"),
+         "its gradients refer to one another in a loop, which a sprite may not"},
+        {drawing(R"(<linearGradient id="g0" href="#g1"/><linearGradient id="g1" href="#g2"/>)"
+                 R"(<linearGradient id="g2" href="#g3"/><linearGradient id="g3" href="#g4"/>)"
+                 R"(<linearGradient id="g4" href="#g5"/><linearGradient id="g5"/>)"),
+         "its <linearGradient> refers through more than 4 gradients, which a sprite may not"},
         {drawing(R"svg(<rect width="20" height="10" fill="url(file:///etc/hostname#g)"/>)svg"),
          "its fill refers to something outside it, which a sprite may not"},
         {drawing(R"(<g opacity="0.5"><rect width="20" height="10"/></g>)"),
@@ -467,8 +490,28 @@ std::string EditorExport() {
                        paths);
 }
 
+/// An icon editor's gradients, which take their stops from another through a link, and the units too where they give
+/// none: a radial one in the lower half, red at its centre.
+constexpr std::string_view kLinkedGradients = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg width="100" height="100" viewBox="0 0 100 100" xmlns="http://www.w3.org/2000/svg"
+   xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape">
+  <defs id="defs2">
+    <linearGradient id="linearGradient1" inkscape:collect="always">
+      <stop style="stop-color:#ff0000;stop-opacity:1" offset="0" id="stop1"/>
+      <stop style="stop-color:#ff0000;stop-opacity:1" offset="0.5" id="stop2"/>
+      <stop style="stop-color:#0000ff;stop-opacity:0" offset="1" id="stop3"/>
+    </linearGradient>
+    <linearGradient inkscape:collect="always" xlink:href="#linearGradient1" id="linearGradient2" x1="0" y1="25"
+       x2="100" y2="25" gradientUnits="userSpaceOnUse"/>
+    <radialGradient inkscape:collect="always" xlink:href="#linearGradient2" id="radialGradient3" cx="50" cy="75"
+       r="25"/>
+  </defs>
+  <rect style="fill:url(#linearGradient2)" width="100" height="50"/>
+  <circle style="fill:url(#radialGradient3)" cx="50" cy="75" r="25"/>
+</svg>)svg";
+
 /// What artists draw is drawn as large as asked, and not refused: a big file, a long outline that does not cross
-/// itself, many small parts, a round coin as one polygon, and an icon editor's export.
+/// itself, many small parts, a round coin as one polygon, and an icon editor's exports.
 TEST(Sprites, OrdinaryArtDraws) {
     std::string coin, traced, parts;
     for (int point = 0; point < 127; ++point) {
@@ -494,6 +537,7 @@ TEST(Sprites, OrdinaryArtDraws) {
          {512, 512}},
         {drawing(parts), {530, 530}},
         {EditorExport(), {300, 40}},
+        {std::string(kLinkedGradients), {512, 256}},
     };
     EXPECT_GT(cases[1].first.size(), 64 * 1024);
     EXPECT_GT(cases[3].first.size(), 34 * 1024);

@@ -291,8 +291,8 @@ TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
          R"svg(<rect width="96" height="96" fill="u\72l(data:image/svg+xml;base64,PHN2Zz4=)"/></svg>)svg",
          R"svg(its fill is "u\72l(data:image/svg+xml;base64,PHN2Zz4=...", which is not a colour)svg"},
         {"Kit/Sprites/button.svg",
-         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><path d="M0 0L1 1L2 0" )svg"
-         R"svg(stroke="#000" stroke-width="100000" transform="scale(100000) scale(1500)"/></svg>)svg",
+         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><g transform="scale(100000)">)svg"
+         R"svg(<g transform="scale(1500)"><path d="M0 0L1 1L2 0" stroke="#000" stroke-width="1"/></g></g></svg>)svg",
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
     };
     for (const auto& [file, text, fault] : cases) {

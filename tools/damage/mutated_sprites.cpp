@@ -113,11 +113,11 @@ int DrawOne(const fs::path& file, int width) {
             "{}, {} bytes, asked at {} wide, drawn at {}x{}: {:.1f} ms, {:.1f} MB above the start, of which "
             "its pixels are {:.1f} MB; the cost model said {:.1f} ms and {:.1f} MB beyond its pixels, from {} shapes, "
             "areas {:.2f} plain, {:.2f} blended and {:.2f} with gradients, {} layers, {} edges over {:.1f} pictures' "
-            "height, {:.0f} bends and {:.0f} crossings\n",
+            "height, {:.0f} bends, {:.0f} crossings and {:.0f} of pens\n",
             file.string(), resource.bytes.size(), width, worst.drawn.x, worst.drawn.y, worst.milliseconds,
             worst.megabytes, ownMegabytes, model.milliseconds, model.megabytes, weight.shapes, weight.plainArea,
             weight.blendedArea, weight.gradientArea, weight.layers, weight.edges, weight.edgeRows, weight.bends,
-            weight.crossings);
+            weight.crossings, weight.penCrossings);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
@@ -165,9 +165,10 @@ int WeighOne(const fs::path& file, int width) {
     const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
     fmt::print(
         "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
-        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f}\n",
+        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f} {:.0f}\n",
         file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
-        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings);
+        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings,
+        w.penCrossings);
     return EXIT_SUCCESS;
 }
 
@@ -260,15 +261,16 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            // Beyond its pixels; and one that seems over the budget is drawn twice more, and the least counts, so
-            // that what the machine's other work costs does not.
+            // Beyond its pixels; and one that seems over the game's own budget is drawn twice more, and the least
+            // counts, so that what the machine's other work costs does not.
             const auto measured = [&] {
                 Cost cost = Measure(*sprite, kWidestDrawing);
                 cost.megabytes -= cost.drawn.x * static_cast<double>(cost.drawn.y) * 4 / (1024 * 1024);
                 return cost;
             };
             Cost cost = measured();
-            for (int again = 0; again < 2 && (cost.milliseconds > kMostMilliseconds || cost.megabytes > kMostMegabytes);
+            for (int again = 0; again < 2 && (cost.milliseconds > desktop::DrawingCost::kMostMilliseconds ||
+                                              cost.megabytes > desktop::DrawingCost::kMostMegabytes);
                  ++again) {
                 const Cost next = measured();
                 cost = {std::min(cost.milliseconds, next.milliseconds), std::min(cost.megabytes, next.megabytes),

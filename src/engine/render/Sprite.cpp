@@ -847,8 +847,10 @@ std::string_view Attribute(const xmlNode& element, const char* name) {
     return {};
 }
 
-/// The gradients of a file by their `id`, and whether each is radial, found before any paint refers to one.
-void FindGradients(const xmlNode& element, std::map<std::string, bool, std::less<>>& gradients) {
+using Gradients = std::map<std::string, const xmlNode*, std::less<>>;
+
+/// The gradients of a file by their `id`, found before any paint refers to one.
+void FindGradients(const xmlNode& element, Gradients& gradients) {
     for (const xmlNode* child = element.children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE || !InSvg(*child)) continue;
         const std::string name = NameOf(*child);
@@ -862,10 +864,30 @@ void FindGradients(const xmlNode& element, std::map<std::string, bool, std::less
                                         Sprite::kMostStops)};
             }
             const std::string id(Trim(Attribute(*child, "id")));
-            if (!id.empty()) gradients.emplace(id, name == "radialGradient");
+            if (!id.empty()) gradients.emplace(id, child);
         }
         FindGradients(*child, gradients);
     }
+}
+
+/// Where a gradient takes its stops and the attributes that it does not give from: `href`, or else `xlink:href`.
+std::optional<std::string> LinkOf(const xmlNode& element) {
+    std::optional<std::string> link;
+    for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
+        if (std::strcmp(reinterpret_cast<const char*>(attribute->name), "href") != 0) continue;
+        if (!attribute->ns) return ValueOf(*attribute);
+        if (std::strcmp(reinterpret_cast<const char*>(attribute->ns->href), kLinkNamespace) == 0) {
+            link = ValueOf(*attribute);
+        }
+    }
+    return link;
+}
+
+bool HasStops(const xmlNode& gradient) {
+    for (const xmlNode* child = gradient.children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && InSvg(*child) && NameOf(*child) == "stop") return true;
+    }
+    return false;
 }
 
 /// Checks each element of the tree against what a sprite may hold, writes it again, and weighs what it draws.
@@ -887,7 +909,8 @@ public:
             throw Fault{fmt::format("it holds {} <{}>, which a sprite may not", Article(name), name)};
         }
         const Role role = kind->second.role;
-        const std::map<std::string, std::string, std::less<>> given = Given(element, name, kind->second);
+        std::map<std::string, std::string, std::less<>> given = Given(element, name, kind->second);
+        const xmlNode& stops = role == Role::Gradient ? Inherit(element, name, kind->second, given) : element;
         Outline outline;
         const Attributes written = WrittenAttributes(element, name, kind->second, given, outline);
         paint = Painted(paint, written);
@@ -911,7 +934,7 @@ public:
         }
         for (const auto& [attribute, value] : written) mSvg += fmt::format(R"( {}="{}")", attribute, value);
         mSvg += ">";
-        Children(element, depth, paint, drawn);
+        Children(stops, depth, paint, drawn);
         mSvg += "</" + name + ">";
     }
 
@@ -993,8 +1016,10 @@ private:
             const std::string attributeName = NameOf(*attribute);
             const bool linked =
                 attribute->ns && std::strcmp(reinterpret_cast<const char*>(attribute->ns->href), kLinkNamespace) == 0;
-            // An editor's own attributes, and `xml:space`, draw nothing; a link would.
-            if (attribute->ns && !(linked && attributeName.ends_with(":href"))) continue;
+            const bool link = attributeName == "href" || (linked && attributeName.ends_with(":href"));
+            // A gradient's link is followed as it is written; an editor's own attributes, and `xml:space`, draw
+            // nothing; any other link would.
+            if ((link && kind.role == Role::Gradient) || (attribute->ns && !link)) continue;
             const std::string value = ValueOf(*attribute);
             const bool rootOnly =
                 kind.role == Role::Root && (attributeName == "width" || attributeName == "height" ||
@@ -1030,6 +1055,43 @@ private:
         return given;
     }
 
+    /// Follows a gradient's link to the gradients of the file that it takes from, and takes from the nearest what it
+    /// does not give itself: each attribute that it may have, and its stops, whose element it returns.
+    const xmlNode& Inherit(const xmlNode& gradient, std::string_view name, const Kind& kind,
+                           std::map<std::string, std::string, std::less<>>& given) {
+        const xmlNode* stops = HasStops(gradient) ? &gradient : nullptr;
+        std::vector<const xmlNode*> chain{&gradient};
+        for (std::optional<std::string> link = LinkOf(gradient); link; link = LinkOf(*chain.back())) {
+            const std::string_view target = Trim(*link);
+            if (!target.starts_with('#')) {
+                throw Fault{fmt::format("its <{}> refers to something outside it, which a sprite may not", name)};
+            }
+            const auto found = mGradients.find(target.substr(1));
+            if (found == mGradients.end()) {
+                throw Fault{
+                    fmt::format("its <{}> refers to #{}, which is no gradient in it", name, Shown(target.substr(1)))};
+            }
+            if (std::ranges::find(chain, found->second) != chain.end()) {
+                throw Fault{"its gradients refer to one another in a loop, which a sprite may not"};
+            }
+            if (static_cast<int>(chain.size()) > Sprite::kDeepestLinks) {
+                throw Fault{fmt::format("its <{}> refers through more than {} gradients, which a sprite may not", name,
+                                        Sprite::kDeepestLinks)};
+            }
+            const xmlNode& from = *found->second;
+            chain.push_back(&from);
+            const std::string fromName = NameOf(from);
+            for (auto& [attribute, value] : Given(from, fromName, Kinds().at(fromName))) {
+                // Only what this kind of gradient has: a radial one takes no x1 from a linear one.
+                if (std::ranges::any_of(kind.attributes, [&](const auto& known) { return known.first == attribute; })) {
+                    given.emplace(attribute, value);
+                }
+            }
+            if (!stops && HasStops(from)) stops = &from;
+        }
+        return stops ? *stops : gradient;
+    }
+
     /// A reference written with the name that the game gives the gradient.
     std::string Local(std::string_view attribute, std::string_view value) {
         const std::string id(value.substr(5, value.size() - 6));
@@ -1044,7 +1106,7 @@ private:
     bool Radial(std::string_view reference) const {
         const std::string_view id = reference.substr(5, reference.size() - 6);
         const auto named = std::ranges::find_if(mNamed, [&](const auto& entry) { return entry.second == id; });
-        return named != mNamed.end() && mGradients.at(named->first);
+        return named != mNamed.end() && NameOf(*mGradients.at(named->first)) == "radialGradient";
     }
 
     Paint Painted(Paint paint, const std::vector<std::pair<std::string, std::string>>& written) const {
@@ -1208,15 +1270,14 @@ private:
             for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
             mWeight.edges += 3 * static_cast<int>(segments.size());
             mWeight.bends += 2 * bends + (paint.roundJoins ? outline.joins * std::sqrt(pen) : 0);
-            // Where the middle of a pen crosses itself, both of its edges cross both.
-            mWeight.crossings += 4 * fillCrossings;
+            mWeight.penCrossings += fillCrossings;
         }
     }
 
     Vec2 mSize;
     Point mViewport;  ///< The viewBox's width and height, to which a percentage refers.
     std::string mViewBox;
-    std::map<std::string, bool, std::less<>> mGradients;  ///< Whether each is radial.
+    Gradients mGradients;
     std::map<std::string, std::string, std::less<>> mNamed;
     std::string mSvg;
     Sprite::Weight mWeight;

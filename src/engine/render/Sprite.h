@@ -35,8 +35,8 @@ struct Sprite {
         /// Curves and round joins, each the square root of its size: the library breaks one into so many straight
         /// edges as the square root of its size in pixels.
         double bends = 0;
-        /// Where outlines cross themselves; where the middle of a pen does, its two edges cross four times.
-        double crossings = 0;
+        double crossings = 0;     ///< Where filled outlines cross themselves.
+        double penCrossings = 0;  ///< Where the middle of a pen crosses itself.
     };
 
     /// The drawing as the game wrote it from what it checked, which only the reader makes.
@@ -65,8 +65,10 @@ struct Sprite {
     /// In all the outlines of the file, where a curve counts as the 8 points it is weighed by, and an arc or a circle
     /// as up to 16.
     static constexpr int kMostOutlinePoints = 100000;
-    static constexpr int kDeepest = 32;      ///< Elements within one another, the root included.
-    static constexpr int kMostStops = 64;    ///< In one gradient.
+    static constexpr int kDeepest = 32;    ///< Elements within one another, the root included.
+    static constexpr int kMostStops = 64;  ///< In one gradient.
+    /// Gradients in a row that a gradient takes its stops from, each from the next, as an editor writes one.
+    static constexpr int kDeepestLinks = 4;
     static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
     static constexpr float kLargestSide = 4096;
     /// How far beyond the picture a shape or pen may reach, in the picture's larger side, on each side of it.
