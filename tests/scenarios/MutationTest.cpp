@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "damage/Damage.h"
 #include "engine/anim/AnimationClip.h"
@@ -372,6 +373,11 @@ TEST(FaultyContent, EveryWorldPlaysWithItsSharedIconMisspelt) {
             std::ranges::count_if(errors, [](const auto& error) { return error.starts_with("Kit/Icon.yaml:4: "); }), 1)
             << world;
         EXPECT_THAT(errors, testing::Not(testing::Contains(testing::StartsWith("Exception in ")))) << world;
+        // What the loss leaves behind is told once too, however many objects meet it.
+        std::set<std::string> places;
+        for (const std::string& error : errors) {
+            EXPECT_TRUE(places.insert(error.substr(0, error.find(": "))).second) << world << ": " << error;
+        }
     }
 }
 

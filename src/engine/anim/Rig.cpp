@@ -70,9 +70,10 @@ Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips) {
             Part& part = PartFor(FindPart(root, track.part), clips.size());
             part.trackByClip[index] = &track;
             for (const Curve& curve : track.curves) part.keyedChannels |= Bits(curve.channel, 1);
-            // A part that lacks what would fade, such as an icon that was left out, is only not faded.
+            // A part that lacks what would fade, such as an icon that was left out, is only not faded. It is named
+            // as the clip names it, so that the clip's fault is told once however many figures play it.
             if (part.Keys(Channel::Alpha) && !part.group && !part.graphic) {
-                track.part.Report("alpha needs an AlphaGroup, an Image or a Label on " + part.object->Path() +
+                track.part.Report("alpha needs an AlphaGroup, an Image or a Label on " + track.part.Text() +
                                   "; it is passed over");
                 part.keyedChannels &= ~Bits(Channel::Alpha, 1);
             }
