@@ -383,7 +383,9 @@ struct LabelledView : ItemView {
 TEST_F(Interface, AListItemThatCannotBeShownIsNamedByItsFile) {
     const std::pair<const char*, const char*> cases[] = {
         {"{LayoutRect: {anchor: stretch-x, size: 90}}", "has no Label"},
-        {"{Label: {}}", "has no height"},
+        {"{Label: {}}", "is 0 high, with its spacing, but it must be at least 1"},
+        {"{LayoutRect: {anchor: stretch-x, size: 0.5}, Label: {}}",
+         "is 0.5 high, with its spacing, but it must be at least 1"},
     };
     for (const auto& [cell, fault] : cases) {
         sandbox.content.Write("Cell.yaml", cell);

@@ -29,9 +29,11 @@ void RecycleList::Start() {
     const auto* item = mParams.item ? mParams.item->Root().Get<LayoutRect>() : nullptr;
     mRowHeight = item ? item->Footprint().y : 0;
     // The item's file is named where there is one, since a path in the scene names no file.
-    if (mParams.item && mRowHeight <= 0) {
+    if (mParams.item && RowPitch() < 1) {
         throw std::runtime_error(
-            fmt::format("{}: the item of the list {} has no height", mParams.item->FileName(), Object().Path()));
+            fmt::format("{}: the item of the list {} is {} high, with its spacing, but it must be "
+                        "at least 1",
+                        mParams.item->FileName(), Object().Path(), RowPitch()));
     }
     if (mRowHeight <= 0 || RowPitch() < 1 || mParams.columns < 1 || mParams.columns > 100) {
         throw std::runtime_error(Object().Path() + " needs 1 to 100 columns, and an item template with a height");
