@@ -381,17 +381,21 @@ struct LabelledView : ItemView {
 
 /// A path in the scene names no file: what an item lacks is told by the item's own.
 TEST_F(Interface, AListItemThatCannotBeShownIsNamedByItsFile) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{LayoutRect: {anchor: stretch-x, size: 90}}", "has no Label"},
-        {"{Label: {}}", "is 0 high, with its spacing, but it must be at least 1"},
-        {"{LayoutRect: {anchor: stretch-x, size: 0.5}, Label: {}}",
-         "is 0.5 high, with its spacing, but it must be at least 1"},
+    const struct {
+        const char* cell;
+        float spacing;
+        const char* fault;
+    } cases[] = {
+        {"{LayoutRect: {anchor: stretch-x, size: 90}}", 0, "has no Label"},
+        {"{Label: {}}", 12, "has no height"},
+        {"{LayoutRect: {anchor: stretch-x, size: 0.5}, Label: {}}", 0,
+         "is 0.5 high with its spacing, but it must be at least 1"},
     };
-    for (const auto& [cell, fault] : cases) {
+    for (const auto& [cell, spacing, fault] : cases) {
         sandbox.content.Write("Cell.yaml", cell);
         SceneObject& object = Show("LayoutRect: {anchor: bottom-left, size: [230, 200]}");
         auto& list = object.Add<ListAdapter<int, LabelledView>>();
-        list.SetParams({.item = Template::Load(*Resources::Read("Cell", ".yaml"))});
+        list.SetParams({.item = Template::Load(*Resources::Read("Cell", ".yaml")), .spacing = spacing});
         list.SetItems({1, 2});
         sandbox.Wait(0.1s);
         const std::vector<std::string> errors = sandbox.log.TakeErrors();

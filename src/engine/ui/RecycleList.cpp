@@ -29,9 +29,13 @@ void RecycleList::Start() {
     const auto* item = mParams.item ? mParams.item->Root().Get<LayoutRect>() : nullptr;
     mRowHeight = item ? item->Footprint().y : 0;
     // The item's file is named where there is one, since a path in the scene names no file.
+    if (mParams.item && mRowHeight <= 0) {
+        throw std::runtime_error(
+            fmt::format("{}: the item of the list {} has no height", mParams.item->FileName(), Object().Path()));
+    }
     if (mParams.item && RowPitch() < 1) {
         throw std::runtime_error(
-            fmt::format("{}: the item of the list {} is {} high, with its spacing, but it must be "
+            fmt::format("{}: the item of the list {} is {} high with its spacing, but it must be "
                         "at least 1",
                         mParams.item->FileName(), Object().Path(), RowPitch()));
     }
