@@ -29,6 +29,14 @@ VaultInfo& PerkOf(VaultType type) {
     return *VaultMgr::Instance().VaultOfType(type);
 }
 
+/// Starts the game again on the shipped vault table with one text in it replaced; the game's content is a copy.
+void RunWithVaultTableEdited(Practice& game, std::string_view text, std::string_view replacement) {
+    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
+    table.replace(table.find(text), text.size(), replacement);
+    game.content.Write("Hospital/Refdata/Vault.tsv", table);
+    game.Reopen();
+}
+
 std::string Cell(int index, std::string_view part) {
     return fmt::format("ZumVaultGridItemArtView[{}].{}", index, part);
 }
@@ -217,10 +225,7 @@ TEST(Vault, PerksAreBoughtByTaps) {
 TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
     Practice game({.save = {{"mKeyIsUnlockVault", 1}, {"Global_Diamond", "1.7E+308"}},
                    .files = {{"Unused.txt", "so that the content is a copy"}}});
-    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
-    table.replace(table.find("\t4\t"), 3, "\t1000dt\t");
-    game.content.Write("Hospital/Refdata/Vault.tsv", table);
-    game.Reopen();
+    RunWithVaultTableEdited(game, "\t4\t", "\t1000dt\t");
 
     PerkOf(VaultType::TipChance).Unlock();
     game.Press("ZumMainArtWin.btnVault");
@@ -234,10 +239,7 @@ TEST(Vault, APerkPricedBeyondAllAmountsCostsTheMostThereIs) {
 TEST(Vault, ASecondPerkOfOneTypeIsLeftOut) {
     Practice game({.save = {{"mKeyIsUnlockVault", 1}, {"Global_Diamond", "100"}},
                    .files = {{"Unused.txt", "so that the content is a copy"}}});
-    std::string table = Resources::Read("Hospital/Refdata/Vault", ".tsv")->bytes;
-    table.replace(table.find("\tSpeedUpOrderTime\t"), 18, "\tTipChance\t");
-    game.content.Write("Hospital/Refdata/Vault.tsv", table);
-    game.Reopen();
+    RunWithVaultTableEdited(game, "\tSpeedUpOrderTime\t", "\tTipChance\t");
 
     EXPECT_THAT(game.log.TakeErrors(),
                 testing::ElementsAre("Hospital/Refdata/Vault.tsv: perk 2 is a second TipChance, so it is left out"));
