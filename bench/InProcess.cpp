@@ -15,6 +15,7 @@
 #include "app/Build.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
+#include "engine/assets/Node.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Roster.h"
 #include "playtest/Autoplayer.h"
@@ -168,6 +169,43 @@ void LargeContent(benchmark::State& state) {
     }
 }
 BENCHMARK(LargeContent)->Iterations(1);
+
+/// A process's memory, in kilobytes, as /proc tells it: "VmRSS" now, or "VmHWM" at its peak.
+double ProcessKilobytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+/// The most memory that reading a file took beyond what the process held before, against the file's size. A file that
+/// is refused counts what it took until then.
+double ReadingCost(const std::string& yaml) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = ProcessKilobytes("VmRSS");
+    try {
+        const engine::Node node = engine::Node::Parse(yaml, "Grown.yaml");
+        benchmark::DoNotOptimize(node);
+    } catch (const engine::ContentError&) {
+    }
+    return (ProcessKilobytes("VmHWM") - before) * 1024 / static_cast<double>(yaml.size());
+}
+
+void FileCosts(benchmark::State& state) {
+    std::string params = "params:\n", digits, brackets = "[0";
+    for (int i = 0; i < 200'000; ++i) params += fmt::format("  p{}: {}\n", i, i);
+    for (int i = 0; i < 999'999; ++i) digits += "- 0\n";
+    for (int i = 0; i < 999'999; ++i) brackets += ",0";
+    brackets += "]";
+    for (auto _ : state) {
+        Record("Reading 200,000 params, one a line, against its size", ReadingCost(params), "x", AtMost(8));
+        Record("  a million digits, one a line", ReadingCost(digits), "x");
+        Record("  a million digits in brackets, refused", ReadingCost(brackets), "x", AtMost(8));
+    }
+}
+BENCHMARK(FileCosts)->Iterations(1);
 
 struct Footprint {
     double objects = 0;

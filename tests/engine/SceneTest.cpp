@@ -315,6 +315,20 @@ TEST_F(SceneTest, AFileStopsWhereItPassesAMillionValuesAndOneOver8MBIsRefusedByI
                 testing::ThrowsMessage<ContentError>("Large.yaml: it is larger than 8 MB"));
 }
 
+/// The parser holds back a list in brackets that could be a key until it closes, at many times its size, so such a list
+/// is stopped once it holds back too much; after a key, where it cannot be one, the same list is read as it comes.
+TEST_F(SceneTest, AListInBracketsThatCouldBeAKeyIsStoppedOnceItHoldsBackTooMuch) {
+    std::string values = "[0";
+    for (int i = 1; i < 30'000; ++i) values += ",0";
+    values += "]";
+    for (const std::string& yaml : {values, "- " + values, "list:\n  - " + values}) {
+        EXPECT_THAT([&] { Node::Parse(yaml, "Long.yaml"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(": a list or map in brackets that starts a line")))
+            << yaml.substr(0, 12);
+    }
+    EXPECT_EQ(Node::Parse("values: " + values, "Long.yaml").Find("values")->Items().size(), 30'000u);
+}
+
 /// A prop that cannot be built leaves a gap in the room, not an empty room; its own file's faults refuse it alone.
 TEST_F(SceneTest, AnIncludedTemplateThatCannotBeBuiltCostsOnlyTheObjectThatIncludesIt) {
     content.Write("Cut.yaml", "Witness: {number: 2}\nchildren: [");

@@ -27,7 +27,7 @@ void CollectIncludes(const Node& node, std::set<std::string>& included) {
     if (node.IsList()) {
         for (const Node& item : node.Items()) CollectIncludes(item, included);
     } else if (node.IsMap()) {
-        if (const Node* path = node.Find("include")) included.insert(path->Text());
+        if (const auto path = node.Find("include")) included.emplace(path->Text());
         for (const auto& [key, value] : node.Entries()) CollectIncludes(value, included);
     }
 }

@@ -47,7 +47,7 @@ struct ClipFields {
 
 const Property& PropertyNamed(const Node& name) {
     const auto* property = std::ranges::find(kProperties, name.Text(), &Property::name);
-    if (property == std::end(kProperties)) name.Fail("a clip cannot key " + name.Text());
+    if (property == std::end(kProperties)) name.Fail(fmt::format("a clip cannot key {}", name.Text()));
     return *property;
 }
 
@@ -104,7 +104,7 @@ void SetSlopes(std::vector<Curve::Key>& keys, const AnimationClip& clip) {
 }
 
 AnimationClip::Track ReadTrack(const Node& part, const Node& properties, const AnimationClip& clip) {
-    const Node* linear = properties.Find("linear");
+    const std::optional<Node> linear = properties.Find("linear");
     const auto shape = linear && Read<bool>(*linear) ? Curve::Shape::Linear : Curve::Shape::Smooth;
 
     AnimationClip::Track track{part};

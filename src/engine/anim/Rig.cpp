@@ -13,7 +13,7 @@ namespace {
 
 SceneObject& FindPart(SceneObject& root, const Node& path) {
     SceneObject* part = FindBelow(root, path);
-    if (!part) path.Fail("there is no " + path.Text() + " below " + root.Path());
+    if (!part) path.Fail(fmt::format("there is no {} below {}", path.Text(), root.Path()));
     return *part;
 }
 
@@ -73,8 +73,8 @@ Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips) {
             // A part that lacks what would fade, such as an icon that was left out, is only not faded. It is named
             // as the clip names it, so that the clip's fault is told once however many figures play it.
             if (part.Keys(Channel::Alpha) && !part.group && !part.graphic) {
-                track.part.Report("alpha needs an AlphaGroup, an Image or a Label on " + track.part.Text() +
-                                  "; it is passed over");
+                track.part.Report(fmt::format("alpha needs an AlphaGroup, an Image or a Label on {}; it is passed over",
+                                              track.part.Text()));
                 part.keyedChannels &= ~Bits(Channel::Alpha, 1);
             }
         }

@@ -14,7 +14,7 @@ constexpr double kLargestFloat = 1e6;
 
 template <class Number>
 void ReadNumber(Number& value, const Node& node, std::string_view expected) {
-    const std::string& text = node.Text();
+    const std::string_view text = node.Text();
     std::optional<Number> number;
     if constexpr (std::is_integral_v<Number>) {
         number = ParseWholeNumber<Number>(text);
@@ -121,7 +121,7 @@ Range HeldBy(const Range& range) {
 template <class Number>
 std::optional<Number> NumberWithin(const Node& node, const Range& range) {
     if (!node.IsScalar()) return std::nullopt;
-    const std::string& text = node.Text();
+    const std::string_view text = node.Text();
     if constexpr (std::is_integral_v<Number>) {
         const auto number = ParseWholeNumber<Number>(text);
         return number && range.Holds(static_cast<double>(*number)) ? number : std::nullopt;
@@ -160,7 +160,7 @@ void ReadFields(const std::vector<Field>& fields, const Node& node, const Refere
     TakeOwnFields(fields, node, references);
     for (const Field& field : fields) {
         if (!field.required || field.own) continue;
-        const Node* value = node.Find(field.name);
+        const std::optional<Node> value = node.Find(field.name);
         if (!value || value->IsNull()) node.Fail(fmt::format("the field {} is required", field.name));
     }
 }
@@ -234,7 +234,7 @@ int ReadLayer(const Node& node) {
 }
 
 int ReadEnum(const EnumTable& table, const Node& node) {
-    std::string name = node.Text();
+    std::string name(node.Text());
     std::erase(name, '-');
     const auto value = table.ValueOf(name, LetterCase::Ignore);
     if (!value) node.Fail(fmt::format("\"{}\" is not one of: {}", node.Text(), NamesOf(table.Members())));

@@ -385,7 +385,7 @@ template <class T>
 struct Codec<Asset<T>> : PlainCodec<Asset<T>> {
     static void Read(Asset<T>& value, const Node& node, const References&) {
         value = node.IsNull() ? nullptr : Resources::Load<T>(node.Text());
-        if (!value && !node.IsNull()) node.Fail("there is no file " + node.Text() + std::string(T::kExtension));
+        if (!value && !node.IsNull()) node.Fail(fmt::format("there is no file {}{}", node.Text(), T::kExtension));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Node.h"
 
+#include <algorithm>
 #include <istream>
 #include <map>
 #include <mutex>
@@ -16,14 +17,51 @@
 namespace engine {
 namespace {
 
-/// Hands the parser the text where it lies: a copy would double what a large file costs.
+/// Hands the parser the text where it lies, a piece at a time: a copy would double what a large file costs.
+///
+/// The parser holds back all it reads of a list or map in brackets that could be a key, such as one that starts a line,
+/// until it closes, at over a hundred bytes for each mark; so the reader stops once the marks that could start or end
+/// a token, between where the last value began and what the parser has read, are too many. Counting every such
+/// character, whatever it means where it stands, can only count too many.
 class TextReader : public std::streambuf {
 public:
-    explicit TextReader(std::string_view text) {
-        // The parser only reads.
+    explicit TextReader(std::string_view text) : mText(text) {
+        // The parser only reads; a text from the start lets it put back what it has read.
         char* begin = const_cast<char*>(text.data());
-        setg(begin, begin, begin + text.size());
+        setg(begin, begin, begin);
     }
+
+    /// Where the last value that the parser gave began.
+    void Reached(std::size_t place) { mReached = std::max(mReached, place); }
+    bool HeldBackTooMuch() const { return mTooMuch; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        const std::size_t start = (mMarks.size() - 1) * kPiece;
+        if (start >= mText.size()) return traits_type::eof();
+        if (mMarks.back() - mMarks[std::min(mReached / kPiece, mMarks.size() - 1)] > kMostHeldBack) {
+            mTooMuch = true;
+            return traits_type::eof();
+        }
+        const std::string_view piece = mText.substr(start, kPiece);
+        mMarks.push_back(mMarks.back() + static_cast<std::size_t>(std::ranges::count_if(
+                                             piece, [](char c) { return kMarks.find(c) != std::string_view::npos; })));
+        setg(eback(), const_cast<char*>(piece.data()), const_cast<char*>(piece.data() + piece.size()));
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    /// About three tokens for each mark, and eight megabytes at most.
+    static constexpr std::size_t kMostHeldBack = 20'000;
+    static constexpr std::string_view kMarks = ",[]{}:?&*!'\"#|>%@`-";
+    static constexpr std::size_t kPiece = 4096;
+
+    std::string_view mText;
+    /// How many marks lie before each piece.
+    std::vector<std::size_t> mMarks{0};
+    std::size_t mReached = 0;
+    bool mTooMuch = false;
 };
 
 /// A file's name, kept once for all its nodes and for as long as the program runs: content has some hundreds of files.
@@ -36,254 +74,352 @@ const std::string* FileName(std::string name) {
 
 }  // namespace
 
-/// A file of a million values holds a million of these, so a value is kept small: what only a list or a map needs lies
-/// apart, and the file's name is shared.
-struct Node::Data {
-    struct Parts {
-        std::vector<Node> items;
-        std::vector<Entry> entries;
-        std::size_t weight = 1;  ///< How many nodes it stands for.
-        /// A map's entries by key, made when a large map is first searched.
-        mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> index;
+/// A file of a million values holds a million of these, so a value is a slot of twelve bytes in its file's table, and
+/// its text lies with the file's other texts.
+struct Node::File {
+    struct Slot {
+        /// A scalar's text: where it starts in `text`, and its length. A list or a map: where its parts start in
+        /// `parts`, and how many there are, a map's keys and values taken in turn.
+        std::uint32_t a = 0, b = 0;
+        std::uint32_t line : 28 = 1;
+        std::uint32_t kind : 2 = 0;
+        std::uint32_t quoted : 1 = 0;
+
+        Kind Type() const { return static_cast<Kind>(kind); }
+        bool HasParts() const { return Type() == Kind::List || Type() == Kind::Map; }
     };
 
-    Kind kind = Kind::Null;
-    bool quoted = false;
-    int line = 1;
-    const std::string* file = nullptr;
-    std::string text;
-    /// Only a list or a map has them.
-    std::unique_ptr<Parts> parts;
-
+    /// A part's id names a slot of this file or, with this bit, one of `others`.
+    static constexpr std::uint32_t kOther = 1u << 31;
     /// Aliases and params share nodes, so a few lines can stand for more than could ever be walked through.
     static constexpr std::size_t kHeaviest = 1'000'000;
     static constexpr std::string_view kTooHeavy = "this stands for more than a million values";
+    /// A large map, such as a template's many params, is looked up by name, for each template that includes it.
+    static constexpr std::size_t kLinearMost = 16;
 
-    std::size_t Weight() const { return parts ? parts->weight : 1; }
+    const std::string* name = nullptr;
+    std::string text;
+    std::vector<Slot> slots;
+    /// For each list or map: how many nodes it stands for, then the ids of its parts.
+    std::vector<std::uint32_t> parts;
+    /// The nodes of other files that a node made from them holds.
+    std::vector<Node> others;
+    /// Where each key stands in a large map, by the map's slot; made when the map is first searched.
+    mutable std::unordered_map<std::uint32_t, std::unordered_map<std::string_view, std::uint32_t>> indexes;
 
-    void Weigh() {
-        if (!parts) return;
-        std::size_t& weight = parts->weight;
-        const auto add = [&weight](const Node& part) { weight += part.mData ? part.mData->Weight() : 1; };
-        for (const Node& item : parts->items) add(item);
-        for (const Entry& entry : parts->entries) add(entry.second);
-        if (weight > kHeaviest) Fail(kTooHeavy);
+    std::size_t Weight(std::uint32_t id) const {
+        if (id & kOther) return others[id & ~kOther].Weight();
+        const Slot& slot = slots[id];
+        return slot.HasParts() ? parts[slot.a - 1] : 1;
     }
 
-    std::string Where(std::string_view reason) const {
-        return file ? fmt::format("{}:{}: {}", *file, line, reason) : std::string(reason);
+    std::string Where(std::uint32_t at, std::string_view reason) const {
+        return name ? fmt::format("{}:{}: {}", *name, slots[at].line, reason) : std::string(reason);
     }
 
-    [[noreturn]] void Fail(std::string_view reason) const { throw ContentError(Where(reason)); }
+    /// Adds a list or map whose parts are given, and weighs it.
+    std::uint32_t AddParts(Slot slot, std::span<const std::uint32_t> ids) {
+        std::size_t weight = 1;
+        const bool map = slot.Type() == Kind::Map;
+        for (std::size_t at = map ? 1 : 0; at < ids.size(); at += map ? 2 : 1) weight += Weight(ids[at]);
+        const auto id = static_cast<std::uint32_t>(slots.size());
+        slots.push_back(slot);
+        if (weight > kHeaviest) throw ContentError(Where(id, kTooHeavy));
+        parts.push_back(static_cast<std::uint32_t>(weight));
+        slots.back().a = static_cast<std::uint32_t>(parts.size());
+        slots.back().b = static_cast<std::uint32_t>(ids.size());
+        parts.insert(parts.end(), ids.begin(), ids.end());
+        return id;
+    }
 };
 
-/// Turns the parser's events into nodes.
+/// Turns the parser's events into slots. The parts of each open list and map wait on one stack until it closes.
 class Node::Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(std::string file) : mFile(FileName(std::move(file))) {
-        mResult.mData = std::make_shared<Data>(Data{.file = mFile});
+    Builder(std::string file, std::size_t size, TextReader& reader) : mFile(std::make_shared<File>()), mReader(reader) {
+        mFile->name = FileName(std::move(file));
+        mFile->text.reserve(size);
     }
 
-    const Node& Result() const { return mResult; }
+    int Line() const { return mLine; }
+
+    Node Result() {
+        if (mFile->slots.empty()) mFile->slots.emplace_back();
+        return {std::move(mFile), mRoot};
+    }
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Finish(Make(Kind::Null, mark), anchor); }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!mAnchors.contains(anchor)) throw YAML::ParserException(mark, "an alias cannot lie inside its anchor");
-        const Node& node = mAnchors[anchor];
-        Weigh(mark, node.mData->Weight());
-        Place(node);
+        const auto found = mAnchors.find(anchor);
+        if (found == mAnchors.end()) throw YAML::ParserException(mark, "an alias cannot lie inside its anchor");
+        Reach(mark);
+        Weigh(mark, mFile->Weight(found->second));
+        Place(found->second);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
-        auto data = Make(Kind::Scalar, mark);
-        data->text = text;
-        data->quoted = tag == "!";
-        Finish(std::move(data), anchor);
+        const std::uint32_t id = Make(Kind::Scalar, mark);
+        File::Slot& slot = mFile->slots[id];
+        slot.a = static_cast<std::uint32_t>(mFile->text.size());
+        slot.b = static_cast<std::uint32_t>(text.size());
+        slot.quoted = tag == "!";
+        mFile->text += text;
+        Finish(id, anchor);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        mOpen.push_back({Make(Kind::List, mark), anchor});
+        Open(Kind::List, mark, anchor);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        mOpen.push_back({Make(Kind::Map, mark), anchor});
+        Open(Kind::Map, mark, anchor);
     }
 
     void OnSequenceEnd() override { Close(); }
 
     void OnMapEnd() override {
-        Data::Parts& map = *mOpen.back().data->parts;
-        const std::vector<Node> flat = std::exchange(map.items, {});
+        const std::span<const std::uint32_t> ids = Waiting();
         std::unordered_set<std::string_view> keys;
-        map.entries.reserve(flat.size() / 2);
-        for (std::size_t i = 0; i + 1 < flat.size(); i += 2) {
-            if (!keys.insert(flat[i].Text()).second) flat[i].Fail(flat[i].Text() + " is given twice");
-            map.entries.emplace_back(flat[i], flat[i + 1]);
+        for (std::size_t at = 0; at + 1 < ids.size(); at += 2) {
+            const Node key(mFile, ids[at]);
+            if (!keys.insert(key.Text()).second) key.Fail(std::string(key.Text()) + " is given twice");
         }
         Close();
     }
 
 private:
-    struct Open {
-        std::shared_ptr<Data> data;
+    struct Opened {
+        File::Slot slot;
+        std::size_t waiting;
         YAML::anchor_t anchor;
     };
 
-    std::shared_ptr<Data> Make(Kind kind, const YAML::Mark& mark) {
+    std::uint32_t Make(Kind kind, const YAML::Mark& mark) {
+        Reach(mark);
         Weigh(mark, 1);
-        auto data = std::make_shared<Data>(Data{.kind = kind, .line = mark.line + 1, .file = mFile});
-        if (kind == Kind::List || kind == Kind::Map) data->parts = std::make_unique<Data::Parts>();
-        return data;
+        mFile->slots.push_back(NewSlot(kind, mark));
+        return static_cast<std::uint32_t>(mFile->slots.size() - 1);
+    }
+
+    static File::Slot NewSlot(Kind kind, const YAML::Mark& mark) {
+        File::Slot slot;
+        slot.line = static_cast<std::uint32_t>(mark.line + 1);
+        slot.kind = static_cast<std::uint32_t>(kind);
+        return slot;
+    }
+
+    void Open(Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
+        Reach(mark);
+        Weigh(mark, 1);
+        mOpen.push_back({NewSlot(kind, mark), mWaiting.size(), anchor});
+    }
+
+    std::span<const std::uint32_t> Waiting() const { return std::span(mWaiting).subspan(mOpen.back().waiting); }
+
+    void Reach(const YAML::Mark& mark) {
+        mReader.Reached(static_cast<std::size_t>(std::max(mark.pos, 0)));
+        mLine = mark.line + 1;
     }
 
     /// The whole file is weighed as it is read, so that one too large stops before it has taken the memory it would.
     void Weigh(const YAML::Mark& mark, std::size_t weight) {
         mWeight += weight;
-        if (mWeight > Data::kHeaviest) throw YAML::ParserException(mark, std::string(Data::kTooHeavy));
+        if (mWeight > File::kHeaviest) throw YAML::ParserException(mark, std::string(File::kTooHeavy));
     }
 
     void Close() {
-        Open closed = std::move(mOpen.back());
+        const Opened closed = mOpen.back();
+        const std::uint32_t id = mFile->AddParts(closed.slot, Waiting());
         mOpen.pop_back();
-        closed.data->Weigh();
-        Finish(std::move(closed.data), closed.anchor);
+        mWaiting.resize(closed.waiting);
+        Finish(id, closed.anchor);
     }
 
-    void Finish(std::shared_ptr<Data> data, YAML::anchor_t anchor) {
-        Node node;
-        node.mData = std::move(data);
-        if (anchor != YAML::NullAnchor) mAnchors[anchor] = node;
-        Place(node);
+    void Finish(std::uint32_t id, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) mAnchors[anchor] = id;
+        Place(id);
     }
 
-    void Place(const Node& node) {
+    void Place(std::uint32_t id) {
         if (mOpen.empty()) {
-            mResult = node;
+            mRoot = id;
             return;
         }
-        Data& open = *mOpen.back().data;
-        std::vector<Node>& items = open.parts->items;
-        // A map's keys weigh nothing, as in `Data::Weigh`.
-        if (open.kind == Kind::Map && items.size() % 2 == 0) mWeight -= node.mData->Weight();
-        items.push_back(node);
+        // A map's keys weigh nothing, as in `File::AddParts`.
+        if (mOpen.back().slot.Type() == Kind::Map && Waiting().size() % 2 == 0) mWeight -= mFile->Weight(id);
+        mWaiting.push_back(id);
     }
 
-    const std::string* mFile;
-    std::vector<Open> mOpen;
-    std::map<YAML::anchor_t, Node> mAnchors;
-    Node mResult;
+    std::shared_ptr<File> mFile;
+    TextReader& mReader;
+    std::uint32_t mRoot = 0;
+    std::vector<Opened> mOpen;
+    std::vector<std::uint32_t> mWaiting;
+    std::map<YAML::anchor_t, std::uint32_t> mAnchors;
     std::size_t mWeight = 0;
+    int mLine = 1;
 };
 
 Node Node::Parse(std::string_view yaml, std::string file) {
-    // A value costs its node many times the bytes that write it, so a file is weighed by its size before its values:
-    // the largest shipped file is some kilobytes, and a template of 200,000 params under 4 MB.
+    // The values of a file are weighed as they are read, and the file by its size before them: the largest shipped
+    // file is some kilobytes, and a template of 200,000 params under 4 MB.
     constexpr std::size_t kLargest = 8 << 20;
     if (yaml.size() > kLargest) throw ContentError(fmt::format("{}: it is larger than 8 MB", file));
-    Builder builder(file);
     TextReader reader(yaml);
+    Builder builder(file, yaml.size(), reader);
+    const auto heldBack = [&] {
+        return ContentError(
+            fmt::format("{}:{}: a list or map in brackets that starts a line holds more than 20,000 "
+                        "commas, colons and other marks, too many to read; write its values one a line",
+                        file, builder.Line()));
+    };
     std::istream stream(&reader);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
+        if (reader.HeldBackTooMuch()) throw heldBack();
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    } catch (const ContentError&) {
+        if (reader.HeldBackTooMuch()) throw heldBack();
+        throw;
     }
+    if (reader.HeldBackTooMuch()) throw heldBack();
     return builder.Result();
 }
 
 Node Node::WithText(std::string text) const {
-    return Derive({.kind = Kind::Scalar, .text = std::move(text)});
+    auto file = std::make_shared<File>();
+    File::Slot slot;
+    slot.kind = static_cast<std::uint32_t>(Kind::Scalar);
+    slot.b = static_cast<std::uint32_t>(text.size());
+    file->text = std::move(text);
+    file->slots.push_back(slot);
+    return Derive(std::move(file));
 }
 
 Node Node::WithItems(std::vector<Node> items) const {
-    return Derive({.kind = Kind::List, .parts = std::make_unique<Data::Parts>(Data::Parts{.items = std::move(items)})});
+    auto file = std::make_shared<File>();
+    file->others = std::move(items);
+    return Derive(std::move(file));
 }
 
 Node Node::WithEntries(std::vector<Entry> entries) const {
-    return Derive(
-        {.kind = Kind::Map, .parts = std::make_unique<Data::Parts>(Data::Parts{.entries = std::move(entries)})});
+    auto file = std::make_shared<File>();
+    file->others.reserve(2 * entries.size());
+    for (auto& [key, value] : entries) {
+        file->others.push_back(std::move(key));
+        file->others.push_back(std::move(value));
+    }
+    File::Slot slot;
+    slot.kind = static_cast<std::uint32_t>(Kind::Map);
+    file->slots.push_back(slot);
+    return Derive(std::move(file));
+}
+
+Node Node::Derive(std::shared_ptr<File> file) const {
+    if (mFile) file->name = mFile->name;
+    const std::uint32_t line = mFile ? mFile->slots[mAt].line : 1;
+    if (file->slots.empty()) {
+        // A list or a map of other files' nodes.
+        File::Slot slot;
+        slot.kind = static_cast<std::uint32_t>(Kind::List);
+        file->slots.push_back(slot);
+    }
+    File::Slot root = file->slots.front();
+    root.line = line;
+    file->slots.clear();
+    if (root.HasParts()) {
+        std::vector<std::uint32_t> ids(file->others.size());
+        for (std::uint32_t at = 0; at < ids.size(); ++at) ids[at] = File::kOther | at;
+        file->AddParts(root, ids);
+    } else {
+        file->slots.push_back(root);
+    }
+    return {std::move(file), 0};
 }
 
 bool Node::IsQuoted() const {
-    return mData && mData->quoted;
+    return mFile && mFile->slots[mAt].quoted;
 }
 
-const std::string& Node::Text() const {
-    static const std::string kNone;
+Node::Kind Node::Type() const {
+    return mFile ? mFile->slots[mAt].Type() : Kind::Null;
+}
+
+std::string_view Node::Text() const {
     if (!IsScalar() && !IsNull()) Fail("expected a single value");
-    return mData ? mData->text : kNone;
+    if (!IsScalar()) return {};
+    const File::Slot& slot = mFile->slots[mAt];
+    return std::string_view(mFile->text).substr(slot.a, slot.b);
 }
 
-std::span<const Node> Node::Items() const {
+std::span<const std::uint32_t> Node::Parts() const {
+    const File::Slot& slot = mFile->slots[mAt];
+    return std::span(mFile->parts).subspan(slot.a, slot.b);
+}
+
+Node Node::Part(std::uint32_t id) const {
+    return id & File::kOther ? mFile->others[id & ~File::kOther] : Node(mFile, id);
+}
+
+std::size_t Node::Weight() const {
+    return mFile ? mFile->Weight(mAt) : 1;
+}
+
+Node::ItemRange Node::Items() const {
     if (IsNull()) return {};
     if (!IsList()) Fail("expected a list");
-    return mData->parts->items;
+    return {*this, Parts()};
 }
 
-std::span<const Node::Entry> Node::Entries() const {
+Node::EntryRange Node::Entries() const {
     if (IsNull()) return {};
     if (!IsMap()) Fail("expected a map of names and values");
-    return mData->parts->entries;
+    return {*this, Parts()};
 }
 
-const Node* Node::Find(std::string_view key) const {
-    const Entry* entry = FindEntry(key);
-    return entry ? &entry->second : nullptr;
+std::optional<Node> Node::Find(std::string_view key) const {
+    const std::optional<std::size_t> at = IndexOf(key);
+    if (!at) return std::nullopt;
+    return Entries()[*at].second;
 }
 
-const Node::Entry* Node::FindEntry(std::string_view key) const {
-    const auto entries = Entries();
-    // A large map, such as a template's many params, is looked up by name, for each template that includes it.
-    constexpr std::size_t kLinearMost = 16;
-    if (entries.size() > kLinearMost) {
-        auto& index = mData->parts->index;
-        if (!index) {
-            index = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
-            for (std::size_t at = 0; at < entries.size(); ++at) index->emplace(entries[at].first.Text(), at);
+std::optional<std::size_t> Node::IndexOf(std::string_view key) const {
+    const EntryRange entries = Entries();
+    if (entries.size() > File::kLinearMost) {
+        auto [index, isNew] = mFile->indexes.try_emplace(mAt);
+        if (isNew) {
+            for (std::uint32_t at = 0; at < entries.size(); ++at) index->second.emplace(entries[at].first.Text(), at);
         }
-        const auto found = index->find(key);
-        return found == index->end() ? nullptr : &entries[found->second];
+        const auto found = index->second.find(key);
+        if (found == index->second.end()) return std::nullopt;
+        return found->second;
     }
-    for (const Entry& entry : entries) {
-        if (entry.first.Text() == key) return &entry;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        if (entries[at].first.Text() == key) return at;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void Node::Fail(std::string_view reason) const {
-    if (!mData) throw ContentError(std::string(reason));
-    mData->Fail(reason);
+    if (!mFile) throw ContentError(std::string(reason));
+    throw ContentError(mFile->Where(mAt, reason));
 }
 
 void Node::Report(std::string_view reason) const {
     // Each template that includes a file finds the file's faults again, and a file is read once a run: each is told
     // once.
-    Log::ErrorOnce(mData ? mData->Where(reason) : std::string(reason));
+    Log::ErrorOnce(mFile ? mFile->Where(mAt, reason) : std::string(reason));
 }
 
 std::string Node::Where() const {
-    return mData && mData->file ? fmt::format("{}:{}", *mData->file, mData->line) : std::string();
-}
-
-Node::Kind Node::Type() const {
-    return mData ? mData->kind : Kind::Null;
-}
-
-Node Node::Derive(Data data) const {
-    if (mData) {
-        data.file = mData->file;
-        data.line = mData->line;
-    }
-    data.Weigh();
-    Node node;
-    node.mData = std::make_shared<const Data>(std::move(data));
-    return node;
+    return mFile && mFile->name ? fmt::format("{}:{}", *mFile->name, mFile->slots[mAt].line) : std::string();
 }
 
 }  // namespace engine

@@ -82,7 +82,7 @@ private:
         return true;
     }
 
-    [[noreturn]] void Fail() const { mFormula.Fail("cannot work out " + mFormula.Text()); }
+    [[noreturn]] void Fail() const { mFormula.Fail(fmt::format("cannot work out {}", mFormula.Text())); }
 
     const Params& mParams;
     const Node& mFormula;
@@ -95,17 +95,17 @@ Params::Params(const Node& declared, const Node& given)
     for (const auto& [name, value] : given.Entries()) {
         // A param that the template does not take costs only itself: the template is built with those it takes.
         if (!declared.Find(name.Text()))
-            name.Report("the included template has no param " + name.Text() + "; it is passed over");
+            name.Report(fmt::format("the included template has no param {}; it is passed over", name.Text()));
     }
     // A default stands for itself unless it holds a param or arithmetic, so only those are kept apart: a template of
     // many params costs each include no more than a look at each. A default sees the params before it.
     const auto defaults = declared.Entries();
     for (mSeen = 0; mSeen < defaults.size(); ++mSeen) {
         const auto& [name, fallback] = defaults[mSeen];
-        if (const Node* value = given.Find(name.Text())) {
-            mValues[name.Text()] = *value;
+        if (std::optional<Node> value = given.Find(name.Text())) {
+            mValues[std::string(name.Text())] = *std::move(value);
         } else if (Node filled = Fill(fallback); !filled.Is(fallback)) {
-            mValues[name.Text()] = std::move(filled);
+            mValues[std::string(name.Text())] = std::move(filled);
         }
     }
 }
@@ -139,14 +139,15 @@ Node Params::FillScalar(const Node& scalar) const {
     }
 }
 
-const Node& Params::ValueOf(std::string_view name, const Node& use) const {
-    const Node* value = mValues.Find(std::string(name));
-    if (const Node::Entry* fallback = value ? nullptr : mDeclared.FindEntry(name)) {
-        if (fallback < mDeclared.Entries().data() + mSeen) value = &fallback->second;
+Node Params::ValueOf(std::string_view name, const Node& use) const {
+    if (const Node* value = mValues.Find(std::string(name))) return *value;
+    if (const std::optional<std::size_t> at = mDeclared.IndexOf(name); at && *at < mSeen) {
+        return mDeclared.Entries()[*at].second;
     }
-    if (!value && mConstants) value = mConstants->root.Find(name);
-    if (!value) use.Fail(fmt::format("there is no param or constant {}", name));
-    return *value;
+    if (mConstants) {
+        if (std::optional<Node> constant = mConstants->root.Find(name)) return *std::move(constant);
+    }
+    use.Fail(fmt::format("there is no param or constant {}", name));
 }
 
 }  // namespace engine

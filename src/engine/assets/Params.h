@@ -30,7 +30,7 @@ private:
     class Arithmetic;
 
     Node FillScalar(const Node& scalar) const;
-    const Node& ValueOf(std::string_view name, const Node& use) const;
+    Node ValueOf(std::string_view name, const Node& use) const;
 
     Node mDeclared;
     /// How many of the declared params have been filled in.

@@ -107,7 +107,8 @@ void Localization::AddTable(const Node& table) {
 void Localization::AddEntry(const Node& term, const Node& entry) {
     if (!IsUtf8(term.Text())) return term.Report("the term is not UTF-8 text, so it is left out");
     // A single text is a list of one.
-    const auto given = entry.IsScalar() ? std::span(&entry, 1) : entry.Items();
+    std::vector<Node> given{entry};
+    if (!entry.IsScalar()) given.assign(entry.Items().begin(), entry.Items().end());
     Texts texts;
     if (given.size() > texts.size()) {
         return entry.Report(fmt::format("{} has {} texts, but there are {} languages; it shows as it stands",
@@ -139,7 +140,7 @@ void Localization::AddEntry(const Node& term, const Node& entry) {
             fmt::format("{} has no text in {}, so it shows in English there", term.Text(), fmt::join(missing, " or ")));
     }
 
-    const auto [known, isNew] = mTerms.try_emplace(term.Text(), texts);
+    const auto [known, isNew] = mTerms.try_emplace(std::string(term.Text()), texts);
     // The same words twice do no harm; other words would leave one of two labels in the wrong language.
     if (!isNew && known->second != texts) term.Report("this term is translated otherwise in another place");
 }

@@ -23,8 +23,7 @@ Node Without(const Node& map, std::string_view key) {
 }
 
 Node ValueAt(const Node& map, std::string_view key) {
-    const Node* value = map.Find(key);
-    return value ? *value : Node();
+    return map.Find(key).value_or(Node());
 }
 
 Node Appended(const Node& list, const Node& more) {
@@ -38,7 +37,7 @@ Node LayOver(const Node& base, const Node& over) {
 
     std::vector<Node::Entry> entries(base.Entries().begin(), base.Entries().end());
     for (const Node::Entry& entry : over.Entries()) {
-        const std::string& key = entry.first.Text();
+        const std::string_view key = entry.first.Text();
         const auto known = std::ranges::find_if(entries, [&](const auto& each) { return each.first.Text() == key; });
         if (known == entries.end()) {
             entries.push_back(entry);
@@ -80,7 +79,7 @@ private:
             if (SceneObject* found = FindBelow(*scope, name)) return *found;
             if (scope->Name() == name.Text()) return *scope;
         }
-        name.Fail("there is no object " + name.Text());
+        name.Fail(fmt::format("there is no object {}", name.Text()));
     }
 
     SceneObject& mHolder;
@@ -162,12 +161,13 @@ private:
     }
 
     void Define(SceneObject& object, const Node& node) {
-        const Node* path = node.Find("include");
+        const std::optional<Node> path = node.Find("include");
         if (!path) return Apply(object, node);
 
-        if (std::ranges::count(mIncluding, path->Text()) > 0) path->Fail(path->Text() + " includes itself");
+        if (std::ranges::count(mIncluding, path->Text()) > 0)
+            path->Fail(fmt::format("{} includes itself", path->Text()));
         if (&object == mRoot) {
-            Include(object, path->Text(), Included(*path), ValueAt(node, "with"));
+            Include(object, std::string(path->Text()), Included(*path), ValueAt(node, "with"));
         } else if (!TryInclude(object, node, *path)) {
             return;
         } else {
@@ -178,7 +178,7 @@ private:
 
     static Node Included(const Node& path) {
         const auto document = Resources::Load<Document>(path.Text());
-        if (!document) path.Fail("there is no template " + path.Text());
+        if (!document) path.Fail(fmt::format("there is no template {}", path.Text()));
         return document->root;
     }
 
@@ -189,8 +189,8 @@ private:
         const auto empty = [&] {
             Forget(object);
             mEmptied.insert(&object);
-            const Node* name = node.Find("name");
-            object.SetName(name ? name->Text() : path.Text().substr(path.Text().rfind('/') + 1));
+            const std::optional<Node> name = node.Find("name");
+            object.SetName(std::string(name ? name->Text() : path.Text().substr(path.Text().rfind('/') + 1)));
             return false;
         };
         const auto leaveOut = [&](std::string_view why) {
@@ -199,9 +199,9 @@ private:
         };
         auto& faulty = RunLocal<FaultyIncludes>().byPath;
         const auto leaveOutFile = [&](std::string why) {
-            faulty.try_emplace(path.Text(), FaultyIncludes::Fault{std::move(why)});
+            faulty.try_emplace(std::string(path.Text()), FaultyIncludes::Fault{std::move(why)});
             auto lost = std::ranges::find(mLost, path.Text(), &Losses::path);
-            if (lost == mLost.end()) lost = mLost.insert(lost, {path.Text(), 0, path.Where()});
+            if (lost == mLost.end()) lost = mLost.insert(lost, {std::string(path.Text()), 0, path.Where()});
             ++lost->places;
             return empty();
         };
@@ -213,7 +213,7 @@ private:
         try {
             const auto document = Resources::Load<Document>(path.Text());
             if (!document) return leaveOutFile(fmt::format("{}: there is no template {}", path.Where(), path.Text()));
-            Include(object, path.Text(), document->root, ValueAt(node, "with"));
+            Include(object, std::string(path.Text()), document->root, ValueAt(node, "with"));
             return true;
         } catch (const ContentError& error) {
             mIncluding.resize(depth);
@@ -231,7 +231,7 @@ private:
             if (included == mIncludedBy.end()) continue;
             if (!nearest) nearest = object;
             for (const Node& path : included->second) {
-                if (LiesIn(error, path.Text())) throw LeaveOut{{}, error.what(), path.Text()};
+                if (LiesIn(error, path.Text())) throw LeaveOut{{}, error.what(), std::string(path.Text())};
             }
         }
         if (nearest) throw LeaveOut{PlaceOf(*nearest), error.what()};
@@ -272,7 +272,7 @@ private:
     }
 
     void Apply(SceneObject& object, const Node& node) {
-        if (const Node* name = node.Find("name")) object.SetName(name->Text());
+        if (const std::optional<Node> name = node.Find("name")) object.SetName(std::string(name->Text()));
         const Node children = ValueAt(node, "children");
         for (const Node& child : children.Items()) AddChildren(object, child);
 
@@ -280,7 +280,7 @@ private:
         for (const auto& [path, changes] : overrides.Entries()) {
             SceneObject* target = FindBelow(object, path);
             if (!target) {
-                path.Report("there is no object " + path.Text() + " to override; the override is passed over");
+                path.Report(fmt::format("there is no object {} to override; the override is passed over", path.Text()));
                 continue;
             }
             Apply(*target, changes);
@@ -291,7 +291,7 @@ private:
     void AddChildren(SceneObject& parent, const Node& node) {
         constexpr std::size_t kMostObjects = 50'000;
         if (mKeys.size() > kMostObjects) node.Fail("the template has too many objects");
-        const Node* copies = node.Find("each");
+        const std::optional<Node> copies = node.Find("each");
         if (!copies) return Define(parent.Adopt(NewObject()), node);
 
         const Node common = Without(node, "each");
@@ -311,7 +311,7 @@ private:
     }
 
     void Set(SceneObject& object, const Node& key, const Node& value) {
-        const std::string& name = key.Text();
+        const std::string name(key.Text());
         // A number that cannot be read costs only itself: the object keeps its default, and stands.
         if (name == "position") {
             if (const auto position = ReadOrDefault<Vec3>(value, name)) object.SetLocalPosition(*position);

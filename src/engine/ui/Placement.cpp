@@ -62,7 +62,8 @@ Edges Edges::FromNode(const Node& node) {
 Alignment Alignment::FromNode(const Node& node) {
     if (node.IsList()) return {Read<Vec2>(node)};
     const Vec2* point = Find(kPoints, node);
-    if (!point) node.Fail("expected [x, y] or a place such as center, left or top-right, not " + node.Text());
+    if (!point)
+        node.Fail(fmt::format("expected [x, y] or a place such as center, left or top-right, not {}", node.Text()));
     return {*point};
 }
 

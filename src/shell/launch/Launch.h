@@ -24,7 +24,7 @@ struct ProjectFolderName {
     std::string name;
     std::string where;  ///< "Scene.yaml:69"
 
-    static ProjectFolderName FromNode(const engine::Node& node) { return {node.Text(), node.Where()}; }
+    static ProjectFolderName FromNode(const engine::Node& node) { return {std::string(node.Text()), node.Where()}; }
 };
 
 /// Starts the game, creates the managers that any game has in their fixed order, and ticks them once a frame.
