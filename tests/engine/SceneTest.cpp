@@ -295,6 +295,12 @@ TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {
     std::filesystem::create_directories(content.Path() / "Folder.yaml");
     EXPECT_THAT([&] { Build("include: Folder"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("Folder.yaml cannot be read: it is a folder")));
+
+    // A file is read whole, so one larger than its kind allows is refused by its size, whatever kind it is.
+    content.Write("Long.tsv", std::string((8 << 20) + 1, 'x'));
+    EXPECT_THAT([&] { Resources::Read("Long", ".tsv"); },
+                testing::ThrowsMessage<ContentError>("Long.tsv: it is larger than 8 MB"));
+    EXPECT_TRUE(Resources::Read("Long", ".tsv", 9 << 20));
 }
 
 TEST_F(SceneTest, AFileStopsWhereItPassesAMillionValuesAndOneOver8MBIsRefusedByItsSize) {

@@ -37,7 +37,7 @@ const fs::path& ContentFolder() {
 
 }  // namespace
 
-std::optional<ResourceFile> Read(std::string_view path, std::string_view extension) {
+std::optional<ResourceFile> Read(std::string_view path, std::string_view extension, std::size_t largest) {
     const std::string fileName = fmt::format("{}{}", path, extension);
     const fs::path file = ContentFolder() / fileName;
     std::error_code error;
@@ -48,12 +48,20 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
     };
     if (fs::is_directory(status)) throw unreadable("it is a folder");
     if (!fs::is_regular_file(status)) throw unreadable("it is not a plain file");
+    // The size is weighed before the file is read and again as it is, for a file that grows meanwhile.
+    const auto tooLarge = [&] {
+        return ContentError(fmt::format("{}: it is larger than {} MB", fileName, largest >> 20));
+    };
+    if (fs::file_size(file, error) > largest && !error) throw tooLarge();
 
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw unreadable(std::strerror(errno));
     std::string bytes;
     std::array<char, 1 << 16> chunk{};
-    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) bytes.append(chunk.data(), stream.gcount());
+    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
+        bytes.append(chunk.data(), stream.gcount());
+        if (bytes.size() > largest) throw tooLarge();
+    }
     if (stream.bad()) throw unreadable(std::strerror(errno));
     return ResourceFile{std::string(path), fileName, std::move(bytes)};
 }
@@ -76,7 +84,8 @@ bool HasFolder(std::string_view path) {
 
 namespace detail {
 
-std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, Loader loader) {
+std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest,
+                                 Loader loader) {
     auto& entries = RunLocal<Cache>().entries[loader];
     if (const auto known = entries.find(path); known != entries.end()) {
         if (known->second.loading) throw ContentError(fmt::format("{}{}: it refers to itself", path, extension));
@@ -86,7 +95,7 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
 
     const auto entry = entries.emplace(path, Cache::Entry{.loading = true}).first;
     try {
-        const auto file = Read(path, extension);
+        const auto file = Read(path, extension, largest);
         entry->second = {file ? loader(*file) : nullptr};
     } catch (const ContentError& error) {
         entry->second = {.failure = error};

@@ -16,6 +16,7 @@ namespace engine {
 /// An asset class names its file ending and reads itself, throwing `ContentError`:
 ///     static constexpr std::string_view kExtension = ".svg";
 ///     static Asset<Sprite> Load(const ResourceFile& file);
+/// It may name the size of its largest file too, in bytes, as `kLargest`.
 template <class T>
 using Asset = std::shared_ptr<const T>;
 
@@ -32,9 +33,12 @@ struct ResourceFile {
 /// The content folder, by resource path: folders joined by '/', no file ending. Each asset is loaded once a run.
 namespace Resources {
 
+/// A file is read whole, so one larger than its kind allows is refused before it is read.
+inline constexpr std::size_t kLargestFile = 8 << 20;
+
 /// Nothing when there is no such file inside the content folder; a `ContentError` that says why when there is one that
-/// cannot be read, such as a folder or a file without the right to read it.
-std::optional<ResourceFile> Read(std::string_view path, std::string_view extension);
+/// cannot be read, such as a folder, a file without the right to read it or one larger than `largest`.
+std::optional<ResourceFile> Read(std::string_view path, std::string_view extension, std::size_t largest = kLargestFile);
 
 /// The paths of all files with that ending under a folder ("" for all), sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
@@ -44,7 +48,16 @@ bool HasFolder(std::string_view path);
 
 namespace detail {
 using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
-std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, Loader loader);
+std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest, Loader loader);
+
+template <class T>
+constexpr std::size_t LargestOf() {
+    if constexpr (requires { T::kLargest; }) {
+        return T::kLargest;
+    } else {
+        return kLargestFile;
+    }
+}
 void Report(const ContentError& error);
 }  // namespace detail
 
@@ -52,7 +65,7 @@ void Report(const ContentError& error);
 template <class T>
 Asset<T> Load(std::string_view path) {
     const detail::Loader loader = [](const ResourceFile& file) -> std::shared_ptr<const void> { return T::Load(file); };
-    return std::static_pointer_cast<const T>(detail::Load(path, T::kExtension, loader));
+    return std::static_pointer_cast<const T>(detail::Load(path, T::kExtension, detail::LargestOf<T>(), loader));
 }
 
 /// Empty when the file is missing, or faulty, which is logged the first time only: what looks it up again at every

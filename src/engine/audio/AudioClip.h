@@ -11,6 +11,8 @@ namespace engine {
 /// A sound, read from a WAV file of 16-bit samples with one or two channels.
 struct AudioClip {
     static constexpr std::string_view kExtension = ".wav";
+    /// Some minutes of sound.
+    static constexpr std::size_t kLargest = 64 << 20;
     static Asset<AudioClip> Load(const ResourceFile& file);
 
     /// In seconds.
