@@ -65,8 +65,8 @@ TEST(Shapes, TwoColoursMakeAChecker) {
 }
 
 TEST(Shapes, FaultsNameTheirFile) {
-    for (const char* shapes : {"[{at: 1}]", "[{box: 1, dome: 1}]", "[box]", "[{box: 1, repeat: 9000}]",
-                               "[{box: 1, color: []}]", "[{box: 1, colour: FFFFFF}]"}) {
+    for (const char* shapes : {"[{box: 1, dome: 1}]", "[box]", "[{box: 1, repeat: 9000}]", "[{box: 1, color: []}]",
+                               "[{box: 1, colour: FFFFFF}]"}) {
         EXPECT_THAT([&] { MeshOf(shapes); }, ThrowsMessage<ContentError>(HasSubstr("Props/Thing.yaml"))) << shapes;
     }
 }
@@ -85,6 +85,11 @@ TEST(Shapes, ANumberThatCannotBeReadIsNamedAndTheRestIsDrawn) {
         {"[{box: 1, repeat: 1.5}]", "repeat holds a value that is not a whole number; the default is used",
          "[{box: 1}]"},
         {"[{box: 1, at: [0, x, 0]}]", "at holds a value that is not a number; the default is used", "[{box: 1}]"},
+        {"[{at: 1}, {box: 1}]",
+         "a shape is one of box, cylinder, cone, ellipsoid, dome, ring, quad and group; this one is none, so it is "
+         "left "
+         "out",
+         "[{box: 1}]"},
     };
     for (const auto& [shapes, fault, drawnAs] : cases) {
         const Mesh mesh = MeshOf(shapes), expected = MeshOf(drawnAs);

@@ -256,6 +256,23 @@ children:
     EXPECT_EQ(copy.mFriend, chairs[0]);
 }
 
+/// Every template may use the constants, so a fault in their file costs only the values that they would give.
+TEST_F(SceneTest, AConstantsFileThatCannotBeReadCostsOnlyItsValues) {
+    content.Write("Constants.yaml", "red: FF0000\nwide: [2");
+    content.Write("Props/Chair.yaml", R"(
+params: {color: $red, width: 3}
+Witness: {number: 1, color: $color, prices: [$red, 5], count: =width*2})");
+    for (int build = 0; build < 2; ++build) {
+        const auto& chair = Build("include: Props/Chair").Require<Witness>();
+        EXPECT_EQ(chair.mColor, Witness().mColor);
+        EXPECT_THAT(chair.mPrices, ElementsAre(5));
+        EXPECT_EQ(chair.mCount, 6);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Constants.yaml:2: ")));
+    EXPECT_THAT([&] { Build("Witness: {number: $lost}"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("the field number is required")));
+}
+
 TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     content.Write("Loop.yaml", "include: Loop");
     content.Write("Bad.yaml", "\n\nWitness: {number: many}");

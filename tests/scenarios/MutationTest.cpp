@@ -355,29 +355,40 @@ TEST(FaultyContent, ASaveInAWorldThatCannotBeBuiltSaysSoOnTheSplash) {
     EXPECT_EQ(game.Text("LoadingArtWin.mTxtReason"), why);
 }
 
-/// The icon that nearly every window, panel and world includes is misspelt: it is told once, every world loads and
-/// plays, and what shows an icon works without it, the coin bar with its number and a panel with its stars.
-TEST(FaultyContent, EveryWorldPlaysWithItsSharedIconMisspelt) {
-    const std::string icon = "Kit/Icon.yaml";
-    std::string text = ReadFile(ShippedContent() / icon);
-    text.replace(text.find("color: $tint"), 5, "colour");
-    for (int world = 1; world <= 5; ++world) {
-        Game game({.save = BusyWorld(world), .files = {{icon, text}}});
-        ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView) << world;
-        ExpectPatientsPay(game);
-        game.Tap("ProducerBlock");
-        game.Wait(1s);
-        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "<no text>") << world;
-        const std::vector<std::string> errors = game.log.TakeErrors();
-        EXPECT_EQ(
-            std::ranges::count_if(errors, [](const auto& error) { return error.starts_with("Kit/Icon.yaml:4: "); }), 1)
-            << world;
-        EXPECT_THAT(errors, testing::Not(testing::Contains(testing::StartsWith("Exception in ")))) << world;
-        // What the loss leaves behind is told once too, however many objects meet it.
-        std::set<std::string> places;
-        for (const std::string& error : errors) {
-            EXPECT_TRUE(places.insert(error.substr(0, error.find(": "))).second) << world << ": " << error;
-        }
+/// The world loads and plays with `file` as `text`, whose fault is told once, as `told` starts; what the loss leaves
+/// behind works without it, such as the coin bar with its number, and is told once too, however many objects meet it.
+void ExpectToPlayWith(int world, const std::string& file, const std::string& text, std::string_view told) {
+    Game game({.save = BusyWorld(world), .files = {{file, text}}});
+    ASSERT_TRUE(K417Hospital::GameViewMgr::Instance().mCurFacView) << file << ", world " << world;
+    ExpectPatientsPay(game);
+    game.Tap("ProducerBlock");
+    game.Wait(1s);
+    EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "<no text>") << file << ", world " << world;
+    const std::vector<std::string> errors = game.log.TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& error) { return error.starts_with(told); }), 1)
+        << file << ", world " << world;
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::StartsWith("Exception in "))))
+        << file << ", world " << world;
+    std::set<std::string> places;
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(places.insert(error.substr(0, error.find(": "))).second)
+            << file << ", world " << world << ": " << error;
+    }
+}
+
+/// What nearly everything shares is at fault: the icon that nearly every window, panel and world includes is
+/// misspelt, or the constants that every template may use cannot be read. Each world loads and plays.
+TEST(FaultyContent, EveryWorldPlaysWithAFaultInWhatItShares) {
+    // The icon that the interface includes most, and the constants that every template may use, which cannot be read.
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"Kit/Icon.yaml", "color: $tint", "colour: $tint", "Kit/Icon.yaml:4: "},
+        {"Constants.yaml", "ink: 2B3A55", "ink: [2B3A55", "Constants.yaml:"},
+    };
+    for (const auto& [file, shipped, mutated, told] : cases) {
+        std::string text = ReadFile(ShippedContent() / file);
+        ASSERT_NE(text.find(shipped), std::string::npos) << file;
+        text.replace(text.find(shipped), shipped.size(), mutated);
+        for (int world = 1; world <= 5; ++world) ExpectToPlayWith(world, file, text, told);
     }
 }
 

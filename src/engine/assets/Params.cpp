@@ -4,9 +4,33 @@
 #include <charconv>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace engine {
+namespace {
+
+/// What a `$name` stands for when the constants' file cannot be read: the value is left out of the list or map that
+/// holds it, so that its field keeps its default. One node, so that it is known by what it is.
+const Node& LostConstant() {
+    static const Node kLost = Node().WithText("");
+    return kLost;
+}
+
+/// The constants are shared by every template, so a fault in their file is told once, by the file, and costs only
+/// what would use them.
+Asset<Document> ReadConstants(bool& lost) {
+    try {
+        return Resources::Load<Document>("Constants");
+    } catch (const ContentError& error) {
+        Log::ErrorOnce(
+            fmt::format("{}; each value that it would give is left out, so its field keeps its default", error.what()));
+        lost = true;
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 /// Evaluates + - * / and brackets over numbers and params.
 class Params::Arithmetic {
@@ -91,7 +115,7 @@ private:
 };
 
 Params::Params(const Node& declared, const Node& given)
-    : mDeclared(declared), mConstants(Resources::Load<Document>("Constants")) {
+    : mDeclared(declared), mConstants(ReadConstants(mConstantsLost)) {
     for (const auto& [name, value] : given.Entries()) {
         // A param that the template does not take costs only itself: the template is built with those it takes.
         if (!declared.Find(name.Text()))
@@ -113,14 +137,18 @@ Params::Params(const Node& declared, const Node& given)
 Node Params::Fill(const Node& node) const {
     const auto fill = [this](Node& part) { return !std::exchange(part, Fill(part)).Is(part); };
     bool changed = false;
+    const auto isLost = [](const auto& part) { return part.Is(LostConstant()); };
     if (node.IsList()) {
         std::vector<Node> items(node.Items().begin(), node.Items().end());
         for (Node& item : items) changed |= fill(item);
+        // A list of nothing but lost values is lost itself, as a list of colours would be no colour.
+        if (changed && std::erase_if(items, isLost) > 0 && items.empty()) return LostConstant();
         return changed ? node.WithItems(std::move(items)) : node;
     }
     if (node.IsMap()) {
         std::vector<Node::Entry> entries(node.Entries().begin(), node.Entries().end());
         for (Node::Entry& entry : entries) changed |= fill(entry.second);
+        if (changed) std::erase_if(entries, [&](const Node::Entry& entry) { return isLost(entry.second); });
         return changed ? node.WithEntries(std::move(entries)) : node;
     }
     return node.IsQuoted() ? node : FillScalar(node);
@@ -147,6 +175,7 @@ Node Params::ValueOf(std::string_view name, const Node& use) const {
     if (mConstants) {
         if (std::optional<Node> constant = mConstants->root.Find(name)) return *std::move(constant);
     }
+    if (mConstantsLost) return LostConstant();
     use.Fail(fmt::format("there is no param or constant {}", name));
 }
 

@@ -37,6 +37,7 @@ private:
     std::size_t mSeen = 0;
     /// The given values, and the defaults that others changed.
     OrderedMap<std::string, Node> mValues;
+    bool mConstantsLost = false;
     Asset<Document> mConstants;
 };
 

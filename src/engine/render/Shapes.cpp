@@ -83,14 +83,22 @@ struct Shape {
     bool mirror = false;
 };
 
-void Validate(Shape& shape, const Node& node) {
+/// Whether the shape is one to draw. One of no kind, as when the constant that gave its group is lost, is named and
+/// left out.
+bool Validate(Shape& shape, const Node& node) {
     const int kinds = !!shape.box + !!shape.cylinder + !!shape.cone + !!shape.ellipsoid + !!shape.dome + !!shape.ring +
                       !!shape.quad + !!shape.group;
-    if (kinds != 1) node.Fail("a shape is one of box, cylinder, cone, ellipsoid, dome, ring, quad and group");
+    constexpr std::string_view kKinds = "a shape is one of box, cylinder, cone, ellipsoid, dome, ring, quad and group";
+    if (kinds == 0) {
+        node.Report(fmt::format("{}; this one is none, so it is left out", kKinds));
+        return false;
+    }
+    if (kinds != 1) node.Fail(kKinds);
     if (shape.repeat != glm::floor(shape.repeat)) {
         node.Find("repeat")->Report("repeat holds a value that is not a whole number; the default is used");
         shape.repeat = Vec3(1);
     }
+    return true;
 }
 
 /// Unless the shape says otherwise, just enough to look round at the size at which the world is shown.
@@ -113,7 +121,7 @@ Mesh Build(const Shape& shape) {
 
 void AddShape(Mesh& mesh, const Node& node) {
     auto shape = Read<Shape>(node);
-    Validate(shape, node);
+    if (!Validate(shape, node)) return;
     for (const auto& size : {shape.box, shape.cylinder, shape.cone, shape.ellipsoid, shape.dome, shape.ring}) {
         if (size && !size->isRead) return;
     }
