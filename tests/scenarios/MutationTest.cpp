@@ -220,8 +220,9 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
         }
     }
     // What many templates share costs only what it describes, so it is played with as mutated even where it cannot be
-    // loaded alone: a kit file, a clip and a translation.
-    for (const auto& files : {ShippedFiles(".yaml", "Kit"), ShippedFiles(".clip"), ShippedFiles(".yaml", "Locale")}) {
+    // loaded alone: a kit file, a clip, a translation and the constants.
+    for (const auto& files : {ShippedFiles(".yaml", "Kit"), ShippedFiles(".clip"), ShippedFiles(".yaml", "Locale"),
+                              std::vector<std::string>{"Constants.yaml"}}) {
         const std::string& file = OneOf(files);
         Mutate(file);
         const Loading loading = Load(content.Path(), file);
