@@ -82,7 +82,10 @@ struct MutatedContent : Trial {
     /// The game may complain, but a bad file costs only itself: the game starts, every error names what was lost, and
     /// the world loads and plays unless its own template, or what that stands on, is at fault where it stands, or the
     /// world table's row of it was mutated.
-    void PlayAndDraw(const PrefMap& save, int world, bool worldRowMutated = false) {
+    /// A world that does not load is named, unless its row of the world table is mutated, or the start is refused by a
+    /// mutated file, as one that names a project folder the content lacks refuses it, on the splash.
+    void PlayAndDraw(const PrefMap& save, int world, bool worldRowMutated = false,
+                     const std::set<std::string>& mutatedFiles = {}) {
         GameSurroundings surroundings;
         playtest::Options options = surroundings.Prepare({.save = save, .modules = AllModules(), .fps = 10});
         options.run.contentFolder = content.Path();
@@ -106,7 +109,15 @@ struct MutatedContent : Trial {
                 return error.starts_with(file + ":") || error.starts_with(file + " ");
             });
         };
-        EXPECT_TRUE(hadWorld || worldRowMutated || (started && std::ranges::any_of(errors, namesTheWorld)))
+        const auto refusedByAMutatedFile = [&](std::string_view error) {
+            constexpr std::string_view kRefused = "The game cannot start: ";
+            if (!error.starts_with(kRefused)) return false;
+            error.remove_prefix(kRefused.size());
+            return mutatedFiles.contains(std::string(Split(error, ":")[0]));
+        };
+        EXPECT_TRUE(hadWorld || worldRowMutated ||
+                    (started && (std::ranges::any_of(errors, namesTheWorld) ||
+                                 std::ranges::any_of(errors, refusedByAMutatedFile))))
             << (started ? "the world did not load:\n" : "the game did not start:\n")
             << fmt::format("{}", fmt::join(errors, "\n"));
         // What follows a start that failed, and said why, is its consequence.
@@ -236,12 +247,14 @@ TEST_P(MutatedContent, LoadsOrNamesAFileAndThenPlays) {
         Tally("mutated shared files");
     }
     std::string mutated;
+    std::set<std::string> files;
     for (const auto& [file, text] : survivors) {
         content.Write(file, text);
         mutated += " " + file;
+        files.insert(file);
     }
     SCOPED_TRACE("mutated:" + mutated);
-    PlayAndDraw(save, world);
+    PlayAndDraw(save, world, false, files);
 }
 
 TEST_P(MutatedContent, TablesStillPlay) {
