@@ -91,8 +91,8 @@ FactoryInfo::FactoryInfo(const RefFactory& row)
 void FactoryInfo::AddBlock(ProducerType type) {
     const RefProducer* row = RefProducer::GetRef(type);
     if (!row) {
-        Log::Error("{} lists the station type {} for {}, which {} lacks", ProjectFolder::TableFile("Factory"), type,
-                   mRow.Name, ProjectFolder::TableFile("Producer"));
+        Log::Error("{}: {} lists the station type {}, which {} lacks", mRow.Where, mRow.Name, type,
+                   ProjectFolder::TableFile("Producer"));
     } else if (!HasBlock(type)) {
         mBlocks[type] = std::make_unique<ProducerBlockInfo>(*this, *row);
     }
@@ -106,7 +106,8 @@ void FactoryInfo::CheckTypeGaps() const {
     const ProducerType highest = std::ranges::max(listed);
     for (const ProducerType type : EnumValues<ProducerType>()) {
         if (type < highest && std::ranges::count(listed, type) == 0)
-            Log::Error("{} leaves out the station type {}, below others that it lists", mRow.Name, type);
+            Log::Error("{}: {} leaves out the station type {}, below others that it lists", mRow.Where, mRow.Name,
+                       type);
     }
 }
 

@@ -548,7 +548,9 @@ TEST(DamagedTables, AWorldThatLeavesOutAStationTypeIsNamedAndPlays) {
     Game game({.files = {{"Hospital/Refdata/Factory.tsv",
                           fmt::format("{}1\tWorld-A\tWorld-A\tA,C\tA\t25\t1K\tworld-a\n", kWorldsHeader)},
                          Upgrades("1 1 AddWorker T D 1 1\n")}});
-    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(AllOf(HasSubstr("World-A"), HasSubstr("station type B"))));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::Contains("Hospital/Refdata/Factory.tsv:3: World-A leaves out the station type B, below others "
+                                  "that it lists"));
     EXPECT_FALSE(World().IsBlockShow(C));
     Department(A).Unlock();
     EXPECT_TRUE(World().IsBlockShow(C));
