@@ -68,13 +68,13 @@ TEST_F(SaveFolderTest, AFailedFlushIsLoggedAndTheNextOneCarriesIt) {
     {
         Runtime runtime(
             {.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }, .log = log.Sink()});
-        const fs::path obstacle = folder.Path() / "prefs.draft.sqlite";
-        fs::create_directories(obstacle / "in the way");
+        const fs::path away = folder.Path().string() + "-away";
+        fs::rename(folder.Path(), away);
         Prefs::Current().SetInt("coins", 5);
         Prefs::Current().Flush();
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("could not be saved")));
 
-        fs::remove_all(obstacle);
+        fs::rename(away, folder.Path());
         Prefs::Current().Flush();
         Prefs::Current().SetInt("coins", 6);
     }

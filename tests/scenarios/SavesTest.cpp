@@ -298,12 +298,12 @@ TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
     {
         const ReadOnlyDisk disk(folder);
         EXPECT_THAT([&] { game.Quit(); }, testing::ThrowsMessage<playtest::Failure>(
-                                              "the game could not be saved as it quit: prefs.draft.sqlite: unable to "
-                                              "open database file"));
+                                              "the game could not be saved as it quit: prefs.draft.sqlite: Permission "
+                                              "denied"));
     }
     EXPECT_THAT(game.log.TakeErrors(),
                 testing::ElementsAre("The game quits unsaved: what was played since 12:00:00 could not be saved in " +
-                                     folder.string() + ": prefs.draft.sqlite: unable to open database file"));
+                                     folder.string() + ": prefs.draft.sqlite: Permission denied"));
 
     const TempFolder pipes;
     ScriptPipe script(pipes.Path() / "script");
@@ -320,7 +320,25 @@ TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
     fs::rename(Away(folder), folder);
 }
 
-/// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one.
+/// The game has met a save that it did not write: it says so, saves no more, and ends in failure, and the save that
+/// is there stays as it is.
+void ExpectStoppedBeforeWritingOver(Game& game, const SaveFiles& there) {
+    const fs::path& folder = game.saveFolder.Path();
+    EXPECT_THAT(game.Text("HintArtWin.mTxtContent"),
+                testing::MatchesRegex("The save folder now holds another save. What was played since 12:0[0-9] is not "
+                                      "saved. Quit and start again to play the save that is there."));
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre("The game saves no more, so as not to write over what it "
+                                                            "did not write: the save folder " +
+                                                            folder.string() + " now holds another save"));
+    game.Wait(130s);
+    EXPECT_EQ(SaveFiles(folder), there);
+    EXPECT_THROW(game.Quit(), playtest::Failure);
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("The game quits unsaved")));
+    EXPECT_EQ(SaveFiles(folder), there);
+}
+
+/// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one;
+/// and once that game is gone, what it saved there is still not the first game's to write over.
 TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
     Game first({.save = BusyWorld(1), .fps = 10});
     const fs::path& folder = first.saveFolder.Path();
@@ -340,10 +358,49 @@ TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
     EXPECT_EQ(SaveFiles(folder), seconds);
     EXPECT_EQ(second.Kill(), -1);
 
-    // Once the other game is gone, the new folder is this game's.
     first.Wait(61s);
-    EXPECT_FALSE(first.IsOpen("HintWindow"));
-    EXPECT_NE(SaveFiles(folder), seconds);
+    ExpectStoppedBeforeWritingOver(first, seconds);
+}
+
+/// How a player puts another save where the game plays: `bob` holds it, `aside` is free for what was there.
+struct Swap {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& bob, const fs::path& aside)> make;
+};
+
+const Swap kSwaps[] = {
+    {"a swapped folder",
+     [](const fs::path& folder, const fs::path& bob, const fs::path& aside) {
+         fs::rename(folder, aside);
+         fs::rename(bob, folder);
+     }},
+    {"a restored backup",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) {
+         fs::remove_all(folder);
+         fs::copy(bob, folder, fs::copy_options::recursive);
+     }},
+    {"a save copied onto the file",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) {
+         fs::copy_file(bob / kSave, folder / kSave, fs::copy_options::overwrite_existing);
+     }},
+    {"a save moved onto the file",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) { fs::rename(bob / kSave, folder / kSave); }},
+};
+
+TEST(SecondGame, ASaveThatIsPutInPlaceDuringPlayIsNeverWrittenOver) {
+    const PrefMap bobs = BusyWorld(2);
+    for (const Swap& swap : kSwaps) {
+        SCOPED_TRACE(swap.name);
+        Game game({.save = BusyWorld(1), .fps = 10});
+        const TempFolder bob;
+        SaveFolder(bob.Path()).Commit(bobs);
+        swap.make(game.saveFolder.Path(), bob.Path(), Away(game.saveFolder.Path()));
+        const SaveFiles there(game.saveFolder.Path());
+        game.Wait(61s);
+        ExpectStoppedBeforeWritingOver(game, there);
+        EXPECT_EQ(OnDisk(game.saveFolder.Path()), bobs);
+        fs::remove_all(Away(game.saveFolder.Path()));
+    }
 }
 
 /// An empty folder, one that holds a save, and one whose save is damaged and has a spare: each is refused with the
@@ -374,11 +431,11 @@ void ExpectRefusedAtTheStartOn(std::string_view reason) {
 }
 
 TEST(Disk, AFullOneIsRefusedAtTheStartAndKeepsTheSave) {
-    ExpectRefusedAtTheStartOn<FullDisk>("prefs.draft.sqlite: disk I/O error");
+    ExpectRefusedAtTheStartOn<FullDisk>("prefs.draft.sqlite: File too large");
 }
 
 TEST(Disk, AReadOnlyOneIsRefusedAtTheStartAndKeepsTheSave) {
-    ExpectRefusedAtTheStartOn<ReadOnlyDisk>("prefs.draft.sqlite: unable to open database file");
+    ExpectRefusedAtTheStartOn<ReadOnlyDisk>("prefs.draft.sqlite: Permission denied");
 }
 
 TEST(Disk, TheGameSaysWhyItCannotStartOnAFolderThatCannotBeWritten) {
@@ -398,7 +455,7 @@ TEST(Disk, TheSplashSaysWhyTheFolderCannotBeUsedAndNothingIsPlayedOrWritten) {
     options.run.saveRefused = [&](const std::string& reason) { told.push_back(reason); };
     const fs::path& folder = surroundings.saveFolder.Path();
     const std::string reason =
-        "cannot use the save folder " + folder.string() + ": prefs.draft.sqlite: unable to open database file";
+        "cannot use the save folder " + folder.string() + ": prefs.draft.sqlite: Permission denied";
     const auto files = [&] {
         std::map<fs::path, std::string> bytes;
         for (const auto& file : fs::directory_iterator(folder)) bytes[file.path().filename()] = ReadFile(file);

@@ -24,7 +24,8 @@ struct Outside : Sandbox, engine::Tracked {
 
 TEST(Journal, WritesValidJsonWhateverItIsGiven) {
     const engine::TempFolder folder;
-    Journal(folder.Path()).Append("app", "a\"b\\c\n", {{"é", 0.5}, {"nan", std::nan("")}});
+    Journal(std::make_shared<engine::HeldFolder>(folder.Path()))
+        .Append("app", "a\"b\\c\n", {{"é", 0.5}, {"nan", std::nan("")}});
     EXPECT_THAT(JournalReader(folder.Path()).TakeLines(),
                 ElementsAre(R"({"service": "app", "event": "a\"b\\c\u000a", "params": {"é": 0.5, "nan": null}})"));
 }
@@ -32,7 +33,7 @@ TEST(Journal, WritesValidJsonWhateverItIsGiven) {
 TEST(Journal, StaysWithinItsLimitAcrossRunsAndKeepsTheNewest) {
     const engine::TempFolder folder;
     for (int run = 0; run < 20; ++run) {
-        Journal journal(folder.Path(), 200);
+        Journal journal(std::make_shared<engine::HeldFolder>(folder.Path()), 200);
         for (const char* event : {"x", "y"}) journal.Append("game", event + std::to_string(run));
         for (const auto& file : std::filesystem::directory_iterator(folder.Path())) EXPECT_LE(file.file_size(), 200u);
     }
@@ -41,7 +42,10 @@ TEST(Journal, StaysWithinItsLimitAcrossRunsAndKeepsTheNewest) {
 
 TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
     Sandbox sandbox;
-    Journal journal(sandbox.saveFolder.Path() / "missing");
+    const std::filesystem::path gone = sandbox.saveFolder.Path() / "gone";
+    std::filesystem::create_directory(gone);
+    Journal journal(std::make_shared<engine::HeldFolder>(gone));
+    std::filesystem::remove(gone);
     journal.Append("game", "a");
     journal.Append("game", "b");
     EXPECT_EQ(sandbox.log.Count("Cannot write"), 1);
