@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/SaveFolder.h"
 #include "support/Files.h"
 #include "support/Fixture.h"
@@ -239,4 +240,21 @@ TEST_F(SaveFolderTest, ASaveOrSpareThatIsALinkRefusesTheStartAndSaysWhereItLeads
             EXPECT_EQ(ReadFile(synced.Path() / "prefs.sqlite"), bytes);
         }
     }
+}
+
+/// A save found damaged then costs minutes of play, not an evening.
+TEST_F(SaveFolderTest, TheSpareKeepsUpWithinTenMinutesOfPlay) {
+    double now = 0;
+    SaveFolder save(folder.Path(), [&] { return now; });
+    const fs::path spare = folder.Path() / "prefs.spare.sqlite";
+    const auto at = [&](double seconds, std::int64_t coins) {
+        now = seconds;
+        save.Commit({{"coins", coins}});
+        return PrefsFile::Read(spare).value();
+    };
+    EXPECT_EQ(at(1, 1), PrefMap());
+    EXPECT_EQ(at(599, 2), PrefMap());
+    EXPECT_EQ(at(600, 3), (PrefMap{{"coins", std::int64_t{3}}}));
+    EXPECT_EQ(at(1100, 4), (PrefMap{{"coins", std::int64_t{3}}}));
+    EXPECT_EQ(at(1200, 5), (PrefMap{{"coins", std::int64_t{5}}}));
 }

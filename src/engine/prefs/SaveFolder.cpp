@@ -43,6 +43,7 @@ SaveFolder::SaveFolder(fs::path folder, Clock clock)
         CheckWritable();
         Open();
         RefreshSpare();
+        mSpareAt = mClock();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use the save folder {}: {}", mFolder.string(), error.what()));
     }
@@ -59,7 +60,9 @@ void SaveFolder::Commit(const PrefMap& values) {
     const std::string bytes = PrefsFile::Serialise(values, stamp);
     Replace(kSave, bytes, std::move(stamp));
     mStored = values;
-    if (mClock() - mSpareAt >= kSparePeriod) TryToRefreshSpare();
+    if (mClock() - mSpareAt < kSparePeriod) return;
+    TryToRefreshSpare();
+    mSpareAt = mClock();
 }
 
 void SaveFolder::Lock() {
@@ -240,7 +243,6 @@ void SaveFolder::RefreshSpare() {
         throw std::runtime_error(fmt::format("{} does not read back as it was written", kSave));
     }
     Replace(kSpare, bytes, contents->stamp);
-    mSpareAt = mClock();
 }
 
 void SaveFolder::TryToRefreshSpare() {
