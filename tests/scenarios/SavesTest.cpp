@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -537,6 +538,28 @@ TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
     }
 }
 
+/// A FIFO that another program left where a file of the game's own belongs is never opened: neither the start-up read
+/// nor the first event waits on it, and it is set aside as it is.
+TEST(KilledEditor, LeavesNoFifoThatTheGameWaitsOn) {
+    for (const char* name : {"prefs.sqlite-journal", "prefs.sqlite-wal", "prefs.draft.sqlite", "events.jsonl"}) {
+        SCOPED_TRACE(name);
+        const TempFolder save, pipes;
+        SaveFolder(save.Path()).Commit({{"Global_PlaySecs", "60"}});
+        ASSERT_EQ(mkfifo((save.Path() / name).c_str(), 0600), 0);
+        ScriptPipe script(pipes.Path() / "script");
+        Process game({BuiltProgram("playtest"), "--save-dir", save.Path(), pipes.Path() / "script"});
+        script.Write("wait 2\npref Global_PlaySecs\n");
+        ASSERT_TRUE(Eventually([&] { return game.Output() == "\"60\"\n"; }, 10ms)) << game.Output() << game.Errors();
+        script.End();
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        const bool withTheSave = std::string_view(name).starts_with("prefs.sqlite-");
+        const std::string aside =
+            withTheSave ? "prefs.sqlite.found-1" + std::string(name).substr(12) : std::string(name) + ".not-a-file-1";
+        EXPECT_TRUE(fs::is_fifo(save.Path() / aside)) << aside;
+        EXPECT_THAT(game.Errors(), HasSubstr("set aside"));
+    }
+}
+
 /// Not even what an editor left beside the save, which only the game that holds the folder may remove.
 TEST(SecondGame, SaysSoAndTouchesNothing) {
     const Game first;
@@ -551,6 +574,45 @@ TEST(SecondGame, SaysSoAndTouchesNothing) {
     EXPECT_EQ(second.Wait(), 2);
     EXPECT_THAT(second.Errors(), HasSubstr("another game is already running"));
     EXPECT_EQ(files(), before);
+}
+
+/// The player's game on a display of its own, once it plays: it has begun its event journal.
+struct PlayerGame {
+    PlayerGame() {
+        if (!Eventually([&] { return fs::exists(save.Path() / "events.jsonl"); })) ADD_FAILURE() << game.Errors();
+    }
+
+    /// What the game saves as it quits, and only then.
+    bool SavedAsItQuit() const { return OnDisk(save.Path()).contains("Global_LastTime"); }
+
+    const TempFolder save;
+    VirtualScreen screen;
+    // SDL leaks in D-Bus, and so does the GL driver, which is unloaded too early for a suppression to name it.
+    Process game{{"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--save-dir", save.Path().string()},
+                 screen.display};
+};
+
+/// A closed terminal, a quit key, a shutdown or ^C: each saves first, and the status says which ended the game.
+TEST(Ending, EverySignalThatEndsTheGameSavesFirst) {
+    const std::pair<int, int> endings[] = {{SIGHUP, 129}, {SIGQUIT, 131}, {SIGTERM, 0}, {SIGINT, 0}};
+    for (const auto& [signal, status] : endings) {
+        SCOPED_TRACE(strsignal(signal));
+        PlayerGame player;
+        ASSERT_FALSE(player.screen.display.empty()) << player.screen.server.Errors();
+        EXPECT_FALSE(player.SavedAsItQuit());
+        EXPECT_EQ(player.game.End(signal), status);
+        EXPECT_TRUE(player.SavedAsItQuit());
+        EXPECT_EQ(player.game.Errors(), "");
+    }
+}
+
+TEST(Ending, TheDisplayGoingAwaySavesFirst) {
+    PlayerGame player;
+    ASSERT_FALSE(player.screen.display.empty()) << player.screen.server.Errors();
+    EXPECT_EQ(player.screen.server.Kill(), -1);
+    EXPECT_EQ(player.game.Wait(), 69);
+    EXPECT_THAT(player.game.Errors(), HasSubstr("bedside: the display went away; what was played is saved\n"));
+    EXPECT_TRUE(player.SavedAsItQuit());
 }
 
 /// Numbers other than `int` and `float` are saved as texts, and so are lists and names.
