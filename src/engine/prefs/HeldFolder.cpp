@@ -88,7 +88,13 @@ std::string HeldFolder::LinkTarget(std::string_view name) const {
     return {target.data(), static_cast<std::size_t>(length)};
 }
 
-std::optional<std::pair<std::string, HeldFolder::Identity>> HeldFolder::Read(std::string_view name) const {
+bool HeldFolder::LinkLeadsSomewhere(std::string_view name) const {
+    struct stat status {};
+    return fstatat(mNumber, std::string(name).c_str(), &status, 0) == 0;
+}
+
+std::optional<std::pair<std::string, HeldFolder::Identity>> HeldFolder::Read(std::string_view name,
+                                                                             std::size_t limit) const {
     Descriptor file(openat(mNumber, std::string(name).c_str(), O_RDONLY | kOpenFlags));
     if (file.number < 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -100,7 +106,7 @@ std::optional<std::pair<std::string, HeldFolder::Identity>> HeldFolder::Read(std
 
     std::string bytes;
     char buffer[1 << 16];
-    for (ssize_t got; (got = read(file.number, buffer, sizeof buffer)) != 0;) {
+    for (ssize_t got; bytes.size() <= limit && (got = read(file.number, buffer, sizeof buffer)) != 0;) {
         if (got < 0 && errno != EINTR) Fail(name);
         if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
     }

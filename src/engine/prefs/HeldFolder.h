@@ -38,9 +38,12 @@ public:
     std::optional<Identity> IdentityOf(std::string_view name) const;
     /// Where a link leads.
     std::string LinkTarget(std::string_view name) const;
+    /// Whether a link leads to something that is there, as far as looking at it tells; nothing is opened.
+    bool LinkLeadsSomewhere(std::string_view name) const;
 
-    /// The whole of a regular file, with the identity of what was read; nothing when the name is free.
-    std::optional<std::pair<std::string, Identity>> Read(std::string_view name) const;
+    /// A regular file, with the identity of what was read; nothing when the name is free. Of a file larger than
+    /// `limit`, only its first `limit + 1` bytes are read.
+    std::optional<std::pair<std::string, Identity>> Read(std::string_view name, std::size_t limit) const;
     /// Makes a file of a name that is free, and waits until it is on the disk. What is left of a file that failed is
     /// removed.
     Identity WriteNew(std::string_view name, std::string_view bytes) const;

@@ -23,6 +23,8 @@ constexpr const char* kDraft = "prefs.draft.sqlite";
 /// a log of changes is replayed onto it, even when the file is another one by then.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 constexpr double kSparePeriod = 600;  // Seconds.
+/// Far beyond any save: a larger file is damaged, and is set aside without being read whole.
+constexpr std::size_t kLargestSave = 64 << 20;
 
 std::string Beside(std::string_view file, const char* suffix) {
     return fmt::format("{}{}", file, suffix);
@@ -104,7 +106,9 @@ void SaveFolder::KeepOwn(const char* name) {
     const auto written = mWritten.find(name);
     if (written == mWritten.end() || written->second.identity != *found) Stop();
     // The same file may have been written again in place, as a copy onto it does.
-    const auto contents = PrefsFile::Parse(mHeld->Read(name).value().first);
+    auto read = mHeld->Read(name, kLargestSave);
+    if (!read) return;
+    const auto contents = PrefsFile::Parse(std::move(read->first));
     if (!contents) {
         Log::Warning("A damaged save was set aside as {}", (mFolder / mHeld->SetAside(name, "damaged")).string());
         return;
@@ -139,8 +143,7 @@ void SaveFolder::RefuseWhatIsNoSave(const char* name) const {
         case Kind::Folder: throw SaveError(SaveFailure::SaveIsAFolder, fmt::format("{} is a folder, not a save", name));
         case Kind::Link: {
             const std::string target = mHeld->LinkTarget(name);
-            std::error_code missing;
-            if (!fs::exists(mFolder / name, missing)) {
+            if (!mHeld->LinkLeadsSomewhere(name)) {
                 throw std::runtime_error(
                     fmt::format("{} is a link to {}, which leads nowhere; is its drive there?", name, target));
             }
@@ -161,7 +164,7 @@ std::optional<PrefsFile::Contents> SaveFolder::ReadOrSetAside(const char* name) 
                      (mFolder / mHeld->SetAside(name, "not-a-file")).string());
         return std::nullopt;
     }
-    auto [bytes, identity] = mHeld->Read(name).value();
+    auto [bytes, identity] = mHeld->Read(name, kLargestSave).value();
     SetAsideWhatLiesBeside(name, bytes);
     if (auto contents = PrefsFile::Parse(bytes)) {
         mWritten[name] = {identity, contents->stamp};
@@ -237,12 +240,14 @@ void SaveFolder::Replace(const char* name, std::string_view bytes, std::string s
 }
 
 void SaveFolder::RefreshSpare() {
-    auto [bytes, identity] = mHeld->Read(kSave).value();
-    const auto contents = PrefsFile::Parse(bytes);
-    if (!contents || contents->values != mStored || identity != mWritten.at(kSave).identity) {
+    const auto read = mHeld->Read(kSave, kLargestSave);
+    const auto contents = read ? PrefsFile::Parse(read->first) : std::nullopt;
+    const auto written = mWritten.find(kSave);
+    if (!contents || contents->values != mStored || written == mWritten.end() ||
+        read->second != written->second.identity) {
         throw std::runtime_error(fmt::format("{} does not read back as it was written", kSave));
     }
-    Replace(kSpare, bytes, contents->stamp);
+    Replace(kSpare, read->first, contents->stamp);
 }
 
 void SaveFolder::TryToRefreshSpare() {
