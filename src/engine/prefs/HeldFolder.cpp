@@ -40,7 +40,7 @@ struct Descriptor {
 void RequireRegular(std::string_view name, const struct stat& status) {
     if (S_ISREG(status.st_mode)) return;
     throw std::runtime_error(
-        fmt::format("{} is {}, not a file", name, S_ISDIR(status.st_mode) ? "a folder" : "no file"));
+        fmt::format("{} is {}", name, S_ISDIR(status.st_mode) ? "a folder, not a file" : "no regular file"));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ double SteadySeconds() {
 
 SaveFolder::SaveFolder(fs::path folder, Clock clock)
     : mFolder(std::move(folder)), mClock(clock ? std::move(clock) : SteadySeconds) {
-    mRun =
-        fmt::format("{:016x}", std::uniform_int_distribution<std::uint64_t>()(*std::make_unique<std::random_device>()));
+    std::random_device device;
+    mRun = fmt::format("{:08x}{:08x}", device(), device());
     try {
         Lock();
         CheckWritable();
@@ -103,6 +103,7 @@ void SaveFolder::KeepOwn(const char* name) {
         default: Stop();
     }
     const auto found = mHeld->IdentityOf(name);
+    if (!found) return;
     const auto written = mWritten.find(name);
     if (written == mWritten.end() || written->second.identity != *found) Stop();
     // The same file may have been written again in place, as a copy onto it does.
