@@ -258,3 +258,22 @@ TEST_F(SaveFolderTest, TheSpareKeepsUpWithinTenMinutesOfPlay) {
     EXPECT_EQ(at(1100, 4), (PrefMap{{"coins", std::int64_t{3}}}));
     EXPECT_EQ(at(1200, 5), (PrefMap{{"coins", std::int64_t{5}}}));
 }
+
+/// A save of an older game has no stamp: it is the game's own once read at the start, and only then.
+TEST_F(SaveFolderTest, ASaveWithoutAStampIsTheGamesOwnOnceReadAtTheStart) {
+    Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 5)");
+    const std::string older = ReadFile(file);
+    SaveFolder save(folder.Path());
+    EXPECT_EQ(save.Load(), (PrefMap{{"coins", std::int64_t{5}}}));
+    save.Commit({{"coins", std::int64_t{6}}});
+    EXPECT_EQ(PrefsFile::Read(file), (PrefMap{{"coins", std::int64_t{6}}}));
+
+    WriteFile(file, older);
+    EXPECT_THAT(
+        [&] {
+            save.Commit({{"coins", std::int64_t{7}}});
+        },
+        testing::ThrowsMessage<SaveError>(
+            fmt::format("the save folder {} now holds another save", folder.Path().string())));
+    EXPECT_EQ(ReadFile(file), older);
+}
