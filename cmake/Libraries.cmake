@@ -5,7 +5,7 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
-pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl x11)
 # SDL asks for a macro that has no effect any more, and that would keep the precompiled header from being used.
 set_property(TARGET PkgConfig::Graphics PROPERTY INTERFACE_COMPILE_OPTIONS "")
 # A damaged or hostile sprite gives an error and nothing worse: before the SVG library sees a sprite, it is read with

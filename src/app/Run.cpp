@@ -75,7 +75,7 @@ std::unique_ptr<Runtime> StartRun(const RunOptions& options) {
     if (!options.saveFolder.empty()) {
         openSave = [folder = options.saveFolder, refusal, told = bool(options.saveRefused)] {
             try {
-                return std::shared_ptr<PrefsStorage>(std::make_shared<SaveFolder>(folder));
+                return std::shared_ptr<PrefsStorage>(std::make_shared<SaveFolder>(folder, Time::UnscaledNow));
             } catch (const std::runtime_error& failure) {
                 if (!told) throw;
                 *refusal = failure.what();

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kBadOptions = 2;
+constexpr int kEndedBySignal = 128;
 
 std::string Complaint(const std::exception& failure) {
     return fmt::format("bedside: {}\n", failure.what());
@@ -48,11 +49,13 @@ int main(int argc, char** argv) {
         // Started from a desktop, the player would never see standard error: the window says why instead.
         bool refused = false;
         options.saveRefused = [&](const std::string&) { refused = true; };
-        const bool saved = desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
+        const desktop::Ending ending = desktop::Play("Bedside", "Kit/Icons/logo", [&](engine::IVec2 screen) {
             options.screen = screen;
             return app::StartRun(options);
         });
-        return refused || !saved ? EXIT_FAILURE : EXIT_SUCCESS;
+        if (refused || !ending.saved) return EXIT_FAILURE;
+        // As a shell tells a process that a signal ended; the save was made first.
+        return ending.signal ? kEndedBySignal + ending.signal : EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fputs(Complaint(failure).c_str(), stderr);
         return EXIT_FAILURE;

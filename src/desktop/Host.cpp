@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include <SDL.h>
 
+#include "desktop/DisplayLoss.h"
 #include "desktop/FrameTimer.h"
 #include "desktop/Image.h"
 #include "desktop/Renderer.h"
@@ -29,6 +32,40 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kSuspendedPoll{100};
 constexpr int kIconPixels = 128;
 constexpr int kUnknownRefreshRate = 60;
+
+/// A signal that ends the game as the closing of its window does; SDL turns SIGINT and SIGTERM into that itself.
+volatile std::sig_atomic_t gEndingSignal = 0;
+
+extern "C" void NoteEndingSignal(int signal) {
+    gEndingSignal = signal;
+}
+
+/// While the game plays, SIGHUP and SIGQUIT end it as the closing of its window does. A closed terminal may take the
+/// reader of standard error with it, and the writes that fail then must not end the game before it has saved.
+class EndingSignals {
+public:
+    EndingSignals() {
+        struct sigaction action {};
+        action.sa_handler = NoteEndingSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGHUP, &action, &mHangUp);
+        sigaction(SIGQUIT, &action, &mQuit);
+        mBrokenPipe = std::signal(SIGPIPE, SIG_IGN);
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals() {
+        sigaction(SIGHUP, &mHangUp, nullptr);
+        sigaction(SIGQUIT, &mQuit, nullptr);
+        std::signal(SIGPIPE, mBrokenPipe);
+    }
+
+private:
+    struct sigaction mHangUp {};
+    struct sigaction mQuit {};
+    sighandler_t mBrokenPipe;
+};
 
 /// The main loop: it carries events to the run, and the run's frames and wishes to the machine.
 class Host : public Tracked {
@@ -99,6 +136,7 @@ private:
     void OnHaptic(Haptic haptic) { Rumble(haptic); }
 
     void TakeEvents() {
+        mQuit |= gEndingSignal != 0;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
                 mQuit = true;
@@ -179,10 +217,13 @@ std::optional<Image> WindowIcon(std::string_view icon) {
     }
 }
 
-bool Play(const std::string& title, std::string_view icon, const RunStarter& start) {
+Ending Play(const std::string& title, std::string_view icon, const RunStarter& start) {
+    const EndingSignals signals;
+    gEndingSignal = 0;
     Window window(title);
     const std::unique_ptr<Runtime> runtime = start(window.Picture().size);
     try {
+        const SaveAsTheDisplayGoes lastSave(*runtime);
         if (const auto image = WindowIcon(icon)) window.SetIcon(*image);
         Host(window, *runtime).Run();
     } catch (...) {
@@ -190,7 +231,7 @@ bool Play(const std::string& title, std::string_view icon, const RunStarter& sta
         throw;
     }
     runtime->Quit();
-    return !Prefs::Current().FlushFailure();
+    return {.saved = !Prefs::Current().FlushFailure(), .signal = gEndingSignal};
 }
 
 }  // namespace desktop

@@ -59,6 +59,7 @@ const char* FailedSaveTerm(SaveFailure cause) {
         case SaveFailure::FolderGone: return "Msg_SaveFailed_FolderGone";
         case SaveFailure::SaveIsAFolder: return "Msg_SaveFailed_SaveIsAFolder";
         case SaveFailure::FolderTaken: return "Msg_SaveFailed_FolderTaken";
+        case SaveFailure::AnotherSave: return "Msg_SaveFailed_AnotherSave";
     }
     return "Msg_SaveFailed";
 }
@@ -164,8 +165,12 @@ void DataMgr::TellOfFailedSave() {
         return;
     }
     if (mToldOfFailedSave && Time::UnscaledNow() - mToldOfFailedSave->at < kTellAgainAfter) return;
+    const LocalTime saved = Prefs::Current().SavedAt();
+    const std::chrono::hh_mm_ss since(
+        std::chrono::floor<std::chrono::minutes>(saved - floor<std::chrono::days>(saved)));
     const std::string text = Util::Format(Translate(FailedSaveTerm(Prefs::Current().FlushFailureCause())),
-                                          Runtime::Current().Setup().saveFolder.string());
+                                          Runtime::Current().Setup().saveFolder.string(),
+                                          fmt::format("{:02}:{:02}", since.hours().count(), since.minutes().count()));
     mToldOfFailedSave = {text, Time::UnscaledNow()};
     if (auto* hint = HintWindow::Find()) hint->ShowHint(text, Vec2(0));
 }

@@ -1,8 +1,11 @@
 #include <fstream>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/SaveFolder.h"
+#include "support/Files.h"
 #include "support/Fixture.h"
 
 using namespace engine;
@@ -68,13 +71,13 @@ TEST_F(SaveFolderTest, AFailedFlushIsLoggedAndTheNextOneCarriesIt) {
     {
         Runtime runtime(
             {.prefsStorage = [&] { return std::make_shared<SaveFolder>(folder.Path()); }, .log = log.Sink()});
-        const fs::path obstacle = folder.Path() / "prefs.draft.sqlite";
-        fs::create_directories(obstacle / "in the way");
+        const fs::path away = folder.Path().string() + "-away";
+        fs::rename(folder.Path(), away);
         Prefs::Current().SetInt("coins", 5);
         Prefs::Current().Flush();
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("could not be saved")));
 
-        fs::remove_all(obstacle);
+        fs::rename(away, folder.Path());
         Prefs::Current().Flush();
         Prefs::Current().SetInt("coins", 6);
     }
@@ -123,4 +126,154 @@ TEST_F(SaveFolderTest, ARunThatCannotOpenItsSaveLeavesRoomForTheNext) {
     first.reset();
     const Runtime next({.prefsStorage = open});
     EXPECT_EQ(Prefs::Current().FindInt("int"), -3);
+}
+
+namespace {
+
+/// Something that is no file of the game's own, as another program or a player may leave it at a name.
+struct Oddity {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+};
+
+const Oddity kOddities[] = {
+    {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+    {"a link", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    {"a link that leads nowhere", [](const fs::path& at) { fs::create_symlink("/nowhere/prefs.sqlite", at); }},
+};
+
+}  // namespace
+
+/// Nothing at those names is opened, followed or applied: each is set aside under a name that says what it is, and the
+/// start goes on, from the spare when the save itself was in the way.
+TEST_F(SaveFolderTest, ALeftoverOfAnyKindIsSetAsideAndNeverRefusesTheStart) {
+    const std::pair<const char*, const char*> names[] = {
+        {"prefs.sqlite-journal", "prefs.sqlite.found-1-journal"},
+        {"prefs.sqlite-wal", "prefs.sqlite.found-1-wal"},
+        {"prefs.sqlite-shm", "prefs.sqlite.found-1-shm"},
+        {"prefs.draft.sqlite", "prefs.draft.sqlite.not-a-file-1"},
+    };
+    for (const auto& [name, aside] : names) {
+        for (const Oddity& oddity : kOddities) {
+            SCOPED_TRACE(fmt::format("{} as {}", oddity.kind, name));
+            const TempFolder played;
+            SaveFolder(played.Path()).Commit(sample);
+            const std::string save = ReadFile(played.Path() / "prefs.sqlite");
+            oddity.make(played.Path() / name);
+            const auto kind = fs::symlink_status(played.Path() / name).type();
+
+            SaveFolder reopened(played.Path());
+            EXPECT_EQ(reopened.Load(), sample);
+            EXPECT_EQ(reopened.Recovery(), SaveRecovery::NotNeeded);
+            EXPECT_EQ(fs::symlink_status(played.Path() / aside).type(), kind);
+            if (std::string_view(aside).find("found") != std::string_view::npos) {
+                EXPECT_EQ(ReadFile(played.Path() / "prefs.sqlite.found-1"), save);
+            }
+            EXPECT_FALSE(fs::exists(fs::symlink_status(played.Path() / name)));
+            reopened.Commit({});
+        }
+    }
+
+    SaveFolder(folder.Path()).Commit(sample);
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    SaveFolder fromSpare(folder.Path());
+    EXPECT_EQ(fromSpare.Load(), sample);
+    EXPECT_EQ(fromSpare.Recovery(), SaveRecovery::FromSpare);
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "prefs.sqlite.not-a-file-1"));
+}
+
+/// Another database's log of changes, put beside the save before the start, is not applied, and both are kept as
+/// they were found.
+TEST_F(SaveFolderTest, AnotherDatabasesLogOfChangesIsKeptAsFoundAndNotApplied) {
+    SaveFolder(folder.Path()).Commit(sample);
+    const TempFolder other;
+    sqlite3* database = nullptr;
+    sqlite3_open((other.Path() / "other.sqlite").c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO prefs VALUES('Global_Diamond', 999999)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    const std::string save = ReadFile(file), log = ReadFile(other.Path() / "other.sqlite-wal");
+    ASSERT_FALSE(log.empty());
+    fs::copy_file(other.Path() / "other.sqlite-wal", folder.Path() / "prefs.sqlite-wal");
+    fs::copy_file(other.Path() / "other.sqlite-shm", folder.Path() / "prefs.sqlite-shm");
+
+    TestLog told;
+    const Runtime runtime({.log = told.Sink()});
+    SaveFolder reopened(folder.Path());
+    EXPECT_EQ(reopened.Load(), sample);
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.sqlite.found-1"), save);
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.sqlite.found-1-wal"), log);
+    EXPECT_THAT(told.Lines(), testing::Contains(HasSubstr("set aside unapplied, with a copy of it, as " +
+                                                          (folder.Path() / "prefs.sqlite.found-1").string())));
+}
+
+/// A save kept elsewhere is never replaced by a file of the folder's own: the start is refused, and says where the
+/// link leads.
+TEST_F(SaveFolderTest, ASaveOrSpareThatIsALinkRefusesTheStartAndSaysWhereItLeads) {
+    using testing::ThrowsMessage;
+    const TempFolder synced;
+    SaveFolder(synced.Path()).Commit(sample);
+    const std::pair<fs::path, const char*> links[] = {
+        {synced.Path() / "prefs.sqlite",
+         "; the save is kept in the folder itself, so put the file there in place of "
+         "the link"},
+        {"/media/usb/prefs.sqlite", ", which leads nowhere; is its drive there?"},
+    };
+    for (const char* name : {"prefs.sqlite", "prefs.spare.sqlite"}) {
+        for (const auto& [target, told] : links) {
+            SCOPED_TRACE(fmt::format("{} to {}", name, target.string()));
+            const TempFolder played;
+            SaveFolder(played.Path()).Commit(sample);
+            fs::remove(played.Path() / name);
+            fs::create_symlink(target, played.Path() / name);
+            const std::string bytes = ReadFile(synced.Path() / "prefs.sqlite");
+            EXPECT_THAT([&] { SaveFolder{played.Path()}; }, ThrowsMessage<std::runtime_error>(fmt::format(
+                                                                "cannot use the save folder {}: {} is a link to {}{}",
+                                                                played.Path().string(), name, target.string(), told)));
+            EXPECT_EQ(fs::read_symlink(played.Path() / name), target);
+            EXPECT_EQ(ReadFile(synced.Path() / "prefs.sqlite"), bytes);
+        }
+    }
+}
+
+/// A save found damaged then costs minutes of play, not an evening.
+TEST_F(SaveFolderTest, TheSpareKeepsUpWithinTenMinutesOfPlay) {
+    double now = 0;
+    SaveFolder save(folder.Path(), [&] { return now; });
+    const fs::path spare = folder.Path() / "prefs.spare.sqlite";
+    const auto at = [&](double seconds, std::int64_t coins) {
+        now = seconds;
+        save.Commit({{"coins", coins}});
+        return PrefsFile::Read(spare).value();
+    };
+    EXPECT_EQ(at(1, 1), PrefMap());
+    EXPECT_EQ(at(599, 2), PrefMap());
+    EXPECT_EQ(at(600, 3), (PrefMap{{"coins", std::int64_t{3}}}));
+    EXPECT_EQ(at(1100, 4), (PrefMap{{"coins", std::int64_t{3}}}));
+    EXPECT_EQ(at(1200, 5), (PrefMap{{"coins", std::int64_t{5}}}));
+}
+
+/// A save of an older game has no stamp: it is the game's own once read at the start, and only then.
+TEST_F(SaveFolderTest, ASaveWithoutAStampIsTheGamesOwnOnceReadAtTheStart) {
+    Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 5)");
+    const std::string older = ReadFile(file);
+    SaveFolder save(folder.Path());
+    EXPECT_EQ(save.Load(), (PrefMap{{"coins", std::int64_t{5}}}));
+    save.Commit({{"coins", std::int64_t{6}}});
+    EXPECT_EQ(PrefsFile::Read(file), (PrefMap{{"coins", std::int64_t{6}}}));
+
+    WriteFile(file, older);
+    EXPECT_THAT(
+        [&] {
+            save.Commit({{"coins", std::int64_t{7}}});
+        },
+        testing::ThrowsMessage<SaveError>(
+            fmt::format("the save folder {} now holds another save", folder.Path().string())));
+    EXPECT_EQ(ReadFile(file), older);
 }

@@ -48,12 +48,15 @@ int Process::Wait() {
 }
 
 int Process::Terminate() {
-    kill(mId, SIGTERM);
-    return Wait();
+    return End(SIGTERM);
 }
 
 int Process::Kill() {
-    kill(mId, SIGKILL);
+    return End(SIGKILL);
+}
+
+int Process::End(int signal) {
+    kill(mId, signal);
     return Wait();
 }
 
@@ -63,4 +66,11 @@ std::string Process::Output() const {
 
 std::string Process::Errors() const {
     return ReadFile(mFolder.Path() / "errors");
+}
+
+VirtualScreen::VirtualScreen()
+    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", folder.Path()}) {
+    if (Eventually([&] { return server.Output().ends_with('\n'); })) {
+        display = fmt::format(":{}", std::stoi(server.Output()));
+    }
 }

@@ -22,6 +22,8 @@ public:
     int Wait();
     int Terminate();
     int Kill();
+    /// Sends the signal and waits.
+    int End(int signal);
 
     std::string Output() const;
     std::string Errors() const;
@@ -29,4 +31,13 @@ public:
 private:
     engine::TempFolder mFolder;
     pid_t mId;
+};
+
+/// An X server of its own, whose screen can be read from a file. `display` stays empty when it does not start.
+struct VirtualScreen {
+    VirtualScreen();
+
+    engine::TempFolder folder;
+    Process server;
+    std::string display;
 };

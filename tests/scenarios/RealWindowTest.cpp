@@ -46,19 +46,6 @@ include: Shipped
 children: [{Model: {shapes: [{box: .3, at: [0, 2, 0], color: FF00FF, glow: true}]}}])");
 }
 
-/// An X server of its own, whose screen can be read from a file. `display` stays empty when it does not start.
-struct VirtualScreen {
-    VirtualScreen() {
-        if (Eventually([&] { return server.Output().ends_with('\n'); })) {
-            display = fmt::format(":{}", std::stoi(server.Output()));
-        }
-    }
-
-    TempFolder folder;
-    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "600x700x24", "-fbdir", folder.Path()}};
-    std::string display;
-};
-
 TEST(RealWindow, AMouseDragPansTheCameraAndSigtermSaves) {
     const TempFolder save;
     TestContent content;

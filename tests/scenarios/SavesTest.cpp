@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -298,12 +299,12 @@ TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
     {
         const ReadOnlyDisk disk(folder);
         EXPECT_THAT([&] { game.Quit(); }, testing::ThrowsMessage<playtest::Failure>(
-                                              "the game could not be saved as it quit: prefs.draft.sqlite: unable to "
-                                              "open database file"));
+                                              "the game could not be saved as it quit: prefs.draft.sqlite: Permission "
+                                              "denied"));
     }
     EXPECT_THAT(game.log.TakeErrors(),
                 testing::ElementsAre("The game quits unsaved: what was played since 12:00:00 could not be saved in " +
-                                     folder.string() + ": prefs.draft.sqlite: unable to open database file"));
+                                     folder.string() + ": prefs.draft.sqlite: Permission denied"));
 
     const TempFolder pipes;
     ScriptPipe script(pipes.Path() / "script");
@@ -320,7 +321,25 @@ TEST(Disk, ASaveThatFailsAtQuitSaysWhatIsLostAndWhere) {
     fs::rename(Away(folder), folder);
 }
 
-/// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one.
+/// The game has met a save that it did not write: it says so, saves no more, and ends in failure, and the save that
+/// is there stays as it is.
+void ExpectStoppedBeforeWritingOver(Game& game, const SaveFiles& there) {
+    const fs::path& folder = game.saveFolder.Path();
+    EXPECT_THAT(game.Text("HintArtWin.mTxtContent"),
+                testing::MatchesRegex("The save folder now holds another save. What was played since 12:0[0-9] is not "
+                                      "saved. Quit and start again to play the save that is there."));
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre("The game saves no more, so as not to write over what it "
+                                                            "did not write: the save folder " +
+                                                            folder.string() + " now holds another save"));
+    game.Wait(130s);
+    EXPECT_EQ(SaveFiles(folder), there);
+    EXPECT_THROW(game.Quit(), playtest::Failure);
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("The game quits unsaved")));
+    EXPECT_EQ(SaveFiles(folder), there);
+}
+
+/// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one;
+/// and once that game is gone, what it saved there is still not the first game's to write over.
 TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
     Game first({.save = BusyWorld(1), .fps = 10});
     const fs::path& folder = first.saveFolder.Path();
@@ -340,10 +359,49 @@ TEST(SecondGame, OnAFolderMadeAgainIsNotWrittenOverAndTheFirstSaysSo) {
     EXPECT_EQ(SaveFiles(folder), seconds);
     EXPECT_EQ(second.Kill(), -1);
 
-    // Once the other game is gone, the new folder is this game's.
     first.Wait(61s);
-    EXPECT_FALSE(first.IsOpen("HintWindow"));
-    EXPECT_NE(SaveFiles(folder), seconds);
+    ExpectStoppedBeforeWritingOver(first, seconds);
+}
+
+/// How a player puts another save where the game plays: `bob` holds it, `aside` is free for what was there.
+struct Swap {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& bob, const fs::path& aside)> make;
+};
+
+const Swap kSwaps[] = {
+    {"a swapped folder",
+     [](const fs::path& folder, const fs::path& bob, const fs::path& aside) {
+         fs::rename(folder, aside);
+         fs::rename(bob, folder);
+     }},
+    {"a restored backup",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) {
+         fs::remove_all(folder);
+         fs::copy(bob, folder, fs::copy_options::recursive);
+     }},
+    {"a save copied onto the file",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) {
+         fs::copy_file(bob / kSave, folder / kSave, fs::copy_options::overwrite_existing);
+     }},
+    {"a save moved onto the file",
+     [](const fs::path& folder, const fs::path& bob, const fs::path&) { fs::rename(bob / kSave, folder / kSave); }},
+};
+
+TEST(SecondGame, ASaveThatIsPutInPlaceDuringPlayIsNeverWrittenOver) {
+    const PrefMap bobs = BusyWorld(2);
+    for (const Swap& swap : kSwaps) {
+        SCOPED_TRACE(swap.name);
+        Game game({.save = BusyWorld(1), .fps = 10});
+        const TempFolder bob;
+        SaveFolder(bob.Path()).Commit(bobs);
+        swap.make(game.saveFolder.Path(), bob.Path(), Away(game.saveFolder.Path()));
+        const SaveFiles there(game.saveFolder.Path());
+        game.Wait(61s);
+        ExpectStoppedBeforeWritingOver(game, there);
+        EXPECT_EQ(OnDisk(game.saveFolder.Path()), bobs);
+        fs::remove_all(Away(game.saveFolder.Path()));
+    }
 }
 
 /// An empty folder, one that holds a save, and one whose save is damaged and has a spare: each is refused with the
@@ -374,11 +432,11 @@ void ExpectRefusedAtTheStartOn(std::string_view reason) {
 }
 
 TEST(Disk, AFullOneIsRefusedAtTheStartAndKeepsTheSave) {
-    ExpectRefusedAtTheStartOn<FullDisk>("prefs.draft.sqlite: disk I/O error");
+    ExpectRefusedAtTheStartOn<FullDisk>("prefs.draft.sqlite: File too large");
 }
 
 TEST(Disk, AReadOnlyOneIsRefusedAtTheStartAndKeepsTheSave) {
-    ExpectRefusedAtTheStartOn<ReadOnlyDisk>("prefs.draft.sqlite: unable to open database file");
+    ExpectRefusedAtTheStartOn<ReadOnlyDisk>("prefs.draft.sqlite: Permission denied");
 }
 
 TEST(Disk, TheGameSaysWhyItCannotStartOnAFolderThatCannotBeWritten) {
@@ -398,7 +456,7 @@ TEST(Disk, TheSplashSaysWhyTheFolderCannotBeUsedAndNothingIsPlayedOrWritten) {
     options.run.saveRefused = [&](const std::string& reason) { told.push_back(reason); };
     const fs::path& folder = surroundings.saveFolder.Path();
     const std::string reason =
-        "cannot use the save folder " + folder.string() + ": prefs.draft.sqlite: unable to open database file";
+        "cannot use the save folder " + folder.string() + ": prefs.draft.sqlite: Permission denied";
     const auto files = [&] {
         std::map<fs::path, std::string> bytes;
         for (const auto& file : fs::directory_iterator(folder)) bytes[file.path().filename()] = ReadFile(file);
@@ -480,6 +538,28 @@ TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
     }
 }
 
+/// A FIFO that another program left where a file of the game's own belongs is never opened: neither the start-up read
+/// nor the first event waits on it, and it is set aside as it is.
+TEST(KilledEditor, LeavesNoFifoThatTheGameWaitsOn) {
+    for (const char* name : {"prefs.sqlite-journal", "prefs.sqlite-wal", "prefs.draft.sqlite", "events.jsonl"}) {
+        SCOPED_TRACE(name);
+        const TempFolder save, pipes;
+        SaveFolder(save.Path()).Commit({{"Global_PlaySecs", "60"}});
+        ASSERT_EQ(mkfifo((save.Path() / name).c_str(), 0600), 0);
+        ScriptPipe script(pipes.Path() / "script");
+        Process game({BuiltProgram("playtest"), "--save-dir", save.Path(), pipes.Path() / "script"});
+        script.Write("wait 2\npref Global_PlaySecs\n");
+        ASSERT_TRUE(Eventually([&] { return game.Output() == "\"60\"\n"; }, 10ms)) << game.Output() << game.Errors();
+        script.End();
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+        const bool withTheSave = std::string_view(name).starts_with("prefs.sqlite-");
+        const std::string aside =
+            withTheSave ? "prefs.sqlite.found-1" + std::string(name).substr(12) : std::string(name) + ".not-a-file-1";
+        EXPECT_TRUE(fs::is_fifo(save.Path() / aside)) << aside;
+        EXPECT_THAT(game.Errors(), HasSubstr("set aside"));
+    }
+}
+
 /// Not even what an editor left beside the save, which only the game that holds the folder may remove.
 TEST(SecondGame, SaysSoAndTouchesNothing) {
     const Game first;
@@ -494,6 +574,45 @@ TEST(SecondGame, SaysSoAndTouchesNothing) {
     EXPECT_EQ(second.Wait(), 2);
     EXPECT_THAT(second.Errors(), HasSubstr("another game is already running"));
     EXPECT_EQ(files(), before);
+}
+
+/// The player's game on a display of its own, once it plays: it has begun its event journal.
+struct PlayerGame {
+    PlayerGame() {
+        if (!Eventually([&] { return fs::exists(save.Path() / "events.jsonl"); })) ADD_FAILURE() << game.Errors();
+    }
+
+    /// What the game saves as it quits, and only then.
+    bool SavedAsItQuit() const { return OnDisk(save.Path()).contains("Global_LastTime"); }
+
+    const TempFolder save;
+    VirtualScreen screen;
+    // SDL leaks in D-Bus, and so does the GL driver, which is unloaded too early for a suppression to name it.
+    Process game{{"env", "LSAN_OPTIONS=detect_leaks=0", BuiltProgram("bedside"), "--save-dir", save.Path().string()},
+                 screen.display};
+};
+
+/// A closed terminal, a quit key, a shutdown or ^C: each saves first, and the status says which ended the game.
+TEST(Ending, EverySignalThatEndsTheGameSavesFirst) {
+    const std::pair<int, int> endings[] = {{SIGHUP, 129}, {SIGQUIT, 131}, {SIGTERM, 0}, {SIGINT, 0}};
+    for (const auto& [signal, status] : endings) {
+        SCOPED_TRACE(strsignal(signal));
+        PlayerGame player;
+        ASSERT_FALSE(player.screen.display.empty()) << player.screen.server.Errors();
+        EXPECT_FALSE(player.SavedAsItQuit());
+        EXPECT_EQ(player.game.End(signal), status);
+        EXPECT_TRUE(player.SavedAsItQuit());
+        EXPECT_EQ(player.game.Errors(), "");
+    }
+}
+
+TEST(Ending, TheDisplayGoingAwaySavesFirst) {
+    PlayerGame player;
+    ASSERT_FALSE(player.screen.display.empty()) << player.screen.server.Errors();
+    EXPECT_EQ(player.screen.server.Kill(), -1);
+    EXPECT_EQ(player.game.Wait(), 69);
+    EXPECT_THAT(player.game.Errors(), HasSubstr("bedside: the display went away; what was played is saved\n"));
+    EXPECT_TRUE(player.SavedAsItQuit());
 }
 
 /// Numbers other than `int` and `float` are saved as texts, and so are lists and names.

@@ -264,7 +264,8 @@ TEST(Social, EventsWaitForAStartThatSucceedsAtALaterResume) {
     SDKBundle::TrackSocialCustomEvent("name");
     SDKBundle::TrackSocialFakePurchaseEvent(1, "USD", {});
 
-    const auto journal = std::make_shared<services::Journal>(bundle.saveFolder.Path());
+    const auto journal =
+        std::make_shared<services::Journal>(std::make_shared<engine::HeldFolder>(bundle.saveFolder.Path()));
     services::Provide<services::Social>(std::make_shared<services::LocalSocial>(journal, services::Health::Available));
     for (int resumes = 0; resumes < 2; ++resumes) {
         engine::Runtime::Current().SetFocus(false);

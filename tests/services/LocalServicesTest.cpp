@@ -1,9 +1,12 @@
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "services/AdNetwork.h"
 #include "services/AppAnalytics.h"
 #include "services/Components.h"
 #include "services/local/Journal.h"
+#include "support/Files.h"
 #include "support/JournalReader.h"
 #include "support/Sandbox.h"
 
@@ -24,7 +27,8 @@ struct Outside : Sandbox, engine::Tracked {
 
 TEST(Journal, WritesValidJsonWhateverItIsGiven) {
     const engine::TempFolder folder;
-    Journal(folder.Path()).Append("app", "a\"b\\c\n", {{"é", 0.5}, {"nan", std::nan("")}});
+    Journal(std::make_shared<engine::HeldFolder>(folder.Path()))
+        .Append("app", "a\"b\\c\n", {{"é", 0.5}, {"nan", std::nan("")}});
     EXPECT_THAT(JournalReader(folder.Path()).TakeLines(),
                 ElementsAre(R"({"service": "app", "event": "a\"b\\c\u000a", "params": {"é": 0.5, "nan": null}})"));
 }
@@ -32,16 +36,63 @@ TEST(Journal, WritesValidJsonWhateverItIsGiven) {
 TEST(Journal, StaysWithinItsLimitAcrossRunsAndKeepsTheNewest) {
     const engine::TempFolder folder;
     for (int run = 0; run < 20; ++run) {
-        Journal journal(folder.Path(), 200);
+        Journal journal(std::make_shared<engine::HeldFolder>(folder.Path()), 200);
         for (const char* event : {"x", "y"}) journal.Append("game", event + std::to_string(run));
         for (const auto& file : std::filesystem::directory_iterator(folder.Path())) EXPECT_LE(file.file_size(), 200u);
     }
     EXPECT_EQ(JournalReader(folder.Path()).TakeEvents().back(), "game y19");
 }
 
+/// Nothing that stands at its names is opened, waited on or followed: it is set aside, and the journal goes on.
+TEST(Journal, SetsAsideWhatIsNoFileOfItsOwn) {
+    namespace fs = std::filesystem;
+    const engine::TempFolder elsewhere;
+    WriteFile(elsewhere.Path() / "kept", "another program's");
+    const std::pair<const char*, std::function<void(const fs::path&)>> oddities[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(elsewhere.Path() / "kept", at); }},
+    };
+    for (const char* name : {"events.jsonl", "events.old.jsonl"}) {
+        for (const auto& [kind, make] : oddities) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, name));
+            Sandbox sandbox;
+            const fs::path& folder = sandbox.saveFolder.Path();
+            make(folder / name);
+            const auto type = fs::symlink_status(folder / name).type();
+            Journal journal(std::make_shared<engine::HeldFolder>(folder), 120);
+            for (int event = 0; event < 3; ++event) journal.Append("game", "e" + std::to_string(event));
+            EXPECT_EQ(fs::symlink_status(folder / (std::string(name) + ".not-a-file-1")).type(), type);
+            EXPECT_THAT(JournalReader(folder).TakeEvents(), testing::Contains("game e2"));
+            EXPECT_EQ(ReadFile(elsewhere.Path() / "kept"), "another program's");
+            EXPECT_EQ(sandbox.log.Count("Cannot write"), 0);
+        }
+    }
+}
+
+/// Written into the folder that the game holds, even when the path leads to another by then.
+TEST(Journal, NeverWritesIntoAFolderThatIsPutInPlaceOfItsOwn) {
+    namespace fs = std::filesystem;
+    const engine::TempFolder parent;
+    const fs::path folder = parent.Path() / "bedside", held = parent.Path() / "bedside-alice";
+    fs::create_directory(folder);
+    Journal journal(std::make_shared<engine::HeldFolder>(folder), 120);
+    journal.Append("game", "before");
+    fs::rename(folder, held);
+    fs::create_directory(folder);
+    WriteFile(folder / "events.jsonl", "{}\n");
+    for (int event = 0; event < 5; ++event) journal.Append("game", "after");
+    EXPECT_EQ(ReadFile(folder / "events.jsonl"), "{}\n");
+    EXPECT_FALSE(fs::exists(folder / "events.old.jsonl"));
+    EXPECT_THAT(JournalReader(held).TakeEvents(), testing::Contains("game after"));
+}
+
 TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
     Sandbox sandbox;
-    Journal journal(sandbox.saveFolder.Path() / "missing");
+    const std::filesystem::path gone = sandbox.saveFolder.Path() / "gone";
+    std::filesystem::create_directory(gone);
+    Journal journal(std::make_shared<engine::HeldFolder>(gone));
+    std::filesystem::remove(gone);
     journal.Append("game", "a");
     journal.Append("game", "b");
     EXPECT_EQ(sandbox.log.Count("Cannot write"), 1);

@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "engine/Components.h"
+#include "engine/prefs/HeldFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Template.h"
 
@@ -9,10 +10,14 @@ using namespace engine;
 namespace {
 
 struct MemoryStorage final : PrefsStorage {
+    explicit MemoryStorage(const std::filesystem::path& folder) : folder(std::make_shared<HeldFolder>(folder)) {}
+
     PrefMap Load() override { return stored; }
     void Commit(const PrefMap& values) override { stored = values; }
+    std::shared_ptr<const HeldFolder> Folder() const override { return folder; }
 
     PrefMap stored;
+    std::shared_ptr<const HeldFolder> folder;
 };
 
 }  // namespace
@@ -20,7 +25,7 @@ struct MemoryStorage final : PrefsStorage {
 Sandbox::Sandbox()
     : components(std::make_shared<ComponentRegistry>()),
       wallClock(std::chrono::local_days(2030y / 1 / 15) + 12h),
-      mStorage(std::make_shared<MemoryStorage>()) {
+      mStorage(std::make_shared<MemoryStorage>(saveFolder.Path())) {
     RegisterComponents(*components);
     Start();
 }

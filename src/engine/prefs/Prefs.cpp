@@ -59,11 +59,17 @@ void Prefs::Flush() {
         mSavedAt = Time::WallClock();
     } catch (const std::exception& failure) {
         const auto* known = dynamic_cast<const SaveError*>(&failure);
+        const bool stoppedBefore = mFlushFailure && mFlushFailureCause == SaveFailure::AnotherSave;
         mFlushFailureCause = known ? known->cause : SaveFailure::Unwritable;
         mFlushFailure = failure.what();
         // Nothing tries again once the game quits: that is told once, by `FlushAtQuit`.
-        if (!Runtime::Current().HasQuit())
+        if (Runtime::Current().HasQuit()) return;
+        if (mFlushFailureCause == SaveFailure::AnotherSave) {
+            if (!stoppedBefore)
+                Log::Error("The game saves no more, so as not to write over what it did not write: {}", failure.what());
+        } else {
             Log::Error("The game could not be saved, and will try again: {}", failure.what());
+        }
     }
 }
 

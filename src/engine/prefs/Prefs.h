@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class HeldFolder;
+
 using PrefValue = std::variant<std::int64_t, double, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
@@ -38,7 +40,8 @@ std::optional<Int> ExactInteger(const PrefValue* value) {
 }
 
 /// Why a save failed, as far as it tells the player what to do about it.
-enum class SaveFailure { Unwritable, FolderGone, SaveIsAFolder, FolderTaken };
+/// `AnotherSave` is for good: the game saves no more, so that it never writes over a save that it did not write.
+enum class SaveFailure { Unwritable, FolderGone, SaveIsAFolder, FolderTaken, AnotherSave };
 
 /// A commit that failed for a cause that the player can be told of.
 struct SaveError : std::runtime_error {
@@ -56,6 +59,8 @@ public:
     /// Replaces what is stored, all of it or none. Throws when it cannot.
     virtual void Commit(const PrefMap& values) = 0;
     virtual SaveRecovery Recovery() const { return SaveRecovery::NotNeeded; }
+    /// Where the run may keep files of its own beside the save; null when it has no folder.
+    virtual std::shared_ptr<const HeldFolder> Folder() const { return nullptr; }
 };
 
 /// The run's key-value store. Writes stay in memory until `Flush` commits them together.
@@ -89,10 +94,13 @@ public:
     /// Why the latest flush failed, until one succeeds. The player should be told.
     const std::optional<std::string>& FlushFailure() const { return mFlushFailure; }
     SaveFailure FlushFailureCause() const { return mFlushFailureCause; }
+    /// Of the wall clock: what was played since then is not on the disk yet.
+    LocalTime SavedAt() const { return mSavedAt; }
 
     /// False when nothing outlives the run, as when the save folder was refused: then nothing may be written there.
     bool IsKept() const { return mStorage != nullptr; }
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
+    std::shared_ptr<const HeldFolder> Folder() const { return mStorage ? mStorage->Folder() : nullptr; }
 
 private:
     void Set(std::string_view key, PrefValue value);
@@ -102,7 +110,7 @@ private:
     bool mChanged = false;
     std::optional<std::string> mFlushFailure;
     SaveFailure mFlushFailureCause = SaveFailure::Unwritable;
-    LocalTime mSavedAt;  ///< Of the wall clock: what was played since then is not on the disk yet.
+    LocalTime mSavedAt;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,24 +14,44 @@ namespace {
 struct SqliteError : std::runtime_error {
     SqliteError(int status, const std::string& text) : std::runtime_error(text), status(status) {}
 
-    /// The file's own fault, rather than that of the disk, the rights or another program.
-    bool MeansDamage() const {
-        return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR || status == SQLITE_TOOBIG;
-    }
-
     int status;
 };
+
+/// Where a file's header says which journal it was last written with: 1 for a rolled-back journal, 2 for a log of
+/// changes. A database in memory has no log of changes to read, so it is told of the other kind.
+constexpr std::size_t kWriteVersion = 18, kReadVersion = 19;
 
 class Database {
 public:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-    Database(const std::filesystem::path& file, int flags) : mName(file.filename()) {
+    Database() {
         sqlite3* connection = nullptr;
-        // An absolute path is never taken for a URI.
-        const int status = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &connection, flags, nullptr);
+        const int status =
+            sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
         mConnection.reset(connection);
         Check(status);
+    }
+
+    /// Takes the bytes as the database, read-only.
+    void Load(std::string bytes) {
+        if (bytes.size() > kReadVersion && bytes[kWriteVersion] == 2 && bytes[kReadVersion] == 2) {
+            bytes[kWriteVersion] = bytes[kReadVersion] = 1;
+        }
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() + 1));
+        if (!copy) throw std::bad_alloc();
+        std::memcpy(copy, bytes.data(), bytes.size());
+        Check(sqlite3_deserialize(mConnection.get(), "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                                  static_cast<sqlite3_int64>(bytes.size()),
+                                  SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    }
+
+    std::string Bytes() const {
+        sqlite3_int64 size = 0;
+        const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+            sqlite3_serialize(mConnection.get(), "main", &size, 0), sqlite3_free);
+        if (!bytes) throw std::bad_alloc();
+        return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(mConnection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -45,10 +68,10 @@ public:
 private:
     int Check(int status) const {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-        throw SqliteError(status, fmt::format("{}: {}", mName, sqlite3_errstr(status)));
+        if (status == SQLITE_NOMEM) throw std::bad_alloc();
+        throw SqliteError(status, sqlite3_errstr(status));
     }
 
-    std::string mName;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mConnection{nullptr, sqlite3_close};
 };
 
@@ -74,41 +97,61 @@ void Bind(sqlite3_stmt* statement, int index, double value) {
     sqlite3_bind_double(statement, index, value);
 }
 
-void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+void Bind(sqlite3_stmt* statement, int index, std::string_view value) {
     sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
 }  // namespace
 
-std::optional<PrefMap> Read(const std::filesystem::path& file) {
+std::optional<Contents> Parse(std::string bytes) {
     try {
-        Database database(file, SQLITE_OPEN_READWRITE);
+        Database database;
+        database.Load(std::move(bytes));
         const auto check = database.Prepare("PRAGMA integrity_check(1)");
         if (!database.Step(check) || TextAt(check.get(), 0) != "ok") return std::nullopt;
 
-        PrefMap values;
+        Contents contents;
         for (const auto rows = database.Prepare("SELECT key, value FROM prefs"); database.Step(rows);) {
-            if (auto value = ValueAt(rows.get(), 1)) values.emplace(TextAt(rows.get(), 0), std::move(*value));
+            auto value = ValueAt(rows.get(), 1);
+            if (!value) continue;
+            if (std::string key = TextAt(rows.get(), 0); key != kStampKey) {
+                contents.values.emplace(std::move(key), std::move(*value));
+            } else if (const auto* stamp = std::get_if<std::string>(&*value)) {
+                contents.stamp = *stamp;
+            }
         }
-        return values;
-    } catch (const SqliteError& error) {
-        if (error.MeansDamage()) return std::nullopt;
-        throw;
+        return contents;
+    } catch (const SqliteError&) {
+        // Held in memory, a database fails only by what its bytes say.
+        return std::nullopt;
     }
 }
 
-void Write(const std::filesystem::path& file, const PrefMap& values) {
-    Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // No journal: a half-written new file is simply never used.
-    database.Execute("PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+std::string Serialise(const PrefMap& values, std::string_view stamp) {
+    Database database;
+    database.Execute("BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
     const auto insert = database.Prepare("INSERT INTO prefs VALUES(?, ?)");
-    for (const auto& [key, value] : values) {
+    const auto add = [&](std::string_view key, const auto& value) {
         Bind(insert.get(), 1, key);
-        std::visit([&](const auto& held) { Bind(insert.get(), 2, held); }, value);
+        Bind(insert.get(), 2, value);
         database.Step(insert);
         sqlite3_reset(insert.get());
+    };
+    for (const auto& [key, value] : values) {
+        if (key != kStampKey) std::visit([&](const auto& held) { add(key, held); }, value);
     }
+    add(kStampKey, stamp);
     database.Execute("COMMIT");
+    return database.Bytes();
+}
+
+std::optional<PrefMap> Read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    auto contents = Parse(std::move(bytes).str());
+    return contents ? std::optional(std::move(contents->values)) : std::nullopt;
 }
 
 }  // namespace engine::PrefsFile

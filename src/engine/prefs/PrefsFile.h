@@ -2,16 +2,33 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/prefs/Prefs.h"
 
 /// The save's form on disk: an SQLite file with the one table `prefs(key TEXT PRIMARY KEY, value)`.
+///
+/// A save is read and written whole, in memory: SQLite never opens a file of its own, so it can neither follow, nor
+/// wait on, nor apply what lies beside one.
 namespace engine::PrefsFile {
 
-/// Nothing when the file is damaged. Throws when it cannot be read at all, which says nothing about its contents.
-std::optional<PrefMap> Read(const std::filesystem::path& file);
+/// The game's own row, which says which write of which run a file is. Saves of older games lack it.
+inline constexpr std::string_view kStampKey = "Save_Stamp";
 
-/// Writes a file that does not exist yet, and waits until it is on the disk. Throws when it cannot.
-void Write(const std::filesystem::path& file, const PrefMap& values);
+struct Contents {
+    PrefMap values;
+    std::string stamp;  ///< Empty when the file has none.
+};
+
+/// Nothing when the bytes are no sound save.
+std::optional<Contents> Parse(std::string bytes);
+
+/// The bytes of a file that holds the values and the stamp.
+std::string Serialise(const PrefMap& values, std::string_view stamp);
+
+/// For tools and tests: the values of a file that no game is writing. Nothing when it is damaged; throws when it cannot
+/// be read.
+std::optional<PrefMap> Read(const std::filesystem::path& file);
 
 }  // namespace engine::PrefsFile

@@ -1,21 +1,20 @@
 #include "engine/prefs/SaveFolder.h"
 
-#include <cerrno>
+#include <chrono>
+#include <random>
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = HeldFolder::Kind;
 
 constexpr const char* kSave = "prefs.sqlite";
 constexpr const char* kSpare = "prefs.spare.sqlite";
@@ -23,164 +22,248 @@ constexpr const char* kDraft = "prefs.draft.sqlite";
 /// What SQLite keeps beside a database while it is written: a journal is rolled back onto the file of that name, and
 /// a log of changes is replayed onto it, even when the file is another one by then.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+constexpr double kSparePeriod = 600;  // Seconds.
+/// Far beyond any save: a larger file is damaged, and is set aside without being read whole.
+constexpr std::size_t kLargestSave = 64 << 20;
 
-fs::path Companion(const fs::path& file, const char* suffix) {
-    return fs::path(file.string() + suffix);
+std::string Beside(std::string_view file, const char* suffix) {
+    return fmt::format("{}{}", file, suffix);
 }
 
-/// Neither SQLite, which cannot open it, nor a rename, which cannot replace it, would say what is wrong.
-void RefuseAFolderInPlaceOf(const fs::path& file) {
-    if (fs::is_directory(file)) {
-        throw SaveError(SaveFailure::SaveIsAFolder,
-                        fmt::format("{} is a folder, not a save", file.filename().string()));
-    }
-}
-
-/// The file's values; nothing when it is missing, or damaged, and then it is moved to a name that is still free,
-/// with what SQLite keeps beside it.
-std::optional<PrefMap> ReadOrSetAside(const fs::path& file) {
-    if (!fs::exists(file)) return std::nullopt;
-    RefuseAFolderInPlaceOf(file);
-    if (auto values = PrefsFile::Read(file)) return values;
-
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    fs::rename(file, aside);
-    for (const char* suffix : kCompanions) {
-        if (fs::exists(Companion(file, suffix))) fs::rename(Companion(file, suffix), Companion(aside, suffix));
-    }
-    Log::Warning("A damaged save was set aside as {}", aside.string());
-    return std::nullopt;
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-/// An open folder, locked against other games unless the file system has no locks.
-class SaveFolder::Descriptor {
-public:
-    explicit Descriptor(const fs::path& folder) : mNumber(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (mNumber < 0) throw std::system_error(errno, std::generic_category());
-        struct stat status {};
-        fstat(mNumber, &status);
-        mIdentity = {status.st_dev, status.st_ino};
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(mNumber); }
-
-    int Number() const { return mNumber; }
-    bool IsSameFolder(const Descriptor& other) const { return mIdentity == other.mIdentity; }
-
-    /// The system drops the lock with the process, however that ends. A file system without locks is no reason to
-    /// stop.
-    void Lock() const {
-        if (flock(mNumber, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            throw SaveError(SaveFailure::FolderTaken, "another game is already running on it");
-        }
-    }
-
-private:
-    int mNumber;
-    std::pair<dev_t, ino_t> mIdentity;
-};
-
-SaveFolder::SaveFolder(fs::path folder) : mFolder(std::move(folder)) {
-    const auto unusable = [this](std::string_view reason) {
-        return std::runtime_error(fmt::format("cannot use the save folder {}: {}", mFolder.string(), reason));
-    };
+SaveFolder::SaveFolder(fs::path folder, Clock clock)
+    : mFolder(std::move(folder)), mClock(clock ? std::move(clock) : SteadySeconds) {
+    std::random_device device;
+    mRun = fmt::format("{:08x}{:08x}", device(), device());
     try {
         Lock();
         CheckWritable();
         Open();
-        Replace(kSpare, mStored);
-    } catch (const std::system_error& error) {
-        throw unusable(error.code().message());
+        RefreshSpare();
+        mSpareAt = mClock();
     } catch (const std::runtime_error& error) {
-        throw unusable(error.what());
+        throw std::runtime_error(fmt::format("cannot use the save folder {}: {}", mFolder.string(), error.what()));
     }
 }
 
 SaveFolder::~SaveFolder() {
-    TryToStore(kSpare);
+    TryToRefreshSpare();
 }
 
 void SaveFolder::Commit(const PrefMap& values) {
     KeepHold();
-    Replace(kSave, values);
+    KeepOwn(kSave);
+    std::string stamp = NextStamp();
+    const std::string bytes = PrefsFile::Serialise(values, stamp);
+    Replace(kSave, bytes, std::move(stamp));
     mStored = values;
+    if (mClock() - mSpareAt < kSparePeriod) return;
+    TryToRefreshSpare();
+    mSpareAt = mClock();
 }
 
 void SaveFolder::Lock() {
-    fs::create_directories(mFolder);
-    mLockedFolder = std::make_unique<Descriptor>(mFolder);
-    mLockedFolder->Lock();
+    try {
+        fs::create_directories(mFolder);
+        mHeld = std::make_shared<HeldFolder>(mFolder);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(error.code().message());
+    }
+    if (!mHeld->Lock()) throw SaveError(SaveFailure::FolderTaken, "another game is already running on it");
 }
 
 void SaveFolder::KeepHold() {
-    std::unique_ptr<Descriptor> now;
+    if (mStopped) Stop();
+    std::shared_ptr<HeldFolder> now;
     try {
-        now = std::make_unique<Descriptor>(mFolder);
+        now = std::make_shared<HeldFolder>(mFolder);
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) throw;
         throw SaveError(SaveFailure::FolderGone, fmt::format("the folder {} is gone", mFolder.string()));
     }
-    if (now->IsSameFolder(*mLockedFolder)) return;
-    // Made again while the game played: it is this game's only if no other game has taken it meanwhile.
-    now->Lock();
-    mLockedFolder = std::move(now);
+    if (now->IsSameFolder(*mHeld)) return;
+    // Made again while the game played: it is this game's only if no other game has taken it meanwhile, and nothing
+    // was saved in it since.
+    if (!now->Lock()) throw SaveError(SaveFailure::FolderTaken, "another game is already running on it");
+    if (now->KindOf(kSave) != Kind::Missing || now->KindOf(kSpare) != Kind::Missing) Stop();
+    mHeld = std::move(now);
+    mWritten.clear();
+}
+
+void SaveFolder::KeepOwn(const char* name) {
+    switch (mHeld->KindOf(name)) {
+        case Kind::Missing: return;
+        case Kind::File: break;
+        case Kind::Folder: throw SaveError(SaveFailure::SaveIsAFolder, fmt::format("{} is a folder, not a save", name));
+        default: Stop();
+    }
+    const auto found = mHeld->IdentityOf(name);
+    if (!found) return;
+    const auto written = mWritten.find(name);
+    if (written == mWritten.end() || written->second.identity != *found) Stop();
+    // The same file may have been written again in place, as a copy onto it does.
+    auto read = mHeld->Read(name, kLargestSave);
+    if (!read) return;
+    const auto contents = PrefsFile::Parse(std::move(read->first));
+    if (!contents) {
+        Log::Warning("A damaged save was set aside as {}", (mFolder / mHeld->SetAside(name, "damaged")).string());
+        return;
+    }
+    if (contents->stamp != written->second.stamp) Stop();
+}
+
+void SaveFolder::Stop() {
+    mStopped = true;
+    throw SaveError(SaveFailure::AnotherSave,
+                    fmt::format("the save folder {} now holds another save", mFolder.string()));
 }
 
 void SaveFolder::Open() {
-    const bool played = fs::exists(mFolder / kSave) || fs::exists(mFolder / kSpare);
-    if (auto values = ReadOrSetAside(mFolder / kSave)) {
-        mStored = std::move(*values);
+    RefuseWhatIsNoSave(kSave);
+    RefuseWhatIsNoSave(kSpare);
+    const bool played = mHeld->KindOf(kSave) != Kind::Missing || mHeld->KindOf(kSpare) != Kind::Missing;
+    if (auto contents = ReadOrSetAside(kSave)) {
+        mStored = std::move(contents->values);
         return;
     }
-    const auto spare = ReadOrSetAside(mFolder / kSpare);
+    auto spare = ReadOrSetAside(kSpare);
     if (played) mRecovery = spare ? SaveRecovery::FromSpare : SaveRecovery::StartedAfresh;
-    if (!spare) return Commit({});
+    mStored = spare ? std::move(spare->values) : PrefMap();
+    std::string stamp = NextStamp();
+    const std::string bytes = PrefsFile::Serialise(mStored, stamp);
+    Replace(kSave, bytes, std::move(stamp));
+}
 
-    mStored = *spare;
-    Replace(kSave, mStored);
+void SaveFolder::RefuseWhatIsNoSave(const char* name) const {
+    switch (mHeld->KindOf(name)) {
+        case Kind::Folder: throw SaveError(SaveFailure::SaveIsAFolder, fmt::format("{} is a folder, not a save", name));
+        case Kind::Link: {
+            const std::string target = mHeld->LinkTarget(name);
+            if (!mHeld->LinkLeadsSomewhere(name)) {
+                throw std::runtime_error(
+                    fmt::format("{} is a link to {}, which leads nowhere; is its drive there?", name, target));
+            }
+            throw std::runtime_error(
+                fmt::format("{} is a link to {}; the save is kept in the folder itself, so put "
+                            "the file there in place of the link",
+                            name, target));
+        }
+        default: return;
+    }
+}
+
+std::optional<PrefsFile::Contents> SaveFolder::ReadOrSetAside(const char* name) {
+    const Kind kind = mHeld->KindOf(name);
+    if (kind == Kind::Missing) return std::nullopt;
+    if (kind != Kind::File) {
+        Log::Warning("{} was no file, and was set aside as {}", name,
+                     (mFolder / mHeld->SetAside(name, "not-a-file")).string());
+        return std::nullopt;
+    }
+    auto [bytes, identity] = mHeld->Read(name, kLargestSave).value();
+    SetAsideWhatLiesBeside(name, bytes);
+    if (auto contents = PrefsFile::Parse(bytes)) {
+        mWritten[name] = {identity, contents->stamp};
+        return contents;
+    }
+    const std::string aside = mHeld->SetAside(name, "damaged");
+    // What lay beside it went with the copy that was set aside, so the name is free for the new file.
+    Log::Warning("A damaged save was set aside as {}", (mFolder / aside).string());
+    return std::nullopt;
+}
+
+void SaveFolder::SetAsideWhatLiesBeside(const char* name, std::string_view bytes) const {
+    std::vector<const char*> found;
+    for (const char* suffix : kCompanions) {
+        if (mHeld->KindOf(Beside(name, suffix)) != Kind::Missing) found.push_back(suffix);
+    }
+    if (found.empty()) return;
+    const std::string aside = mHeld->FreeName(name, "found");
+    mHeld->WriteNew(aside, bytes);
+    for (const char* suffix : found) mHeld->Rename(Beside(name, suffix), Beside(aside, suffix));
+    mHeld->Sync();
+    Log::Warning("{} was read alone; what lay beside it ({}) was set aside unapplied, with a copy of it, as {}", name,
+                 fmt::join(found, ", "), (mFolder / aside).string());
 }
 
 void SaveFolder::CheckWritable() const {
-    WriteDraft({});
-    fs::remove(mFolder / kDraft);
+    ClearDraft();
+    mHeld->WriteNew(kDraft, PrefsFile::Serialise({}, {}));
+    mHeld->Remove(kDraft);
 }
 
-void SaveFolder::Replace(const char* name, const PrefMap& values) const {
-    const fs::path file = mFolder / name;
-    RefuseAFolderInPlaceOf(file);
-    WriteDraft(values);
+void SaveFolder::ClearDraft() const {
+    switch (mHeld->KindOf(kDraft)) {
+        case Kind::Missing: return;
+        // What a kill left of this game's own.
+        case Kind::File: return mHeld->Remove(kDraft);
+        default:
+            Log::Warning("{} was no file, and was set aside as {}", kDraft,
+                         (mFolder / mHeld->SetAside(kDraft, "not-a-file")).string());
+    }
+}
+
+void SaveFolder::ClearWhatLiesBeside(const char* name) const {
+    for (const char* suffix : kCompanions) {
+        const std::string companion = Beside(name, suffix);
+        switch (mHeld->KindOf(companion)) {
+            case Kind::Missing: break;
+            case Kind::File: mHeld->Remove(companion); break;
+            default:
+                Log::Warning("{} was no file, and was set aside as {}", companion,
+                             (mFolder / mHeld->SetAside(companion, "not-a-file")).string());
+        }
+    }
+}
+
+void SaveFolder::Replace(const char* name, std::string_view bytes, std::string stamp) {
+    const Kind kind = mHeld->KindOf(name);
+    if (kind == Kind::Folder) {
+        throw SaveError(SaveFailure::SaveIsAFolder, fmt::format("{} is a folder, not a save", name));
+    }
+    if (kind == Kind::Other) {
+        Log::Warning("{} was no file, and was set aside as {}", name,
+                     (mFolder / mHeld->SetAside(name, "not-a-file")).string());
+    }
+    ClearDraft();
+    const HeldFolder::Identity written = mHeld->WriteNew(kDraft, bytes);
     // Before the new file has the name, so that nothing of the old one is ever replayed onto it. A kill in between
     // costs only what the other program was writing: the old file may then be found damaged, and the spare is used.
-    for (const char* suffix : kCompanions) fs::remove(Companion(file, suffix));
-    fs::rename(mFolder / kDraft, file);
-    fsync(mLockedFolder->Number());
+    ClearWhatLiesBeside(name);
+    mHeld->Rename(kDraft, name);
+    mHeld->Sync();
+    mWritten[name] = {written, std::move(stamp)};
 }
 
-void SaveFolder::WriteDraft(const PrefMap& values) const {
-    const fs::path draft = mFolder / kDraft;
-    fs::remove(draft);
-    try {
-        PrefsFile::Write(draft, values);
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
+void SaveFolder::RefreshSpare() {
+    const auto read = mHeld->Read(kSave, kLargestSave);
+    const auto contents = read ? PrefsFile::Parse(read->first) : std::nullopt;
+    const auto written = mWritten.find(kSave);
+    if (!contents || contents->values != mStored || written == mWritten.end() ||
+        read->second != written->second.identity) {
+        throw std::runtime_error(fmt::format("{} does not read back as it was written", kSave));
     }
+    Replace(kSpare, read->first, contents->stamp);
 }
 
-void SaveFolder::TryToStore(const char* name) {
+void SaveFolder::TryToRefreshSpare() {
     try {
         KeepHold();
-        Replace(name, mStored);
+        KeepOwn(kSave);
+        KeepOwn(kSpare);
+        RefreshSpare();
     } catch (const std::exception& failure) {
-        Log::Warning("{} could not be refreshed: {}", name, failure.what());
+        Log::Warning("{} could not be refreshed: {}", kSpare, failure.what());
     }
+}
+
+std::string SaveFolder::NextStamp() {
+    return fmt::format("{}-{}", mRun, ++mWrites);
 }
 
 }  // namespace engine

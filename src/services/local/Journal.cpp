@@ -1,7 +1,11 @@
 #include "services/local/Journal.h"
 
 #include <cerrno>
-#include <system_error>
+#include <cstring>
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -9,6 +13,11 @@
 namespace services {
 
 namespace {
+
+using engine::HeldFolder;
+
+constexpr const char* kFile = "events.jsonl";
+constexpr const char* kOld = "events.old.jsonl";
 
 engine::Json::Object ToJson(const Parameters& parameters) {
     engine::Json::Object json;
@@ -18,14 +27,14 @@ engine::Json::Object ToJson(const Parameters& parameters) {
     return json;
 }
 
-[[noreturn]] void ThrowLastError() {
-    throw std::system_error(errno, std::generic_category());
-}
-
 }  // namespace
 
-Journal::Journal(const std::filesystem::path& folder, std::size_t limitBytes)
-    : mPath(folder / "events.jsonl"), mLimit(limitBytes), mShut(folder.empty()) {}
+Journal::Journal(std::shared_ptr<const HeldFolder> folder, std::size_t limitBytes)
+    : mFolder(std::move(folder)), mLimit(limitBytes), mShut(!mFolder) {}
+
+Journal::~Journal() {
+    Close();
+}
 
 void Journal::Append(std::string_view service, std::string_view event, const Parameters& parameters) {
     if (mShut) return;
@@ -33,30 +42,49 @@ void Journal::Append(std::string_view service, std::string_view event, const Par
         engine::Json::Object line;
         line.Add("service", service).Add("event", event).Add("params", ToJson(parameters));
         Write(line.Text() + '\n');
-    } catch (const std::system_error& failure) {
-        engine::Log::Warning("Cannot write {}: {}", mPath.string(), failure.code().message());
+    } catch (const std::runtime_error& failure) {
+        engine::Log::Warning("Cannot write {} in {}: {}", kFile, mFolder->Path().string(), failure.what());
+        Close();
         mShut = true;
     }
 }
 
 void Journal::Write(std::string_view line) {
-    if (!mFile) Open();
+    if (mFile < 0) Open();
     if (mSize + line.size() > mLimit) Rotate();
-    // Line by line, so that the file can be followed and a kill leaves no half line.
-    if (std::fwrite(line.data(), line.size(), 1, mFile.get()) != 1 || std::fflush(mFile.get()) != 0) ThrowLastError();
+    // Line by line in one call, so that the file can be followed and a kill leaves no half line.
+    for (std::size_t done = 0; done < line.size();) {
+        const ssize_t put = write(mFile, line.data() + done, line.size() - done);
+        if (put < 0 && errno != EINTR) throw std::runtime_error(std::strerror(errno));
+        if (put > 0) done += static_cast<std::size_t>(put);
+    }
     mSize += line.size();
 }
 
 void Journal::Open() {
-    mFile.reset(std::fopen(mPath.c_str(), "a"));
-    if (!mFile) ThrowLastError();
-    mSize = std::filesystem::file_size(mPath);
+    ClearWay(kFile);
+    mFile = mFolder->OpenToAppend(kFile);
+    struct stat status {};
+    fstat(mFile, &status);
+    mSize = static_cast<std::size_t>(status.st_size);
 }
 
 void Journal::Rotate() {
-    mFile.reset();
-    std::filesystem::rename(mPath, mPath.parent_path() / "events.old.jsonl");
+    Close();
+    ClearWay(kOld);
+    mFolder->Rename(kFile, kOld);
     Open();
+}
+
+void Journal::Close() {
+    if (mFile >= 0) close(std::exchange(mFile, -1));
+}
+
+void Journal::ClearWay(const char* name) const {
+    const HeldFolder::Kind kind = mFolder->KindOf(name);
+    if (kind == HeldFolder::Kind::Missing || kind == HeldFolder::Kind::File) return;
+    engine::Log::Warning("{} was no file, and was set aside as {}", name,
+                         (mFolder->Path() / mFolder->SetAside(name, "not-a-file")).string());
 }
 
 }  // namespace services

@@ -1,37 +1,38 @@
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
+#include "engine/prefs/HeldFolder.h"
 #include "services/Parameters.h"
 
 namespace services {
 
-/// The file `events.jsonl`, where the analytics stand-ins note what they accept, one JSON object a line.
-/// When it is full it replaces `events.old.jsonl` and starts afresh.
+/// The file `events.jsonl` in the save folder, where the analytics stand-ins note what they accept, one JSON object a
+/// line. When it is full it replaces `events.old.jsonl` and starts afresh. Both are reached through the folder that the
+/// save holds, so they are never followed, waited on, or written into another folder.
 class Journal {
 public:
     static constexpr std::size_t kDefaultLimit = 1 << 20;
 
     /// Without a folder nothing is kept.
-    explicit Journal(const std::filesystem::path& folder, std::size_t limitBytes = kDefaultLimit);
+    explicit Journal(std::shared_ptr<const engine::HeldFolder> folder, std::size_t limitBytes = kDefaultLimit);
+    ~Journal();
 
     /// A file that cannot be written costs one warning, and the journal stays shut for the run.
     void Append(std::string_view service, std::string_view event, const Parameters& parameters = {});
 
 private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     void Write(std::string_view line);
     void Open();
     void Rotate();
+    void Close();
+    /// What is no file of the journal's own is set aside, never opened.
+    void ClearWay(const char* name) const;
 
-    std::filesystem::path mPath;
-    std::unique_ptr<std::FILE, Closer> mFile;
+    std::shared_ptr<const engine::HeldFolder> mFolder;
+    int mFile = -1;
     std::size_t mLimit;
     std::size_t mSize = 0;
     bool mShut;

@@ -67,8 +67,7 @@ void LocalServices::Awake() {
     Provide<InstallSource>(std::make_shared<LocalInstallSource>(mInstaller));
 
     // Only into a save folder that this game holds: a game refused its folder writes nothing there.
-    const auto journal = std::make_shared<Journal>(Prefs::Current().IsKept() ? Runtime::Current().Setup().saveFolder
-                                                                             : std::filesystem::path());
+    const auto journal = std::make_shared<Journal>(Prefs::Current().Folder());
     Provide<GameAnalytics>(std::make_shared<LocalGameAnalytics>(journal));
     Provide<AppAnalytics>(std::make_shared<LocalAppAnalytics>(journal, mAnalytics.value));
     Provide<Social>(std::make_shared<LocalSocial>(journal, mSocial.value));
