@@ -131,17 +131,14 @@ public:
     std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
         auto root = NewObject();
         mRoot = root.get();
-        Include(*root, file.path, file.Yaml(), {});
+        const Node document = file.Yaml();
+        if (document.IsNull()) throw Empty(file.path);
+        Include(*root, file.path, document, {});
         Equip(*root, 0);
         const NearestFirst::StandIns standIn = [this](SceneObject& object, std::string_view className) {
             return StandIn(object, className);
         };
-        for (const auto& [component, fields] : mUnread) {
-            try {
-                ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
-            } catch (const ContentError& error) {
-                LeaveOutAround(component->Object(), error);
-            }
+        while (ReadComponents(standIn)) {
         }
         return root;
     }
@@ -179,7 +176,13 @@ private:
     static Node Included(const Node& path) {
         const auto document = Resources::Load<Document>(path.Text());
         if (!document) path.Fail(fmt::format("there is no template {}", path.Text()));
+        if (document->root.IsNull()) throw Empty(path.Text());
         return document->root;
+    }
+
+    /// A template of nothing at all is no object that its includers could stand on, as an emptied file.
+    static ContentError Empty(std::string_view path) {
+        return ContentError(fmt::format("{}{}: the template is empty", path, Template::kExtension));
     }
 
     /// An included template that cannot be built costs only the object that includes it, which is left empty and named
@@ -213,6 +216,7 @@ private:
         try {
             const auto document = Resources::Load<Document>(path.Text());
             if (!document) return leaveOutFile(fmt::format("{}: there is no template {}", path.Where(), path.Text()));
+            if (document->root.IsNull()) return leaveOutFile(Empty(path.Text()).what());
             Include(object, std::string(path.Text()), document->root, ValueAt(node, "with"));
             return true;
         } catch (const ContentError& error) {
@@ -220,6 +224,27 @@ private:
             if (LiesIn(error, path.Text())) return leaveOutFile(error.what());
             return leaveOut(fmt::format("{} is left out: {}", path.Text(), error.what()));
         }
+    }
+
+    /// Reads the fields of every component. One that lacks a field it must have, or whose required reference finds
+    /// nothing, costs only itself: it is named, with what it cost, and taken off its object, and whether any was is
+    /// returned, since what referred to it must then be read again to find it gone.
+    bool ReadComponents(const NearestFirst::StandIns& standIn) {
+        std::vector<Component*> lost;
+        for (const auto& [component, fields] : mUnread) {
+            try {
+                ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
+            } catch (const ContentError& error) {
+                Log::ErrorOnce(fmt::format("{}; so {} has no {}", error.what(), component->Object().Path(),
+                                           component->Class().name));
+                lost.push_back(component);
+            }
+        }
+        for (Component* component : lost) {
+            std::erase_if(mUnread, [&](const auto& unread) { return unread.first == component; });
+            std::erase_if(component->Object().mComponents, [&](const auto& each) { return each.get() == component; });
+        }
+        return !lost.empty();
     }
 
     /// A fault found once the tree stands costs the file that it lies in, wherever that is included, or else the
@@ -313,28 +338,27 @@ private:
     void Set(SceneObject& object, const Node& key, const Node& value) {
         const std::string name(key.Text());
         // A number that cannot be read costs only itself: the object keeps its default, and stands.
-        if (name == "position") {
-            if (const auto position = ReadOrDefault<Vec3>(value, name)) object.SetLocalPosition(*position);
-            return;
-        }
-        if (name == "rotation") {
-            if (const auto rotation = ReadOrDefault<Vec3>(value, name)) object.SetLocalEuler(*rotation);
-            return;
-        }
-        if (name == "scale") {
-            if (const auto scale = ReadOrDefault<Vec3>(value, name)) object.SetLocalScale(*scale);
-            return;
-        }
+        if (name == "position") return object.SetLocalPosition(ReadKeeping(value, name, object.LocalPosition()));
+        if (name == "rotation") return object.SetLocalEuler(ReadKeeping(value, name, object.LocalEuler()));
+        if (name == "scale") return object.SetLocalScale(ReadKeeping(value, name, object.LocalScale()));
         if (name == "layer") {
             if (const auto layer = ReadOrDefault<int>(value, name, Between(0, 31))) object.SetLayer(*layer);
             return;
         }
-        if (name == "active") return object.SetActive(Read<bool>(value));
+        if (name == "active") {
+            try {
+                object.SetActive(Read<bool>(value));
+            } catch (const ContentError& error) {
+                Log::ErrorOnce(fmt::format("{}; the default is used", error.what()));
+            }
+            return;
+        }
         if (name == "name" || name == "children" || name == "override") return;
 
+        // A component of no known class, as a misspelt one, costs only itself: its object stands with the others.
         const auto& registry = Runtime::Current().Setup().components;
         const ComponentClass* componentClass = registry ? registry->Find(name) : nullptr;
-        if (!componentClass) key.Fail(name + " is neither a component class nor a key of an object");
+        if (!componentClass) return key.Report(name + " is neither a component class nor a key of an object; it is passed over");
         Component& component = object.Attach(*componentClass);
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
@@ -379,22 +403,34 @@ Asset<Template> Template::Load(const ResourceFile& file) {
     constexpr std::size_t kMostTries = 64;
     const Log::HeldLines once;
     std::map<Place, std::string> leftOut;
+    // What a failed try lost stays lost, though the next may not reach it, since it leaves out what included it: the
+    // fault is still told by the file it lies in.
+    std::vector<Losses> lost;
+    const auto keep = [&](const TemplateBuilder& builder) {
+        for (const Losses& losses : builder.Lost()) {
+            const auto known = std::ranges::find(lost, losses.path, &Losses::path);
+            known == lost.end() ? lost.push_back(losses) : void(*known = losses);
+        }
+    };
     for (std::size_t tries = 1;; ++tries) {
         TemplateBuilder builder(leftOut);
         try {
             auto root = builder.Build(file);
-            TellFaultyIncludes(builder.Lost(), file.fileName);
+            keep(builder);
+            TellFaultyIncludes(lost, file.fileName);
             return std::make_shared<Template>(std::move(root), file.fileName);
         } catch (const LeaveOut& gap) {
+            keep(builder);
             const bool isNew =
                 gap.file
                     ? RunLocal<FaultyIncludes>().byPath.try_emplace(*gap.file, FaultyIncludes::Fault{gap.why}).second
                     : leftOut.emplace(gap.place, gap.why).second;
             if (tries < kMostTries && isNew) continue;
-            TellFaultyIncludes(builder.Lost(), file.fileName);
+            TellFaultyIncludes(lost, file.fileName);
             throw ContentError(gap.why);
         } catch (const ContentError&) {
-            TellFaultyIncludes(builder.Lost(), file.fileName);
+            keep(builder);
+            TellFaultyIncludes(lost, file.fileName);
             throw;
         }
     }
