@@ -286,10 +286,8 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     content.Write("Loop.yaml", "include: Loop");
     content.Write("Cut.yaml", "\n\nWitness: {number: 1");
     const std::pair<const char*, const char*> cases[] = {
-        {"name: A\nname: B", "Test.yaml:2: name is given twice"},
-        {"children: [", "Test.yaml:1:"},
-        {"include: Loop", "Loop.yaml:1: Loop includes itself"},
-        {"include: ../Loop", "there is no template"},
+        {"name: A\nname: B", "Test.yaml:2: name is given twice"}, {"children: [", "Test.yaml:1:"},
+        {"include: Loop", "Loop.yaml:1: Loop includes itself"},   {"include: ../Loop", "there is no template"},
         {"# emptied", "Test.yaml: the template is empty"},
     };
     for (const auto& each : cases) {
@@ -403,6 +401,33 @@ TEST_F(SceneTest, AFileStopsWhereItPassesAMillionValuesAndOneOver8MBIsRefusedByI
                 testing::ThrowsMessage<ContentError>("Large.yaml: it is larger than 8 MB"));
 }
 
+/// What the parser would drop or blame on a later line is a fault where it stands: a content file is one document, and
+/// a bracket or quote left open is told where it opened as well as where the parser gave up.
+TEST_F(SceneTest, AFileIsOneDocumentAndWhatIsLeftOpenIsToldWhereItOpens) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" ink: 1\nmuted: 2\ncard: 3", "Test.yaml:2: this lies after the end of the document"},
+        {"a: 1\n---\nb: 2", "Test.yaml:2: this lies after the end of the document"},
+        {"a: 1\n...\nb: 2", "Test.yaml:3: this lies after the end of the document"},
+        {"a: [1, 2\nb: 3\nc: 4",
+         "Test.yaml:1: the [ here is not closed, so the file cannot be read from line 2: end of sequence flow not "
+         "found"},
+        {"- {x: 1, y: '}'\n- {x: 3} # {\n- c",
+         "Test.yaml:1: the { here is not closed, so the file cannot be read from line 2: illegal block entry"},
+        {"a: 1\nb: \"abc\nc: 3\n", "Test.yaml:2: the \" here is not closed"},
+        {"a: 1\nb: \"abc\nc: 3", "Test.yaml:2: the \" here is not closed, so the file cannot be read from line 3"},
+        {"a: 'it''s\nb: 1\n", "Test.yaml:1: the ' here is not closed"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        EXPECT_THAT([&] { Node::Parse(yaml, "Test.yaml"); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(fault)))
+            << yaml;
+    }
+    const Node closed = Node::Parse("a: 'it''s'\nb: \"say \\\"hi\\\"\"\nc: ['[', \"{\"]\n...\n", "Test.yaml");
+    EXPECT_EQ(closed.Find("a")->Text(), "it's");
+    EXPECT_EQ(closed.Find("b")->Text(), "say \"hi\"");
+    EXPECT_EQ(closed.Find("c")->Items().size(), 2u);
+}
+
 /// The parser holds back a list in brackets that could be a key until it closes, at many times its size, so such a list
 /// is stopped once it holds back too much; after a key, where it cannot be one, the same list is read as it comes.
 TEST_F(SceneTest, AListInBracketsThatCouldBeAKeyIsStoppedOnceItHoldsBackTooMuch) {
@@ -446,12 +471,11 @@ children:
             "it, lost it in 1 place, the first at line {}",
             fault, path, line);
     };
-    EXPECT_THAT(
-        log.TakeErrors(),
-        ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
-                    lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
-                    lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
-                    lost("Emptied.yaml: the template is empty", "Emptied", 8)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
+                            lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
+                            lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
+                            lost("Emptied.yaml: the template is empty", "Emptied", 8)));
 }
 
 /// A file that cannot be built is left out wherever it is included, at the cost of one build more, not one for each

@@ -358,7 +358,8 @@ private:
         // A component of no known class, as a misspelt one, costs only itself: its object stands with the others.
         const auto& registry = Runtime::Current().Setup().components;
         const ComponentClass* componentClass = registry ? registry->Find(name) : nullptr;
-        if (!componentClass) return key.Report(name + " is neither a component class nor a key of an object; it is passed over");
+        if (!componentClass)
+            return key.Report(name + " is neither a component class nor a key of an object; it is passed over");
         Component& component = object.Attach(*componentClass);
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
