@@ -118,8 +118,8 @@ TEST_F(Interface, TemplatesPlaceRectangles) {
     }
     EXPECT_THAT(OnScreen(&Show("LayoutRect: {anchor: upstairs}")), Pointwise(FloatNear(0.05f), Sides{0, 0, 750, 1000}));
     EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(testing::HasSubstr("Test.yaml:1: expected [x, y] or a place such "
-                                                                        "as center, left or top-right, not upstairs; "
-                                                                        "the default is used")));
+                                                                         "as center, left or top-right, not upstairs; "
+                                                                         "the default is used")));
 }
 
 TEST_F(Interface, ASizeOutsideWhatItsUseAllowsIsNamedAndTheWidgetIsShownWithItsDefault) {

@@ -69,12 +69,10 @@ std::string OwnField(const Node& name) {
     return fmt::format("{} is taken from the object's own components", name.Text());
 }
 
-/// `strict` throws for a number that the field cannot take, where a field with a default would log it and keep that.
-void ReadInto(const Field& field, const Node& value, const References& references, bool strict) {
+void ReadInto(const Field& field, const Node& value, const References& references) {
     // A number without a range of its own is still bounded by what its type can hold.
     if (field.type->readWithin) {
-        return field.type->readWithin(field.value, value, field.range.value_or(Range{}), field.name,
-                                      field.required || strict);
+        return field.type->readWithin(field.value, value, field.range.value_or(Range{}), field.name, field.required);
     }
     field.type->read(field.value, value, references);
 }
@@ -88,7 +86,7 @@ void ReadField(const std::vector<Field>& fields, const Node& name, const Node& v
     if (field == fields.end()) return name.Report(NoField(fields, name) + "; it is passed over");
     if (field->own) return name.Report(OwnField(name) + "; it is passed over");
     try {
-        ReadInto(*field, value, references, false);
+        ReadInto(*field, value, references);
     } catch (const ContentError& error) {
         // A required field has no default to fall back on, so its holder decides what the fault costs.
         if (field->required) throw;
@@ -100,7 +98,7 @@ void SetField(const std::vector<Field>& fields, const Node& name, const Node& va
     const auto field = std::ranges::find(fields, name.Text(), &Field::name);
     if (field == fields.end()) name.Fail(NoField(fields, name));
     if (field->own) name.Fail(OwnField(name));
-    ReadInto(*field, value, references, true);
+    ReadInto(*field, value, references);
 }
 
 namespace {

@@ -90,7 +90,8 @@ void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const Re
 /// Sets the field that `name` gives, as a template does: a key that names none, and a value that an optional field
 /// cannot take, are logged, and only a required field's fault throws.
 void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
-/// The same for one value that someone sets by hand, such as an option, where any fault throws.
+/// The same for one value that someone sets by hand, such as an option, where a name that finds no field, and a value
+/// that is no number where one is due, throw.
 void SetField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
 void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap);
 

@@ -72,15 +72,18 @@ std::string WithoutLine(std::string_view file, std::string_view line) {
     return text.erase(at, text.find('\n', at) + 1 - at);
 }
 
-TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsIfItWereClosed) {
+/// Told where the fault stands, and then by what it costs.
+TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedByItsFileAndTheInvestorComesAndGoesAsIfItWereClosed) {
     constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
     WorldGame game({.files = {{kWindow, WithoutLine(kWindow, "ZumInvestorArtWin:")}}});
     game.OpenDepartment(A);
 
     const Watch watch = Play(game, 300s);
     EXPECT_THAT(game.log.TakeErrors(),
-                ElementsAre("无法获得窗口InvestorWindow资源！ Hospital/UI/Win_InvestorWindow.yaml:3: "
-                            "Win_InvestorWindow has no ZumInvestorArtWin"));
+                ElementsAre("Hospital/UI/Win_InvestorWindow.yaml:3: Win_InvestorWindow has no ZumInvestorArtWin; so "
+                            "Win_InvestorWindow has no InvestorWindow",
+                            "Hospital/UI/Win_InvestorWindow.yaml: the window InvestorWindow cannot be set up: "
+                            "Interface/Normal/Win_InvestorWindow has no ZumInvestorArtWin"));
     // A visit lasts the 15 s that an unanswered offer stands.
     EXPECT_THAT(watch.investorVisits, Ge(2));
     EXPECT_NEAR(watch.longestWait, 15, 0.05);
