@@ -362,6 +362,13 @@ children: [{name: B}, {name: B}, {name: C}])")
     ASSERT_EQ(witness.mPlaces.size(), 1u);
     EXPECT_EQ(witness.mPlaces[0]->Name(), "C");
     log.TakeErrors();
+
+    // What asks a copy for a component that its template lost hears where the fault lies.
+    const SceneObject& lost = Build("children: [{name: Inner, Witness: {number: x}}]");
+    EXPECT_THAT([&] { lost.Child(0).Require<Witness>(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "Test/Inner has no Witness: Test.yaml:1: number is x, but it must be a whole number"));
+    log.TakeErrors();
 }
 
 TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {

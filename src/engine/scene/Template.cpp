@@ -235,8 +235,12 @@ private:
             try {
                 ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
             } catch (const ContentError& error) {
-                Log::ErrorOnce(fmt::format("{}; so {} has no {}", error.what(), component->Object().Path(),
-                                           component->Class().name));
+                SceneObject& object = component->Object();
+                Log::ErrorOnce(
+                    fmt::format("{}; so {} has no {}", error.what(), object.Path(), component->Class().name));
+                auto noted = object.mLost ? *object.mLost : SceneObject::LostList();
+                noted.emplace_back(component->Class().name, error.what());
+                object.mLost = std::make_shared<const SceneObject::LostList>(std::move(noted));
                 lost.push_back(component);
             }
         }
