@@ -72,6 +72,23 @@ std::string WithoutLine(std::string_view file, std::string_view line) {
     return text.erase(at, text.find('\n', at) + 1 - at);
 }
 
+/// The display goes without a part that its template lost, and the player goes on buying.
+TEST(Faults, TheHeadUpDisplayOpensWithoutAnOfferOrBarThatItsTemplatesLost) {
+    std::string offer = ReadFile(ShippedContent() / "Hospital/UI/OfferButton.yaml");
+    offer.replace(offer.find("TimeBtnArtView:"), 15, "TimeBtnArtVew:");
+    std::string bar = ReadFile(ShippedContent() / "Kit/Bar.yaml");
+    bar.replace(bar.find("children:"), 9, "cildren:");
+    Game game({.files = {{"Hospital/UI/OfferButton.yaml", offer}, {"Kit/Bar.yaml", bar}}});
+    EXPECT_TRUE(game.IsOpen("MainWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::Contains(testing::StartsWith("Hospital/UI/OfferButton.yaml:6: TimeBtnArtVew is neither")));
+    game.Tap("ProducerBlock");
+    game.Tap("ZumBlockLockArtView.mUnlockedBtn");
+    game.Wait(1s);
+    EXPECT_TRUE(game.Shows("ZumMainArtWin.btnUpgrade"));
+    game.log.TakeErrors();
+}
+
 /// Told where the fault stands, and then by what it costs.
 TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedByItsFileAndTheInvestorComesAndGoesAsIfItWereClosed) {
     constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
