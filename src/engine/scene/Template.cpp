@@ -86,8 +86,8 @@ private:
     const StandIns& mStandIn;
 };
 
-/// Included files that cannot be built, as this run has found them. Each is left out wherever it is included, so a
-/// fault in a file that many share costs one build more, not one for each place; and it is told once.
+/// Included files that cannot be built, as this run has found them. Each is left out wherever it is included, and told
+/// once, however many templates share it.
 struct FaultyIncludes {
     struct Fault {
         std::string why;
@@ -110,24 +110,11 @@ bool LiesIn(const ContentError& error, std::string_view path) {
 
 }  // namespace
 
-/// Where an object stands in its template: the index of each object on the way down from the root.
-using Place = std::vector<int>;
-
-/// What an included template gives that cannot be bound once the tree stands: the template is built again with the
-/// object that includes it left empty, or with the file left out wherever it is included when the fault lies in the
-/// file itself.
-struct LeaveOut {
-    Place place;
-    std::string why;
-    std::optional<std::string> file;
-};
-
 /// Builds the objects of one template. Keys are only gathered while includes and overrides may still change them;
-/// components are added once the tree stands, and their fields are read once every component exists.
+/// components are added once the tree stands, and their fields are read once every component exists. Only what cannot
+/// be read costs more than itself, so a template is built once.
 class TemplateBuilder {
 public:
-    explicit TemplateBuilder(const std::map<Place, std::string>& leftOut) : mLeftOut(leftOut) {}
-
     std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
         auto root = NewObject();
         mRoot = root.get();
@@ -167,8 +154,6 @@ private:
             Include(object, std::string(path->Text()), Included(*path), ValueAt(node, "with"));
         } else if (!TryInclude(object, node, *path)) {
             return;
-        } else {
-            mIncludedBy[&object].push_back(*path);
         }
         Apply(object, Without(Without(node, "include"), "with"));
     }
@@ -209,9 +194,6 @@ private:
             return empty();
         };
         if (const auto known = faulty.find(path.Text()); known != faulty.end()) return leaveOutFile(known->second.why);
-        if (const auto gap = mLeftOut.find(PlaceOf(object)); gap != mLeftOut.end()) {
-            return leaveOut(fmt::format("{} is left out: {}", path.Text(), gap->second));
-        }
         const std::size_t depth = mIncluding.size();
         try {
             const auto document = Resources::Load<Document>(path.Text());
@@ -251,32 +233,6 @@ private:
         return !lost.empty();
     }
 
-    /// A fault found once the tree stands costs the file that it lies in, wherever that is included, or else the
-    /// nearest object that an include made, unless it lies in what the file being loaded gives itself.
-    [[noreturn]] void LeaveOutAround(const SceneObject& faulty, const ContentError& error) const {
-        const SceneObject* nearest = nullptr;
-        for (const SceneObject* object = &faulty; object && object != mRoot; object = object->Parent()) {
-            const auto included = mIncludedBy.find(object);
-            if (included == mIncludedBy.end()) continue;
-            if (!nearest) nearest = object;
-            for (const Node& path : included->second) {
-                if (LiesIn(error, path.Text())) throw LeaveOut{{}, error.what(), std::string(path.Text())};
-            }
-        }
-        if (nearest) throw LeaveOut{PlaceOf(*nearest), error.what()};
-        throw;
-    }
-
-    Place PlaceOf(const SceneObject& object) const {
-        Place place;
-        for (const SceneObject* at = &object; at != mRoot; at = at->Parent()) {
-            const auto& siblings = at->Parent()->mChildren;
-            const auto index = std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == at; });
-            place.insert(place.begin(), static_cast<int>(index - siblings.begin()));
-        }
-        return place;
-    }
-
     /// What refers into an include that was left out, which is told already, works without it: the part it names is a
     /// blank one on an object that stays hidden, so the coin bar shows its number without its icon. Only a part that
     /// needs nothing given, such as a picture or a label, can be blank; the holder of other parts cannot.
@@ -296,7 +252,6 @@ private:
         for (const auto& child : object.mChildren) Forget(*child);
         object.mChildren.clear();
         mKeys.erase(&object);
-        mIncludedBy.erase(&object);
         mEmptied.erase(&object);
     }
 
@@ -329,13 +284,7 @@ private:
 
     void Equip(SceneObject& object, int parentLayer) {
         object.SetLayer(parentLayer);
-        for (const auto& [key, value] : mKeys[&object].Entries()) {
-            try {
-                Set(object, key, value);
-            } catch (const ContentError& error) {
-                LeaveOutAround(object, error);
-            }
-        }
+        for (const auto& [key, value] : mKeys[&object].Entries()) Set(object, key, value);
         for (const auto& child : object.Children()) Equip(*child, object.Layer());
     }
 
@@ -368,10 +317,7 @@ private:
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
 
-    const std::map<Place, std::string>& mLeftOut;
     const SceneObject* mRoot = nullptr;
-    /// The files included at each object, innermost first.
-    std::unordered_map<const SceneObject*, std::vector<Node>> mIncludedBy;
     std::unordered_set<const SceneObject*> mEmptied;
     std::vector<Losses> mLost;
     std::vector<std::string> mIncluding;
@@ -403,41 +349,15 @@ void TellFaultyIncludes(const std::vector<Losses>& lost, const std::string& file
 }  // namespace
 
 Asset<Template> Template::Load(const ResourceFile& file) {
-    // Each try leaves out one more faulty file, or one more include whose fault lies where it is included, so a few
-    // faults cost a few builds however often their files are included; beyond that the file is refused.
-    constexpr std::size_t kMostTries = 64;
     const Log::HeldLines once;
-    std::map<Place, std::string> leftOut;
-    // What a failed try lost stays lost, though the next may not reach it, since it leaves out what included it: the
-    // fault is still told by the file it lies in.
-    std::vector<Losses> lost;
-    const auto keep = [&](const TemplateBuilder& builder) {
-        for (const Losses& losses : builder.Lost()) {
-            const auto known = std::ranges::find(lost, losses.path, &Losses::path);
-            known == lost.end() ? lost.push_back(losses) : void(*known = losses);
-        }
-    };
-    for (std::size_t tries = 1;; ++tries) {
-        TemplateBuilder builder(leftOut);
-        try {
-            auto root = builder.Build(file);
-            keep(builder);
-            TellFaultyIncludes(lost, file.fileName);
-            return std::make_shared<Template>(std::move(root), file.fileName);
-        } catch (const LeaveOut& gap) {
-            keep(builder);
-            const bool isNew =
-                gap.file
-                    ? RunLocal<FaultyIncludes>().byPath.try_emplace(*gap.file, FaultyIncludes::Fault{gap.why}).second
-                    : leftOut.emplace(gap.place, gap.why).second;
-            if (tries < kMostTries && isNew) continue;
-            TellFaultyIncludes(lost, file.fileName);
-            throw ContentError(gap.why);
-        } catch (const ContentError&) {
-            keep(builder);
-            TellFaultyIncludes(lost, file.fileName);
-            throw;
-        }
+    TemplateBuilder builder;
+    try {
+        auto root = builder.Build(file);
+        TellFaultyIncludes(builder.Lost(), file.fileName);
+        return std::make_shared<Template>(std::move(root), file.fileName);
+    } catch (const ContentError&) {
+        TellFaultyIncludes(builder.Lost(), file.fileName);
+        throw;
     }
 }
 
