@@ -132,6 +132,22 @@ TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn
     EXPECT_EQ(watch.standingStill, 0);
 }
 
+/// What floats over heads, and the investor, are parts that a world can do without when their templates lose them.
+TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLost) {
+    constexpr auto kHeadUp = "Hospital/Figure/HeadUp.yaml";
+    constexpr auto kInvestor = "Hospital/Agent/Investor.yaml";
+    WorldGame game({.files = {{kHeadUp, "# emptied"}, {kInvestor, WithoutLine(kInvestor, "Investor:")}}});
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    const std::vector<std::string> errors = game.log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::StartsWith("Hospital/Figure/HeadUp.yaml: the template is empty")));
+    EXPECT_THAT(errors, testing::Contains(testing::EndsWith("/Investor has no Investor; the default is used")));
+    EXPECT_GT(game.Coins(), coins + 100);
+    EXPECT_FALSE(game.IsOpen("InvestorWindow"));
+}
+
 TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> templates[] = {
         {"Agent/Customer", "Customer"}, {"Agent/Cashier", "Cashier"}, {"Producer/Cot", "Producer"}};
