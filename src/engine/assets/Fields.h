@@ -346,7 +346,7 @@ public:
     }
 
     /// A number that its use bounds: a value outside `range` is an error, and the field keeps its default. A required
-    /// field, which has none, refuses its template.
+    /// field, which has none, costs its component.
     template <Ranged Member, class Owner>
     void Required(std::string_view name, Member Owner::*member, Range range) {
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, true, nullptr, range});
@@ -357,8 +357,8 @@ public:
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false, nullptr, range});
     }
 
-    /// A component that the object itself must carry: it is found when the object is loaded or added, and a template
-    /// without one is an error.
+    /// A component that the object itself must carry: it is found when the object is loaded or added, and one that a
+    /// template gives without it is left out by name.
     template <class Part, class Owner>
     void Own(std::string_view name, Handle<Part> Owner::*member) {
         const auto take = [](void* value, const Node& where, const References& references) {
