@@ -50,13 +50,12 @@ TEST(Clips, FaultsNameTheirPlace) {
     const auto build = [&](std::string tracks) {
         sandbox.Build("ClipPlayer:\n  clips: {a: {length: 1, tracks: " + tracks + "}}");
     };
-    for (const char* tracks : {"{.: {tilt: 1}}", "{.: {x: {2: 1}}}", "{.: {x: []}}"}) {
-        EXPECT_THAT([&] { build(tracks); }, testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2"))) << tracks;
-    }
-    sandbox.log.TakeErrors();
-
-    // A number that cannot be read, or a key at no time of the clip, costs only itself.
+    // A property that cannot be read, as a misspelt one, costs only itself; so does a number that cannot be read, or a
+    // key at no time of the clip.
     const std::pair<std::string, std::string> passedOver[] = {
+        {"{.: {tilt: 1}}", "a clip cannot key tilt; it is passed over"},
+        {"{.: {x: []}}", "expected at least one key; x is passed over"},
+        {"{.: [x]}", "expected a map of names and values; the track of . is passed over"},
         {"{.: {x: {1: 1, 0: 2}}}", "keys must be in order of time; this one is passed over"},
         {"{.: {x: {0: 1, 3: 1}}}", "a key's time is 3, but it must be 0 to 1; the key is passed over"},
         {"{.: {x: [0, abc]}}", "x is abc, but it must be a number; the default is used"},
@@ -294,7 +293,7 @@ TEST_F(Effects, ATimeOrSizeOutsideWhatItsUseAllowsIsNamedAndTheEffectPlaysWithIt
     auto& trail = sandbox.Build("Trail:\n  size: -1\n  spacing: 1\n  lifetime: 86400").Require<Trail>();
     EXPECT_THAT(sandbox.log.TakeErrors(),
                 ElementsAre(HasSubstr("Test.yaml:3: duration is -5, but it must be at least 0; the default is used"),
-                            HasSubstr("Test.yaml:4: lifetime holds a value that is not at least 0"),
+                            HasSubstr("Test.yaml:4: lifetime is -1, but it must be at least 0; that number keeps"),
                             HasSubstr("Test.yaml:2: size is -1, but it must be at least 0"),
                             HasSubstr("Test.yaml:4: lifetime is 86400, but it must be 0 to 60")));
 

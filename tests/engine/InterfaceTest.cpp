@@ -116,7 +116,10 @@ TEST_F(Interface, TemplatesPlaceRectangles) {
     for (const auto& [yaml, sides] : cases) {
         EXPECT_THAT(OnScreen(&Show(yaml)), Pointwise(FloatNear(0.05f), sides)) << yaml;
     }
-    EXPECT_THROW(Show("LayoutRect: {anchor: upstairs}"), ContentError);
+    EXPECT_THAT(OnScreen(&Show("LayoutRect: {anchor: upstairs}")), Pointwise(FloatNear(0.05f), Sides{0, 0, 750, 1000}));
+    EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(testing::HasSubstr("Test.yaml:1: expected [x, y] or a place such "
+                                                                         "as center, left or top-right, not upstairs; "
+                                                                         "the default is used")));
 }
 
 TEST_F(Interface, ASizeOutsideWhatItsUseAllowsIsNamedAndTheWidgetIsShownWithItsDefault) {

@@ -64,10 +64,23 @@ TEST(Shapes, TwoColoursMakeAChecker) {
     EXPECT_THAT(reds, testing::ElementsAre(255, 0, 0, 255));
 }
 
-TEST(Shapes, FaultsNameTheirFile) {
-    for (const char* shapes : {"[{box: 1, dome: 1}]", "[box]", "[{box: 1, repeat: 9000}]", "[{box: 1, color: []}]",
-                               "[{box: 1, colour: FFFFFF}]"}) {
-        EXPECT_THAT([&] { MeshOf(shapes); }, ThrowsMessage<ContentError>(HasSubstr("Props/Thing.yaml"))) << shapes;
+/// A shape that cannot be drawn costs only itself, and a key that it does not have only that key.
+TEST(Shapes, FaultsNameTheirFileAndCostOnlyTheirShape) {
+    Sandbox sandbox;
+    // Each with how many boxes are drawn.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"[{box: 1, dome: 1}, {box: 1}]", "a shape is one of box", 1},
+        {"[box, {box: 1}]", "expected a list", 1},
+        {"[{box: 1, repeat: 9000}, {box: 1}]", "the model has too many shapes", 1},
+        {"[{box: 1, color: []}, {box: 1}]", "expected at least one colour; the default is used", 2},
+        {"[{box: 1, colour: FFFFFF}]", "no field colour", 1},
+    };
+    const Mesh one = MeshOf("[{box: 1}]");
+    for (const auto& [shapes, fault, boxes] : cases) {
+        EXPECT_EQ(MeshOf(shapes).VertexCount(), boxes * one.VertexCount()) << shapes;
+        EXPECT_THAT(sandbox.log.TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::StartsWith("Props/Thing.yaml:1: "), HasSubstr(fault))))
+            << shapes;
     }
 }
 
@@ -84,7 +97,7 @@ TEST(Shapes, ANumberThatCannotBeReadIsNamedAndTheRestIsDrawn) {
         {"[{box: 1, repeat: 0}]", "repeat is 0, but it must be at least 1; the default is used", "[{box: 1}]"},
         {"[{box: 1, repeat: 1.5}]", "repeat holds a value that is not a whole number; the default is used",
          "[{box: 1}]"},
-        {"[{box: 1, at: [0, x, 0]}]", "at holds a value that is not a number; the default is used", "[{box: 1}]"},
+        {"[{box: 1, at: [0, x, 0]}]", "at is x, but it must be a number; that number keeps its default", "[{box: 1}]"},
         {"[{at: 1}, {box: 1}]",
          "a shape is one of box, cylinder, cone, ellipsoid, dome, ring, quad and group; this one is none, so it is "
          "left "

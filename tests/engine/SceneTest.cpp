@@ -71,11 +71,19 @@ struct Holder : Component {
     }
 };
 
+/// What cannot work without the witness it follows.
+struct Follower : Component {
+    Handle<Witness> mLeader;
+
+    static void Describe(Fields<Follower>& fields) { fields.Required("leader", &Follower::mLeader); }
+};
+
 struct SceneTest : testing::Test, Sandbox {
     SceneTest() {
         components->Add<Witness>();
         components->Add<Badge>();
         components->Add<Holder>();
+        components->Add<Follower>();
     }
 };
 
@@ -269,36 +277,98 @@ Witness: {number: 1, color: $color, prices: [$red, 5], count: =width*2})");
         EXPECT_EQ(chair.mCount, 6);
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Constants.yaml:2: ")));
-    EXPECT_THAT([&] { Build("Witness: {number: $lost}"); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("the field number is required")));
+    EXPECT_EQ(Build("Badge: {}\nWitness: {number: $lost}").Get<Witness>(), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Test.yaml:2: the field number is required; so Test has no Witness"));
 }
 
+/// Only what cannot be read as a template refuses its file.
 TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     content.Write("Loop.yaml", "include: Loop");
-    content.Write("Bad.yaml", "\n\nWitness: {number: many}");
+    content.Write("Cut.yaml", "\n\nWitness: {number: 1");
     const std::pair<const char*, const char*> cases[] = {
-        {"\nWitnes: {}", "Test.yaml:2: Witnes is neither"},
-        {"Witness:\n  number: 1\n  colour: FFFFFF", "Test.yaml:3: no field colour"},
-        {"\nWitness:", "Test.yaml:2: the field number is required"},
-        {"Witness: {number: 1, friend: Nobody}", "Test.yaml:1: there is no object Nobody"},
-        {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]", "Test/B has no Witness"},
-        {"Witness: {number: 1, places: [B]}\nchildren: [{name: B}, {name: B}]", "B could be"},
-        {"scale: $size", "no param or constant size"},
-        {"name: A\nname: B", "Test.yaml:2: name is given twice"},
-        {"children: [", "Test.yaml:1:"},
-        {"include: Bad", "Bad.yaml:3: number is many, but it must be a whole number"},
-        {"Witness:\n  number: 2147483648",
-         "Test.yaml:2: number is 2147483648, but it must be -2147483648 to 2147483647"},
-        {"include: Loop", "Loop.yaml:1: Loop includes itself"},
-        {"include: ../Loop", "there is no template"},
+        {"name: A\nname: B", "Test.yaml:2: name is given twice"}, {"children: [", "Test.yaml:1:"},
+        {"include: Loop", "Loop.yaml:1: Loop includes itself"},   {"include: ../Loop", "there is no template"},
+        {"# emptied", "Test.yaml: the template is empty"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Build(each.first); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.second)));
     }
 
     // What only looks for a template gets none, and hears of its fault once however often it asks.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Find<Template>("Bad"), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Bad.yaml:3: number is many, but it must be a whole number"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Resources::Find<Template>("Cut"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Cut.yaml:3: ")));
+}
+
+/// A slip costs the smallest thing that it names: a key, a number, a reference, or the component that cannot do
+/// without a field. Its object stands, with its other components.
+TEST_F(SceneTest, ASlipCostsOnlyWhatItNames) {
+    content.Write("Bad.yaml", "\n\nWitness: {number: many}");
+    struct Case {
+        std::string yaml;
+        std::vector<std::string> faults;
+        bool hasWitness = true;
+    };
+    const Case cases[] = {
+        {"Witnes: {}\nWitness: {number: 1}",
+         {"Test.yaml:2: Witnes is neither a component class nor a key of an object; it is passed over"}},
+        {"Witness:\n  number: 1\n  colour: FFFFFF",
+         {"Test.yaml:4: no field colour (there are: friend, places, color, number, count, turns, caps, prices, span, "
+          "delay, shares); it is passed over"}},
+        {"Witness: {number: 1, color: red}",
+         {"Test.yaml:2: expected a colour as RRGGBB or RRGGBBAA, not \"red\"; the default is used"}},
+        {"Witness: {number: 1, friend: Nobody}", {"Test.yaml:2: there is no object Nobody; the default is used"}},
+        {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]",
+         {"Test.yaml:2: Test/B has no Witness; the default is used"}},
+        {"Witness: {number: 1, places: [B, C]}\nchildren: [{name: B}, {name: B}, {name: C}]",
+         {"Test.yaml:2: B could be Test/B or Test/B; it is left out of the list"}},
+        {"Witness: {number: 1, count: $size}",
+         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used"}},
+        {"active: maybe\nWitness: {number: 1}",
+         {"Test.yaml:2: expected true or false, not \"maybe\"; the default is used"}},
+        {"Witness:", {"Test.yaml:2: the field number is required; so Test has no Witness"}, false},
+        {"Witness: {number: $size}",
+         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used",
+          "Test.yaml:2: the field number is required; so Test has no Witness"},
+         false},
+        {"Witness:\n  number: 2147483648",
+         {"Test.yaml:3: number is 2147483648, but it must be -2147483648 to 2147483647; so Test has no Witness"},
+         false},
+        {"children: [{name: Inner, include: Bad}]",
+         {"Bad.yaml:3: number is many, but it must be a whole number; so Test/Inner has no Witness"},
+         false},
+        // What needs a component that is lost is lost in turn, and says so.
+        {"Witness: {number: x}\nFollower: {leader: .}",
+         {"Test.yaml:2: number is x, but it must be a whole number; so Test has no Witness",
+          "Test.yaml:3: Test has no Witness; so Test has no Follower"},
+         false},
+    };
+    for (const auto& [yaml, faults, hasWitness] : cases) {
+        Restart();  // Some cases are told in the same words, which a run tells once.
+        const SceneObject& root = Build("Badge: {}\n" + yaml);
+        EXPECT_TRUE(root.Get<Badge>()) << yaml;
+        EXPECT_EQ(root.Get<Witness>() != nullptr, hasWitness) << yaml;
+        EXPECT_EQ(root.Get<Follower>(), nullptr) << yaml;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAreArray(faults)) << yaml;
+    }
+
+    // The field keeps its default, and a list the items that can be read.
+    const auto& witness = Build(R"(
+Witness: {number: 1, friend: Nobody, color: red, count: $size, places: [B, C]}
+children: [{name: B}, {name: B}, {name: C}])")
+                              .Require<Witness>();
+    EXPECT_EQ(witness.mFriend, nullptr);
+    EXPECT_EQ(witness.mColor, Witness().mColor);
+    EXPECT_EQ(witness.mCount, 3);
+    ASSERT_EQ(witness.mPlaces.size(), 1u);
+    EXPECT_EQ(witness.mPlaces[0]->Name(), "C");
+    log.TakeErrors();
+
+    // What asks a copy for a component that its template lost hears where the fault lies.
+    const SceneObject& lost = Build("children: [{name: Inner, Witness: {number: x}}]");
+    EXPECT_THAT([&] { lost.Child(0).Require<Witness>(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "Test/Inner has no Witness: Test.yaml:1: number is x, but it must be a whole number"));
+    log.TakeErrors();
 }
 
 TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {
@@ -338,6 +408,33 @@ TEST_F(SceneTest, AFileStopsWhereItPassesAMillionValuesAndOneOver8MBIsRefusedByI
                 testing::ThrowsMessage<ContentError>("Large.yaml: it is larger than 8 MB"));
 }
 
+/// What the parser would drop or blame on a later line is a fault where it stands: a content file is one document, and
+/// a bracket or quote left open is told where it opened as well as where the parser gave up.
+TEST_F(SceneTest, AFileIsOneDocumentAndWhatIsLeftOpenIsToldWhereItOpens) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" ink: 1\nmuted: 2\ncard: 3", "Test.yaml:2: this lies after the end of the document"},
+        {"a: 1\n---\nb: 2", "Test.yaml:2: this lies after the end of the document"},
+        {"a: 1\n...\nb: 2", "Test.yaml:3: this lies after the end of the document"},
+        {"a: [1, 2\nb: 3\nc: 4",
+         "Test.yaml:1: the [ here is not closed, so the file cannot be read from line 2: end of sequence flow not "
+         "found"},
+        {"- {x: 1, y: '}'\n- {x: 3} # {\n- c",
+         "Test.yaml:1: the { here is not closed, so the file cannot be read from line 2: illegal block entry"},
+        {"a: 1\nb: \"abc\nc: 3\n", "Test.yaml:2: the \" here is not closed"},
+        {"a: 1\nb: \"abc\nc: 3", "Test.yaml:2: the \" here is not closed, so the file cannot be read from line 3"},
+        {"a: 'it''s\nb: 1\n", "Test.yaml:1: the ' here is not closed"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        EXPECT_THAT([&] { Node::Parse(yaml, "Test.yaml"); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(fault)))
+            << yaml;
+    }
+    const Node closed = Node::Parse("a: 'it''s'\nb: \"say \\\"hi\\\"\"\nc: ['[', \"{\"]\n...\n", "Test.yaml");
+    EXPECT_EQ(closed.Find("a")->Text(), "it's");
+    EXPECT_EQ(closed.Find("b")->Text(), "say \"hi\"");
+    EXPECT_EQ(closed.Find("c")->Items().size(), 2u);
+}
+
 /// The parser holds back a list in brackets that could be a key until it closes, at many times its size, so such a list
 /// is stopped once it holds back too much; after a key, where it cannot be one, the same list is read as it comes.
 TEST_F(SceneTest, AListInBracketsThatCouldBeAKeyIsStoppedOnceItHoldsBackTooMuch) {
@@ -356,8 +453,7 @@ TEST_F(SceneTest, AListInBracketsThatCouldBeAKeyIsStoppedOnceItHoldsBackTooMuch)
 TEST_F(SceneTest, AnIncludedTemplateThatCannotBeBuiltCostsOnlyTheObjectThatIncludesIt) {
     content.Write("Cut.yaml", "Witness: {number: 2}\nchildren: [");
     content.Write("Loop.yaml", "children: [{include: Loop}]");
-    content.Write("Unknown.yaml", "children: [{name: Inside, Witnes: {}}]");
-    content.Write("Lonely.yaml", "Witness: {number: 5, friend: Partner}");
+    content.Write("Emptied.yaml", "# nothing is left");
     SceneObject& root = Build(R"(
 Witness: {number: 1, friend: Kept}
 children:
@@ -365,12 +461,11 @@ children:
   - {include: Cut, position: [1, 2, 3]}
   - {name: Looping, include: Loop}
   - {include: Nowhere}
-  - {include: Unknown}
-  - {include: Lonely, Witness: {number: 6}})");
+  - {include: Emptied, Witness: {number: 6}})");
 
     std::vector<std::string> names;
     for (const auto& child : root.Children()) names.push_back(child->Name());
-    EXPECT_THAT(names, ElementsAre("Kept", "Cut", "Looping", "Nowhere", "Unknown", "Lonely"));
+    EXPECT_THAT(names, ElementsAre("Kept", "Cut", "Looping", "Nowhere", "Emptied"));
     EXPECT_EQ(root.Require<Witness>().mFriend->mNumber, 3);
     for (int gap = 1; gap < root.ChildCount(); ++gap) {
         EXPECT_EQ(root.Child(gap).ChildCount(), 0) << names[gap];
@@ -383,20 +478,18 @@ children:
             "it, lost it in 1 place, the first at line {}",
             fault, path, line);
     };
-    EXPECT_THAT(
-        log.TakeErrors(),
-        ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
-                    lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
-                    lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
-                    lost("Unknown.yaml:1: Witnes is neither a component class nor a key of an object", "Unknown", 8),
-                    lost("Lonely.yaml:1: there is no object Partner", "Lonely", 9)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::AllOf(testing::StartsWith("Cut.yaml:2: "), testing::EndsWith(lost("", "Cut", 5))),
+                            lost("Loop.yaml:1: Loop includes itself", "Loop", 6),
+                            lost("Test.yaml:7: there is no template Nowhere", "Nowhere", 7),
+                            lost("Emptied.yaml: the template is empty", "Emptied", 8)));
 }
 
 /// A file that cannot be built is left out wherever it is included, at the cost of one build more, not one for each
 /// place; it is told once a run, with how many places lost it; and what refers into it works without it where the part
 /// it names needs nothing given.
 TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
-    content.Write("Icon.yaml", "Badge: {}\nWitness: {number: 1, colour: FFFFFF}");
+    content.Write("Icon.yaml", "Badge: {}\nWitness: {number: 1, color: FFFFFF");
     std::string many = "Holder: {badge: Badge}\nchildren:\n  - {name: Badge, include: Icon}\n";
     for (int place = 1; place < 100; ++place) many += "  - {include: Icon}\n";
     content.Write("Many.yaml", many);
@@ -411,12 +504,16 @@ TEST_F(SceneTest, AFaultyFileIsLeftOutWhereverItIsIncludedAndToldOnce) {
     EXPECT_EQ(&badge->Object(), &root.Child(0));
     EXPECT_FALSE(root.Child(0).ActiveSelf());
     EXPECT_EQ(Resources::Load<Template>("Other")->Root().Child(0).Get<Witness>(), nullptr);
-    EXPECT_THAT([] { Resources::Load<Template>("Needy"); },
-                testing::ThrowsMessage<ContentError>(testing::EndsWith("Needy/Icon has no Witness")));
+    // A part that needs something given cannot be blank, so what refers to it goes without.
+    const Holder& needy = Resources::Load<Template>("Needy")->Root().Require<Holder>();
+    EXPECT_TRUE(needy.mBadge);
+    EXPECT_FALSE(needy.mWitness);
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("Icon.yaml:2: no field colour (there are: friend, places, color, number, count, turns, "
-                            "caps, prices, span, delay, shares); Icon is left out wherever it is included; Many.yaml, "
-                            "the first template that includes it, lost it in 100 places, the first at line 3"));
+                ElementsAre(testing::AllOf(testing::StartsWith("Icon.yaml:2: "),
+                                           testing::EndsWith("; Icon is left out wherever it is included; Many.yaml, "
+                                                             "the first template that includes it, lost it in 100 "
+                                                             "places, the first at line 3")),
+                            "Needy.yaml:1: Needy/Icon has no Witness; the default is used"));
 }
 
 /// A dialog that every window includes has its fault told once, not once for each window.
@@ -434,7 +531,6 @@ TEST_F(SceneTest, AFaultOfAFileThatManyTemplatesIncludeIsToldOnce) {
 /// An object's own numbers are read as fields are: one that cannot be read is named, and the default stands.
 TEST_F(SceneTest, ANumberOfAnObjectThatCannotBeReadIsNamedAndTheDefaultIsUsed) {
     const std::pair<const char*, const char*> cases[] = {
-        {"position: [0, 0, x]", "position holds a value that is not a number"},
         {"position: [1, 2]", "position holds 2 values, but it must hold 3 numbers, or one for all"},
         {"rotation: [0, 90]", "rotation holds 2 values, but it must hold 3 numbers, or one for all"},
         {"rotation: 1e40", "rotation is 1e40, but it must be -1000000 to 1000000"},
@@ -451,6 +547,15 @@ TEST_F(SceneTest, ANumberOfAnObjectThatCannotBeReadIsNamedAndTheDefaultIsUsed) {
         EXPECT_EQ(root.Child(0).Layer(), 0) << key;
         EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:1: {}; the default is used", fault))) << key;
     }
+
+    // A number that a point cannot take costs only itself, so a tree stays where the others put it.
+    const SceneObject& tree = Build("position: [-5.4, 0, 1e999]\nscale: [2, abc, 2]");
+    EXPECT_EQ(tree.LocalPosition(), Vec3(-5.4f, 0, 0));
+    EXPECT_EQ(tree.LocalScale(), Vec3(2, 1, 2));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Test.yaml:1: position is 1e999, but it must be -1000000 to 1000000; that number keeps its "
+                            "default",
+                            "Test.yaml:2: scale is abc, but it must be a number; that number keeps its default"));
 }
 
 /// What a template is given and cannot use is passed over by name; the rest of it stands.
@@ -481,14 +586,14 @@ TEST_F(SceneTest, ANumberOutsideWhatItsUseAllowsIsNamedWhereItStandsAndTheDefaul
                            "  delay: -0.5")
                            .Require<Witness>();
     EXPECT_EQ(wild.mCount, 3);
-    EXPECT_THAT(wild.mPrices, ElementsAre(1, 2));
+    EXPECT_THAT(wild.mPrices, ElementsAre(3));
     EXPECT_EQ(wild.mSpan, Vec2(1));
     EXPECT_EQ(wild.mDelay, std::nullopt);
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(HasSubstr("Test.yaml:3: count is -2147483648, but it must be 1 to 10; the default is used"),
-                            HasSubstr("Test.yaml:4: prices holds a value that is not at least 0; the default is used"),
-                            HasSubstr("Test.yaml:5: span holds a value that is not 0 to 5"),
-                            HasSubstr("Test.yaml:6: delay is -0.5, but it must be 0 to 60")));
+                ElementsAre("Test.yaml:3: count is -2147483648, but it must be 1 to 10; the default is used",
+                            "Test.yaml:4: prices is -1, but it must be at least 0; it is left out of the list",
+                            "Test.yaml:5: span is 6, but it must be 0 to 5; that number keeps its default",
+                            "Test.yaml:6: delay is -0.5, but it must be 0 to 60; the default is used"));
 }
 
 TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTheDefaultIsUsed) {
@@ -502,14 +607,9 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         {"turns: many", "turns is many, but it must be a whole number"},
         {"delay: 1e40", "delay is 1e40, but it must be 0 to 60"},
         {"delay: nan", "delay is nan, but it must be 0 to 60"},
-        {"span: [1, 1e40]", "span holds a value that is not 0 to 5"},
         {"span: abc", "span is abc, but it must be 0 to 5"},
         {"span:", "span is empty, but it must be 0 to 5"},
-        {"prices: [1e400]", "prices holds a value that is not at least 0"},
-        {"prices: [3, inf]", "prices holds a value that is not at least 0"},
-        {"prices: [3, x]", "prices holds a value that is not at least 0"},
-        {"caps: {a: 1, b: 2147483648}", "caps holds a value that is not -2147483648 to 2147483647"},
-        {"caps: {a: 1, b: x}", "caps holds a value that is not a whole number"},
+        {"prices: 3", "expected a list"},
     };
     for (const auto& [field, fault] : cases) {
         Restart();  // Some cases are told in the same words, which a run tells once.
@@ -523,6 +623,26 @@ TEST_F(SceneTest, ANumberThatItsTypeCannotHoldIsNamedLikeOneOutsideItsRangeAndTh
         EXPECT_THAT(log.TakeErrors(),
                     ElementsAre(HasSubstr(fmt::format("Test.yaml:3: {}; the default is used", fault))))
             << field;
+    }
+
+    // Of a vector, a list or a map, such a number costs only itself.
+    const std::tuple<const char*, const char*, const char*> parts[] = {
+        {"span: [2, 1e40]", "span is 1e40, but it must be 0 to 5", "that number keeps its default"},
+        {"prices: [3, 1e400]", "prices is 1e400, but it must be at least 0", "it is left out of the list"},
+        {"prices: [3, inf]", "prices is inf, but it must be at least 0", "it is left out of the list"},
+        {"prices: [3, x]", "prices is x, but it must be at least 0", "it is left out of the list"},
+        {"caps: {a: 3, b: 2147483648}", "caps is 2147483648, but it must be -2147483648 to 2147483647",
+         "it is left out"},
+        {"caps: {a: 3, b: x}", "caps is x, but it must be a whole number", "it is left out"},
+    };
+    for (const auto& [field, fault, cost] : parts) {
+        Restart();
+        const auto& wild = Build(fmt::format("Witness:\n  number: 1\n  {}", field)).Require<Witness>();
+        EXPECT_EQ(wild.mSpan, Vec2(field[0] == 's' ? 2 : 1, 1)) << field;
+        const std::vector<double> prices = field[0] == 'p' ? std::vector<double>{3} : std::vector<double>{1, 2};
+        EXPECT_EQ(wild.mPrices, prices) << field;
+        EXPECT_EQ(wild.mCaps.size(), field[0] == 'c' ? 1u : 0u) << field;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("Test.yaml:3: {}; {}", fault, cost))) << field;
     }
 }
 
@@ -550,18 +670,18 @@ TEST_F(SceneTest, AWholeNumberMayBeWrittenWithAPointAnExponentOrASign) {
     }
 }
 
-TEST_F(SceneTest, ARequiredNumberOutsideItsRangeRefusesItsTemplateByName) {
+TEST_F(SceneTest, ARequiredNumberOutsideItsRangeCostsItsComponentByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"NavSurface: {size: [0, 200]}", "Test.yaml:1: size holds a value that is not 0 to 100"},
         {"NavSurface: {size: -1}", "Test.yaml:1: size is -1, but it must be 0 to 100"},
         {"NavSurface: {size: 1e40}", "Test.yaml:1: size is 1e40, but it must be 0 to 100"},
         {"NavSurface: {size: ''}", "Test.yaml:1: size is empty, but it must be 0 to 100"},
         {"NavSurface: {size: }", "Test.yaml:1: the field size is required"},
     };
     for (const auto& [text, fault] : cases) {
-        EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<ContentError>(testing::EndsWith(fault))) << text;
+        Restart();
+        EXPECT_EQ(Build(text).Get<Component>(), nullptr) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("{}; so Test has no NavSurface", fault))) << text;
     }
-    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {
@@ -572,8 +692,8 @@ TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {
     for (const std::string_view shares : {"[0.0099, 0.3]", "[0.01, 0.3001]"}) {
         Restart();
         const auto& wild = Build(fmt::format("Witness: {{number: 1, shares: {}}}", shares)).Require<Witness>();
-        EXPECT_EQ(wild.mShares, Vec2(0.2f)) << shares;
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("shares holds a value that is not 0.01 to 0.3"))) << shares;
+        EXPECT_EQ(wild.mShares, shares[5] == '9' ? Vec2(0.2f, 0.3f) : Vec2(0.01f, 0.2f)) << shares;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("but it must be 0.01 to 0.3"))) << shares;
     }
 }
 

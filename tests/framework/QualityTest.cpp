@@ -103,8 +103,9 @@ children:
 
 /// A shadow without the projector that it casts with is a fault of its template, named by its file as it loads.
 TEST_F(Quality, AShadowWithoutItsProjectorIsNamedByItsFile) {
-    EXPECT_THAT([&] { Build("ProjectorShadow: {}"); },
-                testing::ThrowsMessage<ContentError>(testing::StartsWith("Test.yaml:1: ")));
+    EXPECT_EQ(Build("ProjectorShadow: {}").Get<ProjectorShadow>(), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre("Test.yaml:1: Test has no Projector; so Test has no ProjectorShadow"));
 }
 
 TEST_F(Quality, AMarkerIsVisibleWhileACameraSeesItsModel) {

@@ -36,10 +36,37 @@ void CollectIncludes(const Node& node, std::set<std::string>& included) {
 std::vector<std::string> WholeTemplates() {
     std::vector<std::string> paths = Resources::List("", Template::kExtension);
     std::set<std::string> leftOut{"Constants", "ResUsed", "SDKBundle/Settings"};
-    for (const std::string& path : paths) CollectIncludes(Resources::Load<Document>(path)->root, leftOut);
+    for (const std::string& path : paths) {
+        try {
+            CollectIncludes(Resources::Load<Document>(path)->root, leftOut);
+        } catch (const ContentError&) {
+            // A file that cannot be read is told as the template that it is.
+        }
+    }
     std::erase_if(paths,
                   [&](const std::string& path) { return leftOut.contains(path) || path.starts_with("Locale/"); });
     return paths;
+}
+
+/// Every whole template and clip of the content, loaded; each is left out of the result where it cannot be. Play
+/// passes over a slip and says so in the log, which fails the test that loads them, so shipped content stays strict.
+std::map<std::string, Asset<Template>> LoadAll(std::vector<std::string>& faults) {
+    std::map<std::string, Asset<Template>> loaded;
+    for (const std::string& path : WholeTemplates()) {
+        try {
+            loaded[path] = Resources::Load<Template>(path);
+        } catch (const ContentError& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    for (const std::string& path : Resources::List("", AnimationClip::kExtension)) {
+        try {
+            Resources::Load<AnimationClip>(path);
+        } catch (const ContentError& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    return loaded;
 }
 
 template <class T>
@@ -67,15 +94,39 @@ bool IsStation(const std::string& name) {
 
 TEST(Content, EveryTemplateLoadsAndItsTermsAreTranslated) {
     Game game;
-    const std::vector<std::string> paths = WholeTemplates();
-    EXPECT_THAT(paths, testing::IsSupersetOf({"Scene", "Hospital/Factory/World-E", "Hospital/UI/Win_MainWindow"}));
+    EXPECT_THAT(WholeTemplates(),
+                testing::IsSupersetOf({"Scene", "Hospital/Factory/World-E", "Hospital/UI/Win_MainWindow"}));
 
-    for (const std::string& path : paths) {
-        Asset<Template> loaded;
-        EXPECT_NO_THROW(loaded = Resources::Load<Template>(path));
-        if (!loaded) continue;
+    std::vector<std::string> faults;
+    for (const auto& [path, loaded] : LoadAll(faults)) {
         for (const Label* label : loaded->Root().GetAllInChildren<Label>(Inactive::Include))
             EXPECT_TRUE(label->Term().empty() || IsTerm(label->Term())) << path << ": " << label->Term();
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// Each kind of slip that play passes over, in a small file beside the shipped content, fails the check above.
+TEST(Content, ASlipThatPlayPassesOverFailsTheCheckOfShippedContent) {
+    const std::tuple<const char*, const char*, const char*> slips[] = {
+        {"Kit/Slip.yaml", "Image: {colr: FFFFFF}", "Kit/Slip.yaml:1: no field colr"},
+        {"Kit/Slip.yaml", "Imae: {}", "Kit/Slip.yaml:1: Imae is neither a component class"},
+        {"Kit/Slip.yaml", "Image: {color: $nothing}", "Kit/Slip.yaml:1: there is no param nothing"},
+        {"Kit/Slip.yaml", "position: [0, 0, 1e999]", "Kit/Slip.yaml:1: position is 1e999"},
+        {"Kit/Slip.yaml", "Button: {face: Nowhere}", "Kit/Slip.yaml:1: there is no object Nowhere"},
+        {"Kit/Slip.yaml", "Image: {}\nWindowOpener: {}", "Kit/Slip.yaml:2: the field window is required"},
+        {"Kit/Slip.yaml", "Image: {}\n---\nLabel: {}", "Kit/Slip.yaml:2: this lies after the end of the document"},
+        {"Kit/Slip.yaml", "Image: {color: FFFFFF\nLabel: {}", "Kit/Slip.yaml:1: the { here is not closed"},
+        {"Kit/Slip.yaml", "# emptied", "Kit/Slip.yaml: the template is empty"},
+        {"Hospital/Figure/Clips/Slip.clip", "{length: 1, tracks: {.: {rll: 1}}}",
+         "Hospital/Figure/Clips/Slip.clip:1: a clip cannot key rll"},
+    };
+    for (const auto& [file, text, fault] : slips) {
+        Game game({.files = {{file, text}}});
+        std::vector<std::string> faults;
+        LoadAll(faults);
+        const std::vector<std::string> logged = game.log.TakeErrors();
+        faults.insert(faults.end(), logged.begin(), logged.end());
+        EXPECT_THAT(faults, testing::ElementsAre(testing::StartsWith(fault))) << text;
     }
 }
 

@@ -98,9 +98,10 @@ TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
     EXPECT_EQ(sandbox.log.Count("Cannot write"), 1);
 }
 
-TEST(LocalServices, AnUnknownSettingNamesTheChoices) {
-    EXPECT_THAT([] { Outside outside("ads: plenty"); },
-                testing::ThrowsMessage<engine::ContentError>(HasSubstr("fill, no-fill, fail-to-show")));
+TEST(LocalServices, AnUnknownSettingNamesTheChoicesAndTheDefaultHolds) {
+    Outside outside("ads: plenty");
+    EXPECT_THAT(outside.log.TakeErrors(),
+                ElementsAre("Test.yaml:1: 'plenty' is not one of fill, no-fill, fail-to-show; the default is used"));
 }
 
 TEST(LocalServices, TheAnalyticsCheckEndsOnAWorkerThread) {

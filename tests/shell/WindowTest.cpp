@@ -266,17 +266,17 @@ TEST_F(Windows, AWindowTakesTheHolderOnItsOwnObjectAndATemplateWithoutOneDoesNot
                 ElementsAre("ui/Win_D.yaml: the window D cannot be set up: Test/Low/Win_D has no DArtWin",
                             "open window fail window is null D: ui/Win_D.yaml"));
 
+    // A window without its holder is left out of its template, which the window then cannot be set up without; a
+    // holder given by hand is passed over, since the window takes its own.
     const std::pair<const char*, const char*> faulty[] = {
-        {"D: {}", "Win_D.yaml:1: Win_D has no DArtWin"},
-        {"{D: {mArt: .}, DArtWin: {}}", "Win_D.yaml:1: mArt is taken from the object's own components"},
+        {"D: {}", "ui/Win_D.yaml:1: Win_D has no DArtWin; so Win_D has no D"},
+        {"{D: {mArt: .}, DArtWin: {}}",
+         "ui/Win_D.yaml:1: mArt is taken from the object's own components; it is passed over"},
     };
     for (const auto& [yaml, error] : faulty) {
-        const std::string text = yaml;
-        EXPECT_THAT(
-            [&] {
-                Template::Load({"ui/Win_D", "ui/Win_D.yaml", text});
-            },
-            testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+        const auto loaded = Template::Load({"ui/Win_D", "ui/Win_D.yaml", yaml});
+        EXPECT_EQ(loaded->Root().Get<D>() != nullptr, loaded->Root().Get<DArtWin>() != nullptr) << yaml;
+        EXPECT_THAT(sandbox.log.TakeErrors(), ElementsAre(error)) << yaml;
     }
 }
 
@@ -306,11 +306,15 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
     game.Wait(1s);
     EXPECT_THAT(
         game.log.TakeErrors(),
-        ElementsAre("无法获得窗口AchievementV2Window资源！ Hospital/UI/Win_AchievementV2Window.yaml:3: "
-                    "Win_AchievementV2Window has no AchievementArtWin",
+        ElementsAre("Hospital/UI/Win_AchievementV2Window.yaml:3: Win_AchievementV2Window has no AchievementArtWin; "
+                    "so Win_AchievementV2Window has no AchievementV2Window",
+                    "Hospital/UI/Win_AchievementV2Window.yaml: the window AchievementV2Window cannot be set up: "
+                    "Interface/Normal/Win_AchievementV2Window has no AchievementArtWin",
                     "open window fail window is null AchievementV2Window: Hospital/UI/Win_AchievementV2Window.yaml",
-                    "无法获得窗口HintWindow资源！ ui/Win_HintWindow.yaml:7: Win_HintWindow has no HintArtWin",
-                    "open window fail window is null HintWindow: Hospital/UI/Win_HintWindow.yaml",
+                    "ui/Win_HintWindow.yaml:7: Win_HintWindow has no HintArtWin; so Win_HintWindow has no HintWindow",
+                    "ui/Win_HintWindow.yaml: the window HintWindow cannot be set up: Interface/Normal/Win_HintWindow "
+                    "has no HintArtWin",
+                    "open window fail window is null HintWindow: ui/Win_HintWindow.yaml",
                     AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
                           HasSubstr("Stray has no SpinItemArtView")),
                     "open window fail window is null SpinWindow: Hospital/UI/Win_SpinWindow.yaml"));

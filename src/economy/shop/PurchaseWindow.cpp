@@ -162,7 +162,8 @@ void PurchaseWindow::OnFocus(bool focused) {
 void PurchaseWindow::Refresh() {
     for (const Slot& slot : mSlots) {
         const ShopItemInfo* item = ShopMgr::Instance().ShopInfoOfID(slot.itemID);
-        Handle(slot.button->Object().GetInParents<ShopSlot>())->Show(item);
+        // A slot whose template lost its panel, which was told as it loaded, still sells; it shows only its texts.
+        if (ShopSlot* shown = slot.button->Object().GetInParents<ShopSlot>()) shown->Show(item);
         if (item) slot.setTexts(*item);
     }
 }

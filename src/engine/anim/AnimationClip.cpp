@@ -45,10 +45,12 @@ struct ClipFields {
     }
 };
 
-const Property& PropertyNamed(const Node& name) {
+/// Null, and named, for a name that no property has, as a misspelt one.
+const Property* PropertyNamed(const Node& name) {
     const auto* property = std::ranges::find(kProperties, name.Text(), &Property::name);
-    if (property == std::end(kProperties)) name.Fail(fmt::format("a clip cannot key {}", name.Text()));
-    return *property;
+    if (property != std::end(kProperties)) return property;
+    name.Report(fmt::format("a clip cannot key {}; it is passed over", name.Text()));
+    return nullptr;
 }
 
 /// A key that cannot be read is named, once for all its axes, and changes nothing.
@@ -108,16 +110,25 @@ AnimationClip::Track ReadTrack(const Node& part, const Node& properties, const A
     const auto shape = linear && Read<bool>(*linear) ? Curve::Shape::Linear : Curve::Shape::Smooth;
 
     AnimationClip::Track track{part};
+    // A property that cannot be read costs only itself: the part moves by the others.
     for (const auto& [name, keys] : properties.Entries()) {
         if (name.Text() == "linear") continue;
-        const Property& property = PropertyNamed(name);
-        for (int axis = 0; axis < property.channels; ++axis) {
-            Curve& curve = track.curves.emplace_back();
-            curve.channel = static_cast<Channel>(static_cast<int>(property.first) + axis);
-            curve.shape = property.kind == Property::Kind::Switch ? Curve::Shape::Step : shape;
-            curve.keys = ReadKeys(keys, property, axis, clip.length);
-            SetSlopes(curve.keys, clip);
+        const Property* property = PropertyNamed(name);
+        if (!property) continue;
+        std::vector<Curve> curves;
+        try {
+            for (int axis = 0; axis < property->channels; ++axis) {
+                Curve& curve = curves.emplace_back();
+                curve.channel = static_cast<Channel>(static_cast<int>(property->first) + axis);
+                curve.shape = property->kind == Property::Kind::Switch ? Curve::Shape::Step : shape;
+                curve.keys = ReadKeys(keys, *property, axis, clip.length);
+                SetSlopes(curve.keys, clip);
+            }
+        } catch (const ContentError& error) {
+            Log::ErrorOnce(fmt::format("{}; {} is passed over", error.what(), name.Text()));
+            continue;
         }
+        track.curves.insert(track.curves.end(), curves.begin(), curves.end());
     }
     return track;
 }
@@ -151,7 +162,11 @@ Asset<AnimationClip> AnimationClip::Parse(const Node& node) {
 
     auto clip = std::make_shared<AnimationClip>(AnimationClip{fields.length, fields.loop, fields.fade});
     for (const auto& [part, properties] : fields.tracks.Entries()) {
-        clip->tracks.push_back(ReadTrack(part, properties, *clip));
+        try {
+            clip->tracks.push_back(ReadTrack(part, properties, *clip));
+        } catch (const ContentError& error) {
+            Log::ErrorOnce(fmt::format("{}; the track of {} is passed over", error.what(), part.Text()));
+        }
     }
     return clip;
 }

@@ -59,15 +59,46 @@ const References& NoReferences() {
     return kNone;
 }
 
-void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references) {
-    const auto field = std::ranges::find(fields, name.Text(), &Field::name);
-    if (field == fields.end()) name.Fail(fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields)));
-    if (field->own) name.Fail(fmt::format("{} is taken from the object's own components", name.Text()));
+namespace {
+
+std::string NoField(const std::vector<Field>& fields, const Node& name) {
+    return fmt::format("no field {} (there are: {})", name.Text(), NamesOf(fields));
+}
+
+std::string OwnField(const Node& name) {
+    return fmt::format("{} is taken from the object's own components", name.Text());
+}
+
+void ReadInto(const Field& field, const Node& value, const References& references) {
     // A number without a range of its own is still bounded by what its type can hold.
-    if (field->type->readWithin)
-        return field->type->readWithin(field->value, value, field->range.value_or(Range{}), field->name,
-                                       field->required);
-    field->type->read(field->value, value, references);
+    if (field.type->readWithin) {
+        return field.type->readWithin(field.value, value, field.range.value_or(Range{}), field.name, field.required);
+    }
+    field.type->read(field.value, value, references);
+}
+
+}  // namespace
+
+void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references) {
+    // A key that names no field, as a misspelt one, costs only itself: the rest is read, and the field it meant keeps
+    // its default.
+    const auto field = std::ranges::find(fields, name.Text(), &Field::name);
+    if (field == fields.end()) return name.Report(NoField(fields, name) + "; it is passed over");
+    if (field->own) return name.Report(OwnField(name) + "; it is passed over");
+    try {
+        ReadInto(*field, value, references);
+    } catch (const ContentError& error) {
+        // A required field has no default to fall back on, so its holder decides what the fault costs.
+        if (field->required) throw;
+        Log::ErrorOnce(fmt::format("{}; the default is used", error.what()));
+    }
+}
+
+void SetField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references) {
+    const auto field = std::ranges::find(fields, name.Text(), &Field::name);
+    if (field == fields.end()) name.Fail(NoField(fields, name));
+    if (field->own) name.Fail(OwnField(name));
+    ReadInto(*field, value, references);
 }
 
 namespace {
@@ -170,8 +201,9 @@ void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sour
 }
 
 void ReadValue(bool& value, const Node& node) {
+    if (node.Text() != "true" && node.Text() != "false")
+        node.Fail(fmt::format("expected true or false, not \"{}\"", node.Text()));
     value = node.Text() == "true";
-    if (!value && node.Text() != "false") node.Fail(fmt::format("expected true or false, not \"{}\"", node.Text()));
 }
 
 void ReadValue(int& value, const Node& node) {

@@ -17,6 +17,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 
@@ -82,12 +83,16 @@ struct Field {
     std::optional<Range> range;
 };
 
-/// Sets the fields that the map `node` gives, and takes the own ones. An unknown field and a missing required one are
-/// errors.
+/// Sets the fields that the map `node` gives, and takes the own ones. A missing required field throws.
 void ReadFields(const std::vector<Field>& fields, const Node& node, const References& references);
 /// Takes the fields that come from the object's own components; a missing one is an error at `where`.
 void TakeOwnFields(const std::vector<Field>& fields, const Node& where, const References& references);
+/// Sets the field that `name` gives, as a template does: a key that names none, and a value that an optional field
+/// cannot take, are logged, and only a required field's fault throws.
 void ReadField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
+/// The same for one value that someone sets by hand, such as an option, where a name that finds no field, and a value
+/// that is no number where one is due, throw.
+void SetField(const std::vector<Field>& fields, const Node& name, const Node& value, const References& references);
 void CopyFields(const std::vector<Field>& fields, const std::vector<Field>& sources, const Remap& remap);
 
 void ReadValue(bool& value, const Node& node);
@@ -123,6 +128,11 @@ std::optional<Number> NumberWithin(const Node& node, const Range& range);
 template <class Number>
 Range HeldBy(const Range& range);
 
+/// "count is 0, but it must be 1 to 10": what is wrong with the value at `node` for the field `name`. A number beyond
+/// what `Number` can hold is told the part of the range that it can.
+template <class Number>
+std::string Outside(const Node& node, std::string_view name, const Range& range);
+
 /// A number, or a vector, list or optional of numbers: what a `Range` can bound. `Read` gives nothing when a number
 /// is not within the range and the type; it throws only for a value of another shape.
 template <class T>
@@ -131,6 +141,7 @@ template <class T>
 requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct RangedTraits<T> : std::true_type {
     using Number = T;
     static std::optional<T> Read(const Node& node, const Range& range) { return NumberWithin<T>(node, range); }
+    static std::optional<T> Salvage(const Node&, const Range&, std::string_view, const T&) { return std::nullopt; }
 };
 template <glm::length_t Size>
 struct RangedTraits<glm::vec<Size, float>> : std::true_type {
@@ -152,6 +163,22 @@ struct RangedTraits<glm::vec<Size, float>> : std::true_type {
         }
         return value;
     }
+    /// A number that cannot be read costs only its axis, which keeps what `kept` holds; nothing for a value of
+    /// another shape.
+    static std::optional<glm::vec<Size, float>> Salvage(const Node& node, const Range& range, std::string_view name,
+                                                        const glm::vec<Size, float>& kept) {
+        if (!node.IsList() || std::ssize(node.Items()) != Size) return std::nullopt;
+        glm::vec<Size, float> value = kept;
+        for (glm::length_t axis = 0; axis < Size; ++axis) {
+            const Node item = node.Items()[axis];
+            if (const auto each = NumberWithin<float>(item, range)) {
+                value[axis] = *each;
+            } else {
+                item.Report(Outside<float>(item, name, range) + "; that number keeps its default");
+            }
+        }
+        return value;
+    }
 };
 template <class T>
 requires RangedTraits<T>::value struct RangedTraits<std::vector<T>> : std::true_type {
@@ -165,6 +192,24 @@ requires RangedTraits<T>::value struct RangedTraits<std::vector<T>> : std::true_
         }
         return values;
     }
+    /// An item that cannot be read costs only itself, and is left out of the list.
+    static std::optional<std::vector<T>> Salvage(const Node& node, const Range& range, std::string_view name,
+                                                 const std::vector<T>&) {
+        if (!node.IsList()) return std::nullopt;
+        std::vector<T> values;
+        for (const Node& item : node.Items()) {
+            try {
+                if (auto each = RangedTraits<T>::Read(item, range)) {
+                    values.push_back(std::move(*each));
+                } else {
+                    item.Report(Outside<Number>(item, name, range) + "; it is left out of the list");
+                }
+            } catch (const ContentError& error) {
+                Log::ErrorOnce(fmt::format("{}; it is left out of the list", error.what()));
+            }
+        }
+        return values;
+    }
 };
 template <class T>
 requires RangedTraits<T>::value struct RangedTraits<std::optional<T>> : std::true_type {
@@ -174,6 +219,13 @@ requires RangedTraits<T>::value struct RangedTraits<std::optional<T>> : std::tru
         if (node.IsNull()) return Result(std::in_place, std::nullopt);
         auto value = RangedTraits<T>::Read(node, range);
         return value ? Result(std::in_place, std::move(*value)) : Result();
+    }
+    /// What is left unset has nothing to keep of a vector, so only one that is set keeps its other axes.
+    static std::optional<std::optional<T>> Salvage(const Node& node, const Range& range, std::string_view name,
+                                                   const std::optional<T>& kept) {
+        if (!kept) return std::nullopt;
+        auto value = RangedTraits<T>::Salvage(node, range, name, *kept);
+        return value ? std::optional<std::optional<T>>(std::in_place, std::move(*value)) : std::nullopt;
     }
 };
 
@@ -189,23 +241,37 @@ requires RangedTraits<T>::value struct RangedTraits<OrderedMap<Key, T>> : std::t
         }
         return map;
     }
+    /// An entry that cannot be read costs only itself.
+    static std::optional<OrderedMap<Key, T>> Salvage(const Node& node, const Range& range, std::string_view name,
+                                                     const OrderedMap<Key, T>&) {
+        if (!node.IsMap()) return std::nullopt;
+        OrderedMap<Key, T> map;
+        for (const auto& [key, value] : node.Entries()) {
+            if (auto each = RangedTraits<T>::Read(value, range)) {
+                map[engine::Read<Key>(key)] = std::move(*each);
+            } else {
+                value.Report(Outside<Number>(value, name, range) + "; it is left out");
+            }
+        }
+        return map;
+    }
 };
 
 template <class T>
 concept Ranged = RangedTraits<T>::value;
 
-/// "count is 0, but it must be 1 to 10": what is wrong with the value at `node` for the field `name`. A number beyond
-/// what `Number` can hold is told the part of the range that it can.
-template <class Number>
-std::string Outside(const Node& node, std::string_view name, const Range& range);
-
 /// A value that is not within its range and type is logged, and the field keeps its default; a required field, which
-/// has no default, refuses its template.
+/// has no default, refuses its component. Of a vector, list or map, only the numbers that cannot be read are lost.
 template <class T>
 void ReadWithin(void* value, const Node& node, const Range& range, std::string_view name, bool required) {
     if (required && node.IsNull()) node.Fail(fmt::format("the field {} is required", name));
+    T& field = *static_cast<T*>(value);
     if (auto read = RangedTraits<T>::Read(node, range)) {
-        *static_cast<T*>(value) = std::move(*read);
+        field = std::move(*read);
+        return;
+    }
+    if (auto salvaged = RangedTraits<T>::Salvage(node, range, name, field)) {
+        field = std::move(*salvaged);
         return;
     }
     const std::string fault = Outside<typename RangedTraits<T>::Number>(node, name, range);
@@ -233,6 +299,19 @@ std::optional<T> ReadOrDefault(const Node& node, std::string_view name, const Ra
     }
     node.Report(fmt::format("{}; {}", fault, otherwise));
     return std::nullopt;
+}
+
+/// The same for a value that has one already, such as a position: a number that cannot be read costs only itself, and
+/// the rest of the vector or list is read.
+template <Ranged T>
+T ReadKeeping(const Node& node, std::string_view name, const T& kept, const Range& range = {}) {
+    try {
+        if (auto read = RangedTraits<T>::Read(node, range)) return *std::move(read);
+        if (auto salvaged = RangedTraits<T>::Salvage(node, range, name, kept)) return *std::move(salvaged);
+    } catch (const ContentError&) {
+        // Of another shape, which the line below names as such.
+    }
+    return ReadOrDefault<T>(node, name, range).value_or(kept);
 }
 
 template <class T>
@@ -267,7 +346,7 @@ public:
     }
 
     /// A number that its use bounds: a value outside `range` is an error, and the field keeps its default. A required
-    /// field, which has none, refuses its template.
+    /// field, which has none, costs its component.
     template <Ranged Member, class Owner>
     void Required(std::string_view name, Member Owner::*member, Range range) {
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, true, nullptr, range});
@@ -278,8 +357,8 @@ public:
         mList.push_back({name, &(mObject.*member), &kFieldType<Member>, false, nullptr, range});
     }
 
-    /// A component that the object itself must carry: it is found when the object is loaded or added, and a template
-    /// without one is an error.
+    /// A component that the object itself must carry: it is found when the object is loaded or added, and one that a
+    /// template gives without it is left out by name.
     template <class Part, class Owner>
     void Own(std::string_view name, Handle<Part> Owner::*member) {
         const auto take = [](void* value, const Node& where, const References& references) {
@@ -360,8 +439,15 @@ struct Codec : PlainCodec<T> {
 
 template <class T>
 requires(Described<T> && !requires(const Node& node) { T::FromNode(node); }) struct Codec<T> {
+    /// A field that its struct must have and lacks costs the whole struct, which keeps what it held.
     static void Read(T& value, const Node& node, const References& references) {
-        ReadFields(FieldsOf(value), node, references);
+        if constexpr (std::is_copy_assignable_v<T>) {
+            T read = value;
+            ReadFields(FieldsOf(read), node, references);
+            value = std::move(read);
+        } else {
+            ReadFields(FieldsOf(value), node, references);
+        }
     }
     static void Copy(T& value, const T& source, const Remap& remap) {
         CopyFields(FieldsOf(value), FieldsOf(const_cast<T&>(source)), remap);
@@ -391,9 +477,18 @@ struct Codec<Asset<T>> : PlainCodec<Asset<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
+    /// An item that cannot be read costs only itself, and is left out of the list.
     static void Read(std::vector<T>& values, const Node& node, const References& references) {
-        values.clear();
-        for (const Node& item : node.Items()) Codec<T>::Read(values.emplace_back(), item, references);
+        std::vector<T> read;
+        for (const Node& item : node.Items()) {
+            try {
+                Codec<T>::Read(read.emplace_back(), item, references);
+            } catch (const ContentError& error) {
+                read.pop_back();
+                Log::ErrorOnce(fmt::format("{}; it is left out of the list", error.what()));
+            }
+        }
+        values = std::move(read);
     }
     static void Copy(std::vector<T>& values, const std::vector<T>& sources, const Remap& remap) {
         values.clear();
@@ -409,8 +504,10 @@ struct Codec<std::vector<T>> {
 template <class T>
 struct Codec<std::optional<T>> {
     static void Read(std::optional<T>& value, const Node& node, const References& references) {
-        value.reset();
-        if (!node.IsNull()) Codec<T>::Read(value.emplace(), node, references);
+        if (node.IsNull()) return value.reset();
+        T read{};
+        Codec<T>::Read(read, node, references);
+        value = std::move(read);
     }
     static void Copy(std::optional<T>& value, const std::optional<T>& source, const Remap& remap) {
         value.reset();
@@ -425,10 +522,19 @@ template <class Key, class Value>
 struct Codec<OrderedMap<Key, Value>> {
     using Map = OrderedMap<Key, Value>;
 
+    /// An entry that cannot be read costs only itself.
     static void Read(Map& map, const Node& node, const References& references) {
-        map.Clear();
-        for (const auto& [key, value] : node.Entries())
-            Codec<Value>::Read(map[engine::Read<Key>(key)], value, references);
+        Map read;
+        for (const auto& [key, value] : node.Entries()) {
+            try {
+                Value each{};
+                Codec<Value>::Read(each, value, references);
+                read[engine::Read<Key>(key)] = std::move(each);
+            } catch (const ContentError& error) {
+                Log::ErrorOnce(fmt::format("{}; it is left out", error.what()));
+            }
+        }
+        map = std::move(read);
     }
     static void Copy(Map& map, const Map& sources, const Remap& remap) {
         map.Clear();

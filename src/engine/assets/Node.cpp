@@ -33,7 +33,9 @@ public:
 
     /// Where the last value that the parser gave began.
     void Reached(std::size_t place) { mReached = std::max(mReached, place); }
+    std::size_t Reached() const { return mReached; }
     bool HeldBackTooMuch() const { return mTooMuch; }
+    std::string_view Text() const { return mText; }
 
 protected:
     int_type underflow() override {
@@ -62,6 +64,66 @@ private:
     std::vector<std::size_t> mMarks{0};
     std::size_t mReached = 0;
     bool mTooMuch = false;
+};
+
+/// Where the quote at `at` closes, or npos: the parser takes a quote left open as one that runs to the end of the file,
+/// with all that follows as its text.
+std::size_t ClosingQuote(std::string_view text, std::size_t at) {
+    const char quote = text[at];
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (quote == '"' && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == quote) {
+            if (quote == '"' || i + 1 == text.size() || text[i + 1] != quote) return i;
+            ++i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+/// A bracket or quote that opens between `from` and `to` and is still open at `to`, as a line and the mark; what is
+/// quoted and comments are passed over. The parser may hold back a list in brackets before it has told of it, so this
+/// finds one that it never did.
+std::optional<std::pair<int, char>> OpenBracket(std::string_view text, std::size_t from, std::size_t to) {
+    std::vector<std::pair<int, char>> open;
+    int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(from), '\n'));
+    const auto startsToken = [&](std::size_t i) {
+        return i == 0 || std::string_view(" \t\n[{,:").find(text[i - 1]) != std::string_view::npos;
+    };
+    for (std::size_t i = from; i < std::min(to, text.size()); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+        } else if ((c == '"' || c == '\'') && startsToken(i)) {
+            const std::size_t end = ClosingQuote(text, i);
+            if (end == std::string_view::npos) return std::pair(line, c);
+            line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+            i = end;
+        } else if (c == '#' && startsToken(i)) {
+            while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+        } else if (c == '[' || c == '{') {
+            open.emplace_back(line, c);
+        } else if ((c == ']' || c == '}') && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    if (open.empty()) return std::nullopt;
+    return open.back();
+}
+
+/// Stops at the start of a document after the first, which a content file may not have.
+class SecondDocument final : public YAML::EventHandler {
+public:
+    void OnDocumentStart(const YAML::Mark& mark) override { throw mark; }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
 };
 
 /// A file's name, kept once for all its nodes and for as long as the program runs: content has some hundreds of files.
@@ -143,6 +205,15 @@ public:
 
     int Line() const { return mLine; }
 
+    /// The innermost list or map in brackets that is open, as its line and bracket.
+    std::optional<std::pair<int, char>> OpenBracket() const {
+        for (auto open = mOpen.rbegin(); open != mOpen.rend(); ++open) {
+            if (open->inBrackets)
+                return std::pair(static_cast<int>(open->slot.line), open->slot.Type() == Kind::List ? '[' : '{');
+        }
+        return std::nullopt;
+    }
+
     Node Result() {
         if (mFile->slots.empty()) mFile->slots.emplace_back();
         return {std::move(mFile), mRoot};
@@ -167,18 +238,23 @@ public:
         slot.a = static_cast<std::uint32_t>(mFile->text.size());
         slot.b = static_cast<std::uint32_t>(text.size());
         slot.quoted = tag == "!";
+        const std::string_view written = mReader.Text();
+        const auto at = static_cast<std::size_t>(std::max(mark.pos, 0));
+        if (slot.quoted && at < written.size() && (written[at] == '"' || written[at] == '\'') &&
+            ClosingQuote(written, at) == std::string_view::npos)
+            throw YAML::ParserException(mark, fmt::format("the {} here is not closed", written[at]));
         mFile->text += text;
         Finish(id, anchor);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        Open(Kind::List, mark, anchor);
+                         YAML::EmitterStyle::value style) override {
+        Open(Kind::List, mark, anchor, style == YAML::EmitterStyle::Flow);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        Open(Kind::Map, mark, anchor);
+                    YAML::EmitterStyle::value style) override {
+        Open(Kind::Map, mark, anchor, style == YAML::EmitterStyle::Flow);
     }
 
     void OnSequenceEnd() override { Close(); }
@@ -198,6 +274,7 @@ private:
         File::Slot slot;
         std::size_t waiting;
         YAML::anchor_t anchor;
+        bool inBrackets;
     };
 
     std::uint32_t Make(Kind kind, const YAML::Mark& mark) {
@@ -214,10 +291,10 @@ private:
         return slot;
     }
 
-    void Open(Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
+    void Open(Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor, bool inBrackets) {
         Reach(mark);
         Weigh(mark, 1);
-        mOpen.push_back({NewSlot(kind, mark), mWaiting.size(), anchor});
+        mOpen.push_back({NewSlot(kind, mark), mWaiting.size(), anchor, inBrackets});
     }
 
     std::span<const std::uint32_t> Waiting() const { return std::span(mWaiting).subspan(mOpen.back().waiting); }
@@ -280,16 +357,41 @@ Node Node::Parse(std::string_view yaml, std::string file) {
                         file, builder.Line()));
     };
     std::istream stream(&reader);
+    YAML::Parser parser(stream);
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         if (reader.HeldBackTooMuch()) throw heldBack();
-        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        const int line = error.mark.line + 1;
+        // The parser tells of a bracket left open where it gave up, which may be far below.
+        auto open = OpenBracket(yaml, reader.Reached(), static_cast<std::size_t>(std::max(error.mark.pos, 0)));
+        if (!open) open = builder.OpenBracket();
+        if (open && open->first < line) {
+            throw ContentError(
+                fmt::format("{}:{}: the {} here is not closed, so the file cannot be read from line {}: {}", file,
+                            open->first, open->second, line, error.msg));
+        }
+        throw ContentError(fmt::format("{}:{}: {}", file, line, error.msg));
     } catch (const ContentError&) {
         if (reader.HeldBackTooMuch()) throw heldBack();
         throw;
     }
     if (reader.HeldBackTooMuch()) throw heldBack();
+    // What follows the end of the document would be dropped without a word.
+    const auto after = [&](int line) {
+        return ContentError(fmt::format(
+            "{}:{}: this lies after the end of the document, which a line above that is indented further, a --- or a "
+            "... ends; a content file is one document",
+            file, line));
+    };
+    try {
+        SecondDocument second;
+        parser.HandleNextDocument(second);
+    } catch (const YAML::Mark& start) {
+        throw after(start.line + 1);
+    } catch (const YAML::Exception& error) {
+        throw after(error.mark.line + 1);
+    }
     return builder.Result();
 }
 

@@ -175,8 +175,13 @@ Node Params::ValueOf(std::string_view name, const Node& use) const {
     if (mConstants) {
         if (std::optional<Node> constant = mConstants->root.Find(name)) return *std::move(constant);
     }
-    if (mConstantsLost) return LostConstant();
-    use.Fail(fmt::format("there is no param or constant {}", name));
+    // A name that nothing gives is a value that cannot be read: it is named where it stands, and left out as a lost
+    // constant is, so that its field keeps its default.
+    if (!mConstantsLost) {
+        use.Report(
+            fmt::format("there is no param {0}, nor a constant {0} in Constants.yaml; the default is used", name));
+    }
+    return LostConstant();
 }
 
 }  // namespace engine

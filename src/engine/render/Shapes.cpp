@@ -148,8 +148,15 @@ void AddShape(Mesh& mesh, const Node& node) {
     }
 }
 
+/// A shape that cannot be drawn costs only itself: the model is drawn without it.
 void AddList(Mesh& mesh, const Node& list) {
-    for (const Node& item : list.Items()) item.IsMap() ? AddShape(mesh, item) : AddList(mesh, item);
+    for (const Node& item : list.Items()) {
+        try {
+            item.IsMap() ? AddShape(mesh, item) : AddList(mesh, item);
+        } catch (const ContentError& error) {
+            Log::ErrorOnce(fmt::format("{}; the shape is left out", error.what()));
+        }
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void Override(const SceneObject& root, const std::string& assignment) {
     bool found = false;
     for (Component* component : root.GetAllInChildren<Component>(Inactive::Include)) {
         if (component->Class().name != className) continue;
-        ReadField(component->FieldList(), field, value, NoReferences());
+        SetField(component->FieldList(), field, value, NoReferences());
         found = true;
     }
     if (!found) throw ContentError(assignment + ": the scene has no " + className);

@@ -60,6 +60,7 @@ private:
         copy->mScale = source.mScale;
         copy->mLayer = source.mLayer;
         copy->mActiveSelf = source.mActiveSelf;
+        copy->mLost = source.mLost;
         mCopies[&source] = copy.get();
 
         for (const auto& original : source.mComponents) {
@@ -225,6 +226,11 @@ Component& SceneObject::Add(const ComponentClass& componentClass) {
 }
 
 void SceneObject::ThrowMissing(std::string_view className) const {
+    if (mLost) {
+        const auto lost = std::ranges::find(*mLost, className, &LostList::value_type::first);
+        if (lost != mLost->end())
+            throw std::runtime_error(fmt::format("{} has no {}: {}", Path(), className, lost->second));
+    }
     throw std::runtime_error(fmt::format("{} has no {}", Path(), className));
 }
 

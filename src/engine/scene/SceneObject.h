@@ -183,10 +183,15 @@ private:
     void MarkStale();
     void Recompute() const;
 
+    /// The components that its template had to leave out, each as its class and why, so that what asks for one hears
+    /// where the fault lies. Shared by the template and its copies.
+    using LostList = std::vector<std::pair<std::string_view, std::string>>;
+
     std::string mName;
     SceneObject* mParent = nullptr;
     ChildList mChildren;
     ComponentList mComponents;
+    std::shared_ptr<const LostList> mLost;
     Vec3 mPosition{0};
     Quat mRotation = kNoRotation;
     Vec3 mScale{1};

@@ -86,8 +86,8 @@ private:
     const StandIns& mStandIn;
 };
 
-/// Included files that cannot be built, as this run has found them. Each is left out wherever it is included, so a
-/// fault in a file that many share costs one build more, not one for each place; and it is told once.
+/// Included files that cannot be built, as this run has found them. Each is left out wherever it is included, and told
+/// once, however many templates share it.
 struct FaultyIncludes {
     struct Fault {
         std::string why;
@@ -110,38 +110,22 @@ bool LiesIn(const ContentError& error, std::string_view path) {
 
 }  // namespace
 
-/// Where an object stands in its template: the index of each object on the way down from the root.
-using Place = std::vector<int>;
-
-/// What an included template gives that cannot be bound once the tree stands: the template is built again with the
-/// object that includes it left empty, or with the file left out wherever it is included when the fault lies in the
-/// file itself.
-struct LeaveOut {
-    Place place;
-    std::string why;
-    std::optional<std::string> file;
-};
-
 /// Builds the objects of one template. Keys are only gathered while includes and overrides may still change them;
-/// components are added once the tree stands, and their fields are read once every component exists.
+/// components are added once the tree stands, and their fields are read once every component exists. Only what cannot
+/// be read costs more than itself, so a template is built once.
 class TemplateBuilder {
 public:
-    explicit TemplateBuilder(const std::map<Place, std::string>& leftOut) : mLeftOut(leftOut) {}
-
     std::unique_ptr<SceneObject> Build(const ResourceFile& file) {
         auto root = NewObject();
         mRoot = root.get();
-        Include(*root, file.path, file.Yaml(), {});
+        const Node document = file.Yaml();
+        if (document.IsNull()) throw Empty(file.path);
+        Include(*root, file.path, document, {});
         Equip(*root, 0);
         const NearestFirst::StandIns standIn = [this](SceneObject& object, std::string_view className) {
             return StandIn(object, className);
         };
-        for (const auto& [component, fields] : mUnread) {
-            try {
-                ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
-            } catch (const ContentError& error) {
-                LeaveOutAround(component->Object(), error);
-            }
+        while (ReadComponents(standIn)) {
         }
         return root;
     }
@@ -170,8 +154,6 @@ private:
             Include(object, std::string(path->Text()), Included(*path), ValueAt(node, "with"));
         } else if (!TryInclude(object, node, *path)) {
             return;
-        } else {
-            mIncludedBy[&object].push_back(*path);
         }
         Apply(object, Without(Without(node, "include"), "with"));
     }
@@ -179,7 +161,13 @@ private:
     static Node Included(const Node& path) {
         const auto document = Resources::Load<Document>(path.Text());
         if (!document) path.Fail(fmt::format("there is no template {}", path.Text()));
+        if (document->root.IsNull()) throw Empty(path.Text());
         return document->root;
+    }
+
+    /// A template of nothing at all is no object that its includers could stand on, as an emptied file.
+    static ContentError Empty(std::string_view path) {
+        return ContentError(fmt::format("{}{}: the template is empty", path, Template::kExtension));
     }
 
     /// An included template that cannot be built costs only the object that includes it, which is left empty and named
@@ -206,13 +194,11 @@ private:
             return empty();
         };
         if (const auto known = faulty.find(path.Text()); known != faulty.end()) return leaveOutFile(known->second.why);
-        if (const auto gap = mLeftOut.find(PlaceOf(object)); gap != mLeftOut.end()) {
-            return leaveOut(fmt::format("{} is left out: {}", path.Text(), gap->second));
-        }
         const std::size_t depth = mIncluding.size();
         try {
             const auto document = Resources::Load<Document>(path.Text());
             if (!document) return leaveOutFile(fmt::format("{}: there is no template {}", path.Where(), path.Text()));
+            if (document->root.IsNull()) return leaveOutFile(Empty(path.Text()).what());
             Include(object, std::string(path.Text()), document->root, ValueAt(node, "with"));
             return true;
         } catch (const ContentError& error) {
@@ -222,30 +208,29 @@ private:
         }
     }
 
-    /// A fault found once the tree stands costs the file that it lies in, wherever that is included, or else the
-    /// nearest object that an include made, unless it lies in what the file being loaded gives itself.
-    [[noreturn]] void LeaveOutAround(const SceneObject& faulty, const ContentError& error) const {
-        const SceneObject* nearest = nullptr;
-        for (const SceneObject* object = &faulty; object && object != mRoot; object = object->Parent()) {
-            const auto included = mIncludedBy.find(object);
-            if (included == mIncludedBy.end()) continue;
-            if (!nearest) nearest = object;
-            for (const Node& path : included->second) {
-                if (LiesIn(error, path.Text())) throw LeaveOut{{}, error.what(), std::string(path.Text())};
+    /// Reads the fields of every component. One that lacks a field it must have, or whose required reference finds
+    /// nothing, costs only itself: it is named, with what it cost, and taken off its object, and whether any was is
+    /// returned, since what referred to it must then be read again to find it gone.
+    bool ReadComponents(const NearestFirst::StandIns& standIn) {
+        std::vector<Component*> lost;
+        for (const auto& [component, fields] : mUnread) {
+            try {
+                ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
+            } catch (const ContentError& error) {
+                SceneObject& object = component->Object();
+                Log::ErrorOnce(
+                    fmt::format("{}; so {} has no {}", error.what(), object.Path(), component->Class().name));
+                auto noted = object.mLost ? *object.mLost : SceneObject::LostList();
+                noted.emplace_back(component->Class().name, error.what());
+                object.mLost = std::make_shared<const SceneObject::LostList>(std::move(noted));
+                lost.push_back(component);
             }
         }
-        if (nearest) throw LeaveOut{PlaceOf(*nearest), error.what()};
-        throw;
-    }
-
-    Place PlaceOf(const SceneObject& object) const {
-        Place place;
-        for (const SceneObject* at = &object; at != mRoot; at = at->Parent()) {
-            const auto& siblings = at->Parent()->mChildren;
-            const auto index = std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == at; });
-            place.insert(place.begin(), static_cast<int>(index - siblings.begin()));
+        for (Component* component : lost) {
+            std::erase_if(mUnread, [&](const auto& unread) { return unread.first == component; });
+            std::erase_if(component->Object().mComponents, [&](const auto& each) { return each.get() == component; });
         }
-        return place;
+        return !lost.empty();
     }
 
     /// What refers into an include that was left out, which is told already, works without it: the part it names is a
@@ -267,7 +252,6 @@ private:
         for (const auto& child : object.mChildren) Forget(*child);
         object.mChildren.clear();
         mKeys.erase(&object);
-        mIncludedBy.erase(&object);
         mEmptied.erase(&object);
     }
 
@@ -300,49 +284,40 @@ private:
 
     void Equip(SceneObject& object, int parentLayer) {
         object.SetLayer(parentLayer);
-        for (const auto& [key, value] : mKeys[&object].Entries()) {
-            try {
-                Set(object, key, value);
-            } catch (const ContentError& error) {
-                LeaveOutAround(object, error);
-            }
-        }
+        for (const auto& [key, value] : mKeys[&object].Entries()) Set(object, key, value);
         for (const auto& child : object.Children()) Equip(*child, object.Layer());
     }
 
     void Set(SceneObject& object, const Node& key, const Node& value) {
         const std::string name(key.Text());
         // A number that cannot be read costs only itself: the object keeps its default, and stands.
-        if (name == "position") {
-            if (const auto position = ReadOrDefault<Vec3>(value, name)) object.SetLocalPosition(*position);
-            return;
-        }
-        if (name == "rotation") {
-            if (const auto rotation = ReadOrDefault<Vec3>(value, name)) object.SetLocalEuler(*rotation);
-            return;
-        }
-        if (name == "scale") {
-            if (const auto scale = ReadOrDefault<Vec3>(value, name)) object.SetLocalScale(*scale);
-            return;
-        }
+        if (name == "position") return object.SetLocalPosition(ReadKeeping(value, name, object.LocalPosition()));
+        if (name == "rotation") return object.SetLocalEuler(ReadKeeping(value, name, object.LocalEuler()));
+        if (name == "scale") return object.SetLocalScale(ReadKeeping(value, name, object.LocalScale()));
         if (name == "layer") {
             if (const auto layer = ReadOrDefault<int>(value, name, Between(0, 31))) object.SetLayer(*layer);
             return;
         }
-        if (name == "active") return object.SetActive(Read<bool>(value));
+        if (name == "active") {
+            try {
+                object.SetActive(Read<bool>(value));
+            } catch (const ContentError& error) {
+                Log::ErrorOnce(fmt::format("{}; the default is used", error.what()));
+            }
+            return;
+        }
         if (name == "name" || name == "children" || name == "override") return;
 
+        // A component of no known class, as a misspelt one, costs only itself: its object stands with the others.
         const auto& registry = Runtime::Current().Setup().components;
         const ComponentClass* componentClass = registry ? registry->Find(name) : nullptr;
-        if (!componentClass) key.Fail(name + " is neither a component class nor a key of an object");
+        if (!componentClass)
+            return key.Report(name + " is neither a component class nor a key of an object; it is passed over");
         Component& component = object.Attach(*componentClass);
         mUnread.emplace_back(&component, value.IsNull() ? key.WithEntries({}) : value);
     }
 
-    const std::map<Place, std::string>& mLeftOut;
     const SceneObject* mRoot = nullptr;
-    /// The files included at each object, innermost first.
-    std::unordered_map<const SceneObject*, std::vector<Node>> mIncludedBy;
     std::unordered_set<const SceneObject*> mEmptied;
     std::vector<Losses> mLost;
     std::vector<std::string> mIncluding;
@@ -374,29 +349,15 @@ void TellFaultyIncludes(const std::vector<Losses>& lost, const std::string& file
 }  // namespace
 
 Asset<Template> Template::Load(const ResourceFile& file) {
-    // Each try leaves out one more faulty file, or one more include whose fault lies where it is included, so a few
-    // faults cost a few builds however often their files are included; beyond that the file is refused.
-    constexpr std::size_t kMostTries = 64;
     const Log::HeldLines once;
-    std::map<Place, std::string> leftOut;
-    for (std::size_t tries = 1;; ++tries) {
-        TemplateBuilder builder(leftOut);
-        try {
-            auto root = builder.Build(file);
-            TellFaultyIncludes(builder.Lost(), file.fileName);
-            return std::make_shared<Template>(std::move(root), file.fileName);
-        } catch (const LeaveOut& gap) {
-            const bool isNew =
-                gap.file
-                    ? RunLocal<FaultyIncludes>().byPath.try_emplace(*gap.file, FaultyIncludes::Fault{gap.why}).second
-                    : leftOut.emplace(gap.place, gap.why).second;
-            if (tries < kMostTries && isNew) continue;
-            TellFaultyIncludes(builder.Lost(), file.fileName);
-            throw ContentError(gap.why);
-        } catch (const ContentError&) {
-            TellFaultyIncludes(builder.Lost(), file.fileName);
-            throw;
-        }
+    TemplateBuilder builder;
+    try {
+        auto root = builder.Build(file);
+        TellFaultyIncludes(builder.Lost(), file.fileName);
+        return std::make_shared<Template>(std::move(root), file.fileName);
+    } catch (const ContentError&) {
+        TellFaultyIncludes(builder.Lost(), file.fileName);
+        throw;
     }
 }
 

@@ -49,7 +49,8 @@ void AddDebugCommands() {
     debug.AddDebugMenu("清空金币", [] { CoinMgr::Instance().AddCoin(-CoinMgr::Instance().mCoin()); });
     debug.AddDebugMenu("清空钻石", [] { CoinMgr::Instance().AddDiamond(-CoinMgr::Instance().mDiamond()); });
     debug.AddDebugMenu("投资人", [] {
-        if (const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView) view->mInvestor->GoToTarget();
+        const Handle<Factory>& view = GameViewMgr::Instance().mCurFacView;
+        if (view && view->mInvestor) view->mInvestor->GoToTarget();
     });
 }
 

@@ -44,10 +44,11 @@ void Cashier::Describe(Fields<Cashier>& fields) {
     fields.Optional("mHats", &Cashier::mHats);
     fields.Optional("mClothes", &Cashier::mClothes);
     fields.Optional("mShowItemInWorking", &Cashier::mShowItemInWorking);
-    fields.Required("mLongIdleShow", &Cashier::mLongIdleShow);
+    // Its signs may be missing, as when their template lost them, which was told as it loaded: the cashier works on.
+    fields.Optional("mLongIdleShow", &Cashier::mLongIdleShow);
     fields.Optional("mLongIdleTime", &Cashier::mLongIdleTime, AtLeast(0));
-    fields.Required("mUIContainer", &Cashier::mUIContainer);
-    fields.Required("mProgress", &Cashier::mProgress);
+    fields.Optional("mUIContainer", &Cashier::mUIContainer);
+    fields.Optional("mProgress", &Cashier::mProgress);
 }
 
 Cashier::Cashier() {
@@ -66,7 +67,7 @@ void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
     mFirst = slot.mIsFirstCashier;
     mSlotID = slot.mRobotID();
     mBornPos = Object().Position();
-    mLongIdleShow->SetActive(false);
+    if (mLongIdleShow) mLongIdleShow->SetActive(false);
     HideProgress();
     SetShowItemInWorking(nullptr);
     SelectLook(slot.mRobotID());
@@ -81,7 +82,7 @@ void Cashier::SetData(Factory& factory, const RobotInfo& slot, bool isNew) {
 void Cashier::LogicUpdate() {
     StateUpdate();
     for (const auto* sign : {&mUIContainer, &mLongIdleShow}) {
-        if ((*sign)->ActiveSelf()) Veltrix::CameraMgr::Instance().LookCamera(**sign);
+        if (*sign && (*sign)->ActiveSelf()) Veltrix::CameraMgr::Instance().LookCamera(**sign);
     }
     SetAnimationSpeed(WorldSpeed() * (mCashierState() == CashierState::Move ? mMoveSpeedUpRatio : 1));
 }
@@ -142,12 +143,12 @@ void Cashier::SetShowItemInWorking(const Producer* station) {
 
 void Cashier::SetProgress(float value) {
     const bool shown = value > 0 && value < 1;
-    mUIContainer->SetActive(shown);
-    if (shown) mProgress->SetFillAmount(value);
+    if (mUIContainer) mUIContainer->SetActive(shown);
+    if (shown && mProgress) mProgress->SetFillAmount(value);
 }
 
 void Cashier::HideProgress() {
-    mUIContainer->SetActive(false);
+    if (mUIContainer) mUIContainer->SetActive(false);
 }
 
 void Cashier::WalkToIdleSpot() {
@@ -179,7 +180,7 @@ void Cashier::Idle_EnterState() {
     mCounter = nullptr;
     mCustomer = nullptr;
     mPassTime = 0;
-    mLongIdleShow->SetActive(false);
+    if (mLongIdleShow) mLongIdleShow->SetActive(false);
 }
 
 void Cashier::Idle_SuperUpdate() {
@@ -193,7 +194,7 @@ void Cashier::Idle_SuperUpdate() {
         SetOrientation(mFactory->mDefaultCustomerPos());
     }
     mPassTime += Time::Delta();
-    if (mPassTime >= mLongIdleTime) mLongIdleShow->SetActive(true);
+    if (mPassTime >= mLongIdleTime && mLongIdleShow) mLongIdleShow->SetActive(true);
 }
 
 void Cashier::Move_EnterState() {

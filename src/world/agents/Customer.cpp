@@ -30,7 +30,7 @@ void StepYaw(SceneObject& object, float goal, float snapWithin, float step) {
 }
 
 bool IsShown(const Handle<Image>& image) {
-    return image->Object().ActiveSelf();
+    return image && image->Object().ActiveSelf();
 }
 
 }  // namespace
@@ -38,11 +38,13 @@ bool IsShown(const Handle<Image>& image) {
 void Customer::Describe(Fields<Customer>& fields) {
     fields.Include<Walker>();
     fields.Optional("mSkin", &Customer::mSkin);
-    fields.Required("mUIContainer", &Customer::mUIContainer);
-    fields.Required("mProduceTypeImg", &Customer::mProduceTypeImg);
-    fields.Required("mProduceTypeBgImg", &Customer::mProduceTypeBgImg);
-    fields.Required("mProgress", &Customer::mProgress);
-    fields.Required("mProgressBg", &Customer::mProgressBg);
+    // What floats over the head may be missing, as when its template lost it, which was told as it loaded: the patient
+    // is served all the same.
+    fields.Optional("mUIContainer", &Customer::mUIContainer);
+    fields.Optional("mProduceTypeImg", &Customer::mProduceTypeImg);
+    fields.Optional("mProduceTypeBgImg", &Customer::mProduceTypeBgImg);
+    fields.Optional("mProgress", &Customer::mProgress);
+    fields.Optional("mProgressBg", &Customer::mProgressBg);
 }
 
 Customer::Customer() {
@@ -69,7 +71,8 @@ void Customer::SetData(Factory& factory, const RobotInfo& slot) {
 
 void Customer::LogicUpdate() {
     StateUpdate();
-    if (IsShown(mProduceTypeImg) || IsShown(mProgress)) Veltrix::CameraMgr::Instance().LookCamera(*mUIContainer);
+    if (mUIContainer && (IsShown(mProduceTypeImg) || IsShown(mProgress)))
+        Veltrix::CameraMgr::Instance().LookCamera(*mUIContainer);
     const bool onFoot = mCustomerState() == CustomerState::Queue || mCustomerState() == CustomerState::Move;
     SetAnimationSpeed(WorldSpeed() * (onFoot ? mSpeedUpMul : 1));
 }
@@ -109,26 +112,28 @@ bool Customer::Needs(const Producer& station) const {
 }
 
 void Customer::RefreshInfo() {
-    if (IsShown(mProduceTypeImg)) return;
+    if (!mProduceTypeImg || IsShown(mProduceTypeImg)) return;
     mProduceTypeImg->SetSprite(GameLaunch::Instance().SpriteOfProduceType(mNeed));
-    ShowHeadUp(*mProduceTypeImg, *mProduceTypeBgImg, true);
+    ShowHeadUp(mProduceTypeImg, mProduceTypeBgImg, true);
 }
 
 void Customer::HideInfo() {
-    ShowHeadUp(*mProduceTypeImg, *mProduceTypeBgImg, false);
+    ShowHeadUp(mProduceTypeImg, mProduceTypeBgImg, false);
 }
 
 void Customer::SetProgress(float value) {
     if (!(value > 0 && value < 1)) return HideProgress();
+    if (!mProgress) return;
     if (!IsShown(mProgress)) {
-        ShowHeadUp(*mProgress, *mProgressBg, true);
-        if (mProducer && mProducer->Type() == ProducerType::D) mUIContainer->SetLocalPosition(mUIContainerPos_D);
+        ShowHeadUp(mProgress, mProgressBg, true);
+        const bool lies = mProducer && mProducer->Type() == ProducerType::D;
+        if (lies && mUIContainer) mUIContainer->SetLocalPosition(mUIContainerPos_D);
     }
     mProgress->SetFillAmount(value);
 }
 
 void Customer::HideProgress() {
-    ShowHeadUp(*mProgress, *mProgressBg, false);
+    ShowHeadUp(mProgress, mProgressBg, false);
 }
 
 void Customer::HideHeadUp() {
@@ -136,10 +141,13 @@ void Customer::HideHeadUp() {
     HideProgress();
 }
 
-void Customer::ShowHeadUp(Image& image, Image& background, bool shown) {
-    if (image.Object().ActiveSelf() == shown && background.Object().ActiveSelf() == shown) return;
-    image.Object().SetActive(shown);
-    background.Object().SetActive(shown);
+void Customer::ShowHeadUp(const Handle<Image>& image, const Handle<Image>& background, bool shown) {
+    const auto isAsAsked = [shown](const Handle<Image>& part) { return !part || part->Object().ActiveSelf() == shown; };
+    if (isAsAsked(image) && isAsAsked(background)) return;
+    for (const Handle<Image>* part : {&image, &background}) {
+        if (*part) (*part)->Object().SetActive(shown);
+    }
+    if (!mUIContainer) return;
     mUIContainer->SetLocalPosition(mInitUIContainerPos);
     Veltrix::CameraMgr::Instance().LookCamera(*mUIContainer);
 }

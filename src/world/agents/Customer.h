@@ -77,7 +77,8 @@ private:
     void StopBed();
     void GetUp();
     void HideHeadUp();
-    void ShowHeadUp(engine::Image& image, engine::Image& background, bool shown);
+    void ShowHeadUp(const engine::Handle<engine::Image>& image, const engine::Handle<engine::Image>& background,
+                    bool shown);
     engine::Routine GiveUpSlot();
     engine::Routine Vanish();
 

@@ -35,7 +35,7 @@ void InvestorWindow::OnBtnOk() {
 void InvestorWindow::SuccessAD() {
     Veltrix::EventManager::Broadcast(LGCoinFly::Coins(mArtWin->mBtnOk->Object().Position()));
     CoinMgr::Instance().AddCoin(mReward);
-    GameViewMgr::Instance().mCurFacView->mInvestor->Success();
+    if (const auto& investor = GameViewMgr::Instance().mCurFacView->mInvestor) investor->Success();
     CloseWindow();
 }
 

@@ -35,28 +35,30 @@ void TimeProgressArtView::Describe(Fields<TimeProgressArtView>& fields) {
     fields.Required("txtLeftTime", &TimeProgressArtView::txtLeftTime);
 }
 
+/// Each part may be missing, as when its template lost it, which was told as it loaded: the display works on without
+/// it.
 void ZumMainArtWin::Describe(Fields<ZumMainArtWin>& fields) {
-    fields.Required("mSpeedTopBuffView", &ZumMainArtWin::mSpeedTopBuffView);
-    fields.Required("mProfitTopBuffViewX5", &ZumMainArtWin::mProfitTopBuffViewX5);
-    fields.Required("mProfitTopBuffView", &ZumMainArtWin::mProfitTopBuffView);
+    fields.Optional("mSpeedTopBuffView", &ZumMainArtWin::mSpeedTopBuffView);
+    fields.Optional("mProfitTopBuffViewX5", &ZumMainArtWin::mProfitTopBuffViewX5);
+    fields.Optional("mProfitTopBuffView", &ZumMainArtWin::mProfitTopBuffView);
     fields.Optional("txtIncomePerSec", &ZumMainArtWin::txtIncomePerSec);
-    fields.Required("btnBox", &ZumMainArtWin::btnBox);
-    fields.Required("mFinger", &ZumMainArtWin::mFinger);
-    fields.Required("btnSpin", &ZumMainArtWin::btnSpin);
-    fields.Required("btnBoost", &ZumMainArtWin::btnBoost);
-    fields.Required("btnCoins", &ZumMainArtWin::btnCoins);
-    fields.Required("btnProfit", &ZumMainArtWin::btnProfit);
+    fields.Optional("btnBox", &ZumMainArtWin::btnBox);
+    fields.Optional("mFinger", &ZumMainArtWin::mFinger);
+    fields.Optional("btnSpin", &ZumMainArtWin::btnSpin);
+    fields.Optional("btnBoost", &ZumMainArtWin::btnBoost);
+    fields.Optional("btnCoins", &ZumMainArtWin::btnCoins);
+    fields.Optional("btnProfit", &ZumMainArtWin::btnProfit);
     fields.Optional("btnProfitX5", &ZumMainArtWin::btnProfitX5);
     fields.Optional("mBottomBG", &ZumMainArtWin::mBottomBG);
-    fields.Required("btnNext", &ZumMainArtWin::btnNext);
-    fields.Required("goNextHint", &ZumMainArtWin::goNextHint);
-    fields.Required("btnShop", &ZumMainArtWin::btnShop);
-    fields.Required("btnAD", &ZumMainArtWin::btnAD);
+    fields.Optional("btnNext", &ZumMainArtWin::btnNext);
+    fields.Optional("goNextHint", &ZumMainArtWin::goNextHint);
+    fields.Optional("btnShop", &ZumMainArtWin::btnShop);
+    fields.Optional("btnAD", &ZumMainArtWin::btnAD);
     fields.Optional("mTxtADMulti", &ZumMainArtWin::mTxtADMulti);
-    fields.Required("btnVault", &ZumMainArtWin::btnVault);
-    fields.Required("btnEquip", &ZumMainArtWin::btnEquip);
-    fields.Required("btnUpgrade", &ZumMainArtWin::btnUpgrade);
-    fields.Required("goUpgradeHint", &ZumMainArtWin::goUpgradeHint);
+    fields.Optional("btnVault", &ZumMainArtWin::btnVault);
+    fields.Optional("btnEquip", &ZumMainArtWin::btnEquip);
+    fields.Optional("btnUpgrade", &ZumMainArtWin::btnUpgrade);
+    fields.Optional("goUpgradeHint", &ZumMainArtWin::goUpgradeHint);
 }
 
 namespace K417Hospital {
@@ -66,10 +68,15 @@ constexpr int kFirstBoxWorld = 2;
 constexpr int kAdProfitSecs = 300;
 constexpr float kProfitX5BarSecs = 300;
 
+/// Whether the part is there and now shown.
 template <class Part>
 bool ShowIf(const Handle<Part>& part, bool shown) {
-    part->Object().SetActive(shown);
-    return shown;
+    if (part) part->Object().SetActive(shown);
+    return shown && part;
+}
+
+void SetActive(const Handle<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
 }
 
 void SetLeftTime(const Handle<TimeBtnArtView>& view, FlyRewardType offer) {
@@ -143,11 +150,13 @@ void MainWindow::BindButtons() {
     OpenOnClick<VaultListWindow>(art.btnVault);
     OnClick(art.btnBox, &MainWindow::OnBtnBox);
     OnClick(art.btnAD, WatchAdForLongProfit);
-    OnClick(art.btnBoost->btnMain, WatchAdForBoost);
-    OnClick(art.btnProfit->btnMain, WatchAdForProfit);
-    OnClick(art.btnCoins->btnMain, [] {
-        if (auto* window = FlyRewardWindow::Find()) window->OpenWindow(FlyRewardType::Coin);
-    });
+    if (art.btnBoost) OnClick(art.btnBoost->btnMain, WatchAdForBoost);
+    if (art.btnProfit) OnClick(art.btnProfit->btnMain, WatchAdForProfit);
+    if (art.btnCoins) {
+        OnClick(art.btnCoins->btnMain, [] {
+            if (auto* window = FlyRewardWindow::Find()) window->OpenWindow(FlyRewardType::Coin);
+        });
+    }
 }
 
 void MainWindow::OnPreOpen() {
@@ -184,7 +193,7 @@ void MainWindow::SetBtnActive() {
     ShowIf(art.btnEquip, Reach(worlds.mKeyIsUnlockSkin, id >= FactoryDataMgr::kFirstSkinWorld));
     ShowIf(art.btnVault, Reach(worlds.mKeyIsUnlockVault, id >= FactoryDataMgr::kFirstVaultWorld));
     const bool hasBox = ShowIf(art.btnBox, id >= kFirstBoxWorld && !world.IsOpenBox());
-    art.mFinger->SetActive(hasBox && id == kFirstBoxWorld && GuideMgr::Instance().IsAt(GuideType::ClickFreeBox));
+    SetActive(art.mFinger, hasBox && id == kFirstBoxWorld && GuideMgr::Instance().IsAt(GuideType::ClickFreeBox));
     ShowIf(art.btnAD, DataMgr::Instance().IsRewardADReady());
 }
 
@@ -208,12 +217,12 @@ void MainWindow::RefreshWorld() {
 }
 
 void MainWindow::RefreshNextHint() {
-    mVaspMainArtWin->goNextHint->SetActive(FactoryDataMgr::Instance().CanEnterNextWorld().mSuccess);
+    SetActive(mVaspMainArtWin->goNextHint, FactoryDataMgr::Instance().CanEnterNextWorld().mSuccess);
 }
 
 void MainWindow::RefreshUpgradeHint() {
     const MainTaskInfo* cheapest = MainTaskMgr::Instance().FirstTaskOfFacID(FactoryMgr::Instance().CurFacID());
-    mVaspMainArtWin->goUpgradeHint->SetActive(cheapest && cheapest->CanUp().mSuccess);
+    SetActive(mVaspMainArtWin->goUpgradeHint, cheapest && cheapest->CanUp().mSuccess);
 }
 
 void MainWindow::RefreshSpeedBuff() {

@@ -18,9 +18,10 @@ void ZumUpgradeValsArtWin::Describe(Fields<ZumUpgradeValsArtWin>& fields) {
 }
 
 void ZumUpgradeValsItemArtView::Describe(Fields<ZumUpgradeValsItemArtView>& fields) {
-    fields.Required("mTxtTitle", &ZumUpgradeValsItemArtView::mTxtTitle);
-    fields.Required("mTxtDesc", &ZumUpgradeValsItemArtView::mTxtDesc);
-    fields.Required("mInfoIcon", &ZumUpgradeValsItemArtView::mInfoIcon);
+    // A row sells without its texts or icon, as when its template lost them, which was told as it loaded.
+    fields.Optional("mTxtTitle", &ZumUpgradeValsItemArtView::mTxtTitle);
+    fields.Optional("mTxtDesc", &ZumUpgradeValsItemArtView::mTxtDesc);
+    fields.Optional("mInfoIcon", &ZumUpgradeValsItemArtView::mInfoIcon);
     fields.Required("btnFreeUpgrade", &ZumUpgradeValsItemArtView::btnFreeUpgrade);
 }
 
@@ -44,9 +45,9 @@ void AchievementListItemVH::SetData(const UpgradeValsListItemVM& item) {
 void AchievementListItemVH::Refresh() {
     const ZumUpgradeValsItemArtView& art = *mZumUpgradeValsItemArtView;
     const RefTask& row = mData->mRefTaskItem();
-    art.mTxtTitle->SetTerm(row.Title);
-    art.mTxtDesc->SetTerm(row.Desc);
-    art.mInfoIcon->SetSprite(GameLaunch::Instance().SpriteOfTaskType(row.TaskType));
+    if (art.mTxtTitle) art.mTxtTitle->SetTerm(row.Title);
+    if (art.mTxtDesc) art.mTxtDesc->SetTerm(row.Desc);
+    if (art.mInfoIcon) art.mInfoIcon->SetSprite(GameLaunch::Instance().SpriteOfTaskType(row.TaskType));
 
     constexpr auto kPlacement = CommonAdType::CommonAD_MissionSkip;
     const bool isCheapest = MainTaskMgr::Instance().IsFirstUnfinishedTask(FactoryMgr::Instance().CurFacID(), row.Index);

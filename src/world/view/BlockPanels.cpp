@@ -22,19 +22,21 @@ using namespace engine;
 namespace MVArt {
 
 void ZumBlockLockArtView::Describe(Fields<ZumBlockLockArtView>& fields) {
+    // A panel's texts may be missing, as when their template lost them, which was told as it loaded: the panel works
+    // without them. Only its buttons are needed.
     fields.Required("mUnlockedBtn", &ZumBlockLockArtView::mUnlockedBtn);
-    fields.Required("mTxtUnlockedCost", &ZumBlockLockArtView::mTxtUnlockedCost);
+    fields.Optional("mTxtUnlockedCost", &ZumBlockLockArtView::mTxtUnlockedCost);
     fields.Optional("mTxtName", &ZumBlockLockArtView::mTxtName);
     fields.Optional("mFinger", &ZumBlockLockArtView::mFinger);
 }
 
 void ZumBlockUnlockArtView::Describe(Fields<ZumBlockUnlockArtView>& fields) {
-    fields.Required("mTxtLevel", &ZumBlockUnlockArtView::mTxtLevel);
-    fields.Required("mTxtName", &ZumBlockUnlockArtView::mTxtName);
-    fields.Required("mTxtUnitPrice", &ZumBlockUnlockArtView::mTxtUnitPrice);
-    fields.Required("mTxtTime", &ZumBlockUnlockArtView::mTxtTime);
+    fields.Optional("mTxtLevel", &ZumBlockUnlockArtView::mTxtLevel);
+    fields.Optional("mTxtName", &ZumBlockUnlockArtView::mTxtName);
+    fields.Optional("mTxtUnitPrice", &ZumBlockUnlockArtView::mTxtUnitPrice);
+    fields.Optional("mTxtTime", &ZumBlockUnlockArtView::mTxtTime);
     fields.Optional("mImgStarProgress", &ZumBlockUnlockArtView::mImgStarProgress);
-    fields.Required("mStarLevel", &ZumBlockUnlockArtView::mStarLevel);
+    fields.Optional("mStarLevel", &ZumBlockUnlockArtView::mStarLevel);
     fields.Required("mFreeUpgrade", &ZumBlockUnlockArtView::mFreeUpgrade);
     fields.Optional("mFinger", &ZumBlockUnlockArtView::mFinger);
 }
@@ -69,7 +71,7 @@ void LockedUI::Refresh() {
     const MVArt::ZumBlockLockArtView& art = *mZumBlockLockArtView;
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
     if (art.mTxtName) art.mTxtName->SetTerm(info.mProducterName());
-    art.mTxtUnlockedCost->SetText(FrameworkUtil::ShortStr(info.UnlockCost()));
+    if (art.mTxtUnlockedCost) art.mTxtUnlockedCost->SetText(FrameworkUtil::ShortStr(info.UnlockCost()));
     art.mUnlockedBtn->SetInteractable(info.CanUnlock().mSuccess);
     RefreshFinger(art.mFinger, GuideType::UnlockBlock);
 }
@@ -105,10 +107,10 @@ void UnlockedUI::Refresh() {
 void UnlockedUI::RefreshViews() {
     const MVArt::ZumBlockUnlockArtView& art = *mZumBlockUnlockArtView;
     const ProducerBlockInfo& info = mProducerBlock->mProducerBlockInfo();
-    art.mTxtLevel->SetText(Util::Format(Translate("Level {0}"), info.mLevel()));
-    art.mTxtName->SetTerm(info.mProducterName());
-    art.mTxtUnitPrice->SetText(Util::ShortStr(info.UnitPrice(), false, false));
-    art.mTxtTime->SetText(Util::ShortStr(info.ProduceSecs(), false, false) + "s");
+    if (art.mTxtLevel) art.mTxtLevel->SetText(Util::Format(Translate("Level {0}"), info.mLevel()));
+    if (art.mTxtName) art.mTxtName->SetTerm(info.mProducterName());
+    if (art.mTxtUnitPrice) art.mTxtUnitPrice->SetText(Util::ShortStr(info.UnitPrice(), false, false));
+    if (art.mTxtTime) art.mTxtTime->SetText(Util::ShortStr(info.ProduceSecs(), false, false) + "s");
     if (!art.mImgStarProgress) return;
     art.mImgStarProgress->SetFillAmount(info.mStarProgress());
     SetStarLevel(info.mStarLevel(), info.mFacMaxStarLevel());
@@ -121,6 +123,7 @@ void UnlockedUI::RefreshCanUpMainLV() {
 }
 
 void UnlockedUI::SetStarLevel(int level, int maxLevel) {
+    if (!mZumBlockUnlockArtView->mStarLevel) return;
     const SceneObject& stars = *mZumBlockUnlockArtView->mStarLevel;
     for (int i = 0; i < stars.ChildCount(); ++i) {
         // A star without its fill, as one whose include was left out, shows only its outline.

@@ -77,7 +77,8 @@ void Factory::Describe(Fields<Factory>& fields) {
     fields.Optional("mChairPoint", &Factory::mChairPoint);
     fields.Required("mGatePos", &Factory::mGatePos);
     fields.Optional("mDoor", &Factory::mDoor);
-    fields.Required("mInvestor", &Factory::mInvestor);
+    // A world whose investor its template lost, which was told as it loaded, serves without the visits.
+    fields.Optional("mInvestor", &Factory::mInvestor);
     fields.Required("mInvestorMoveTarget", &Factory::mInvestorMoveTarget);
     fields.Optional("mCarRoadPosA", &Factory::mCarRoadPosA);
     fields.Optional("mCarRoadPosB", &Factory::mCarRoadPosB);
@@ -104,7 +105,7 @@ void Factory::SetData(FactoryInfo& info) {
     CreateProducers();
     CreateCashiers();
     CheckServable();
-    mInvestor->SetData(*this);
+    if (mInvestor) mInvestor->SetData(*this);
     mCar.SetData(Object(), mCarRoadPosA.Get(), mCarRoadPosB.Get(), mStyle->roadYaw);
     mPasserby.SetData(Object(), mPasserbyPosA.Get(), mPasserbyPosB.Get(), 0);
     SetUpCamera();
@@ -123,7 +124,7 @@ void Factory::LogicUpdate() {
     for (const auto& [type, block] : mProducerBlocks) Tick(block, *this);
     for (const auto& [id, producer] : mProducers) Tick(producer, *this);
     if (mDoor) Tick(mDoor, *this);
-    Tick(mInvestor, *this);
+    if (mInvestor) Tick(mInvestor, *this);
     if (!mStyle->hasStreet) return;
     Guarded("the road", [this] { mCar.LogicUpdate(); });
     Guarded("the pavement", [this] { mPasserby.LogicUpdate(); });

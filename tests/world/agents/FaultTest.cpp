@@ -72,15 +72,35 @@ std::string WithoutLine(std::string_view file, std::string_view line) {
     return text.erase(at, text.find('\n', at) + 1 - at);
 }
 
-TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedOnceAndTheInvestorComesAndGoesAsIfItWereClosed) {
+/// The display goes without a part that its template lost, and the player goes on buying.
+TEST(Faults, TheHeadUpDisplayOpensWithoutAnOfferOrBarThatItsTemplatesLost) {
+    std::string offer = ReadFile(ShippedContent() / "Hospital/UI/OfferButton.yaml");
+    offer.replace(offer.find("TimeBtnArtView:"), 15, "TimeBtnArtVew:");
+    std::string bar = ReadFile(ShippedContent() / "Kit/Bar.yaml");
+    bar.replace(bar.find("children:"), 9, "cildren:");
+    Game game({.files = {{"Hospital/UI/OfferButton.yaml", offer}, {"Kit/Bar.yaml", bar}}});
+    EXPECT_TRUE(game.IsOpen("MainWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::Contains(testing::StartsWith("Hospital/UI/OfferButton.yaml:6: TimeBtnArtVew is neither")));
+    game.Tap("ProducerBlock");
+    game.Tap("ZumBlockLockArtView.mUnlockedBtn");
+    game.Wait(1s);
+    EXPECT_TRUE(game.Shows("ZumMainArtWin.btnUpgrade"));
+    game.log.TakeErrors();
+}
+
+/// Told where the fault stands, and then by what it costs.
+TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedByItsFileAndTheInvestorComesAndGoesAsIfItWereClosed) {
     constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
     WorldGame game({.files = {{kWindow, WithoutLine(kWindow, "ZumInvestorArtWin:")}}});
     game.OpenDepartment(A);
 
     const Watch watch = Play(game, 300s);
     EXPECT_THAT(game.log.TakeErrors(),
-                ElementsAre("无法获得窗口InvestorWindow资源！ Hospital/UI/Win_InvestorWindow.yaml:3: "
-                            "Win_InvestorWindow has no ZumInvestorArtWin"));
+                ElementsAre("Hospital/UI/Win_InvestorWindow.yaml:3: Win_InvestorWindow has no ZumInvestorArtWin; so "
+                            "Win_InvestorWindow has no InvestorWindow",
+                            "Hospital/UI/Win_InvestorWindow.yaml: the window InvestorWindow cannot be set up: "
+                            "Interface/Normal/Win_InvestorWindow has no ZumInvestorArtWin"));
     // A visit lasts the 15 s that an unanswered offer stands.
     EXPECT_THAT(watch.investorVisits, Ge(2));
     EXPECT_NEAR(watch.longestWait, 15, 0.05);
@@ -110,6 +130,22 @@ TEST(Faults, OneObjectThatFailsInEveryFrameIsNamedOnceAndTheRestOfTheWorldGoesOn
     EXPECT_THAT(watch.investorVisits, Ge(2));
     EXPECT_THAT(watch.carFrames, Ge(3000));
     EXPECT_EQ(watch.standingStill, 0);
+}
+
+/// What floats over heads, and the investor, are parts that a world can do without when their templates lose them.
+TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLost) {
+    constexpr auto kHeadUp = "Hospital/Figure/HeadUp.yaml";
+    constexpr auto kInvestor = "Hospital/Agent/Investor.yaml";
+    WorldGame game({.files = {{kHeadUp, "# emptied"}, {kInvestor, WithoutLine(kInvestor, "Investor:")}}});
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    const std::vector<std::string> errors = game.log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::StartsWith("Hospital/Figure/HeadUp.yaml: the template is empty")));
+    EXPECT_THAT(errors, testing::Contains(testing::EndsWith("/Investor has no Investor; the default is used")));
+    EXPECT_GT(game.Coins(), coins + 100);
+    EXPECT_FALSE(game.IsOpen("InvestorWindow"));
 }
 
 TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {

@@ -8,6 +8,8 @@
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
 #include "shell/DataMgr.h"
+#include "support/Files.h"
+#include "support/Paths.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Clinic.h"
 #include "world/agents/Customer.h"
@@ -136,6 +138,30 @@ TEST(Departments, ShowInTurnAndKeepOnePanelOpen) {
     EXPECT_TRUE(game.Shows("ZumBlockUnlockArtView")) << "an open station passes a tap on to its department";
     game.Tap(Vec2(270, 250));
     EXPECT_FALSE(game.Shows("ZumBlockUnlockArtView"));
+}
+
+/// A panel goes without the texts and stars that its templates lost, which are told as they load.
+TEST(Departments, OpenAndLevelUpWithoutTheTextsThatTheirPanelsLost) {
+    GameSetup setup = Clinic(kPastTutorial);
+    std::string button = ReadFile(ShippedContent() / "Kit/CostButton.yaml");
+    button.replace(button.find("name: Cost"), 10, "name: Price");
+    std::string panel = ReadFile(ShippedContent() / "Hospital/World/LevelPanel.yaml");
+    panel.replace(panel.find("name: Stars"), 11, "name: Star");
+    setup.files.insert(setup.files.end(), {{"Kit/CostButton.yaml", button}, {"Hospital/World/LevelPanel.yaml", panel}});
+    WorldGame game(setup);
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::Contains(testing::StartsWith("Hospital/World/UnlockPanel.yaml:4: there "
+                                                      "is no object Cost; the default is used")));
+    CoinMgr::Instance().AddCoin(1000);
+    TapAndWait(game, "ProducerBlock");
+    TapAndWait(game, "ZumBlockLockArtView.mUnlockedBtn");
+    EXPECT_TRUE(game.Model().BlockOfType(A).mIsUnlocked());
+
+    TapAndWait(game, "ProducerBlock");
+    TapAndWait(game, kLevelUp);
+    EXPECT_EQ(game.Model().BlockOfType(A).mLevel(), 2);
+    EXPECT_EQ(game.Text("ZumBlockUnlockArtView.mTxtName"), "Pharmacy");
+    game.log.TakeErrors();
 }
 
 TEST(Departments, LevelTenBringsAStarAndAParcelAndTheTopLevelEndsIt) {

@@ -161,6 +161,21 @@ TEST(UpgradeList, SellsItsRowsUntilNoneIsLeft) {
     EXPECT_FALSE(game.Shows("ZumMainArtWin.goUpgradeHint"));
 }
 
+/// A row whose template lost its icon, which is told as it loads, sells all the same.
+TEST(UpgradeList, SellsARowWhoseTemplateLostItsIcon) {
+    Game game({.files = {Upgrades(kThreeUpgrades), {"Kit/IconTile.yaml", "# emptied"}}});
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::Contains(testing::StartsWith("Kit/IconTile.yaml: the template is empty")));
+    SetCoins(250);
+    Press(game, "ZumMainArtWin.btnUpgrade");
+    game.Wait(3s);
+    ASSERT_EQ(Rows().size(), 3u);
+    game.Tap(Rows()[1]->btnFreeUpgrade->Object());
+    game.Wait(0.25s);
+    EXPECT_EQ(Coins(), 50);
+    game.log.TakeErrors();
+}
+
 TEST(UpgradeList, AnAdPaysForTheRowThatWasPressedAndNoOther) {
     Game game({.files = {Upgrades(kThreeUpgrades)}});
     game.Wait(180s);
