@@ -245,7 +245,7 @@ TEST(Sprites, TheLibraryReadsOnlyWhatTheGameWroteOfAFile) {
     EXPECT_EQ(sprite.drawing->Svg(),
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
               R"(<defs><linearGradient id="p0" x2="100%"><stop offset="0.5" stop-color="#00ff00"></stop>)"
-              R"~(</linearGradient></defs><g transform="matrix(2 0 0 2 1 2)">)~"
+              R"~(</linearGradient></defs><g transform="translate(1 2) scale(2)">)~"
               R"~(<path d="M 0 0 L 5 0 L 5 5 Z M 1 1 C 2 1 2 2 2 2 C 2 2 3 3 4 3 A 1 1 0 0 1 5 4" fill="url(#p0)" )~"
               R"(stroke-width="0.5"></path></g><circle r="0" fill="#ff0000" stroke="#aabbcc"></circle></svg>)");
 }

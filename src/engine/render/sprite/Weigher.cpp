@@ -203,7 +203,7 @@ public:
     void Element(const sprite::Element& element, Painting paint) {
         if (!element.displayed) return;
         paint = Inherited(paint, element.style);
-        if (element.transform) paint.transform = paint.transform * *element.transform;
+        if (element.transform) paint.transform = paint.transform * element.transform->matrix;
         if (element.kind == Kind::Root) paint.transform = RootTransform(mTree) * paint.transform;
         if (element.clip) Clip(mTree.clips[*element.clip], paint.transform);
         if (element.kind != Kind::Root && element.kind != Kind::Group) {
@@ -255,10 +255,10 @@ private:
 
     /// A clip is drawn as the outlines of its shapes filled, under the transform of what it clips.
     void Clip(const sprite::Clip& clip, const Matrix& transform) {
-        Painting paint{.transform = clip.transform ? transform * *clip.transform : transform};
+        Painting paint{.transform = clip.transform ? transform * clip.transform->matrix : transform};
         for (const sprite::Element& shape : clip.shapes) {
             Painting shaped = paint;
-            if (shape.transform) shaped.transform = shaped.transform * *shape.transform;
+            if (shape.transform) shaped.transform = shaped.transform * shape.transform->matrix;
             mWeigher.Shape(NameOf(shape.kind), OutlineOf(shape), shaped, false);
         }
     }
