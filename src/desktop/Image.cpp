@@ -37,6 +37,8 @@ Image DrawnByLibrary(std::string_view svg, IVec2 size) {
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     if (!document) throw failWith(error);
+    // An inch is 96 pixels, as in CSS and the drawing tools, rather than the library's own 90.
+    rsvg_handle_set_dpi(document.get(), 96);
 
     // Drawn straight into the image, so that its pixels are the only ones made, and then turned bottom row first. The
     // SVG library cannot draw a shape at an opacity upside down.
