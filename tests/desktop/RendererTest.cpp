@@ -283,6 +283,14 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" transform="scale(30) scale(30)"/>)~"),
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        // Transforms that compose to more than a number holds, or to a stretch that its square would not.
+        {drawing(fmt::format(R"~(<g transform="{0}"><g transform="{0}"><g transform="{0}"><rect width="1" )~"
+                             R"~(height="1"/></g></g></g>)~",
+                             fmt::join(std::vector<std::string>(30, "scale(1e5)"), " "))),
+         "its <rect> is transformed beyond what a number can hold, which a sprite may not"},
+        {drawing(fmt::format(R"~(<g transform="{}"><rect width="1" height="1" stroke="#000"/></g>)~",
+                             fmt::join(std::vector<std::string>(40, "scale(1e5)"), " "))),
+         "its <rect> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="100000"/></g>)~"),
          "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="10"/></g>)~"),
