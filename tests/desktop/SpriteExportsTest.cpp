@@ -201,3 +201,26 @@ TEST(SpriteExports, WeighAGroupAtAnOpacityAsTheLayerItIs) {
     EXPECT_EQ(clipped.shapes, 2);
     EXPECT_NEAR(clipped.plainArea, 0.25 + 0.16, 1e-6);
 }
+
+/// An element with more attributes than any drawing tool writes is refused before the XML parser, whose check of each
+/// against the others grows with the square of their number; as many as an editor could use still read.
+TEST(SpriteExports, ReadNoMoreAttributesOnAnElementThanAToolWrites) {
+    const auto withAttributes = [](int count, std::string_view form) {
+        std::string attributes;
+        for (int i = 0; i < count; ++i) attributes += fmt::format(fmt::runtime(form), i);
+        return Sprite::Read("Kit/Many", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:e="urn:e" )"
+                                                    R"(width="20" height="10"><g {}/></svg>)",
+                                                    attributes));
+    };
+    EXPECT_EQ(withAttributes(256, R"( e:a{}="1")").fault, "");
+    EXPECT_EQ(withAttributes(257, R"( e:a{}="1")").fault,
+              "its <g> has more than 256 attributes, which a sprite may not");
+    EXPECT_EQ(withAttributes(257, R"( xmlns:n{0}="urn:{0}")").fault,
+              "its <g> has more than 256 attributes, which a sprite may not");
+    // What looks like an attribute within a comment, a quoted value or a section of text is none.
+    const Sprite quoted = Sprite::Read(
+        "Kit/Quoted", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" )"
+                                  R"(data-x="{0}"><!-- <g {0}/> --><desc><![CDATA[ <g {0}> ]]></desc></svg>)",
+                                  std::string(1000, '=')));
+    EXPECT_EQ(quoted.fault, "");
+}
