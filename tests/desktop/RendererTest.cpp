@@ -627,6 +627,11 @@ TEST(WindowIcon, IsLeftOutWhenItsSpriteCannotBeDrawn) {
         testing::ElementsAre("Kit/Icons/logo.svg cannot be drawn: it holds a <filter>, which a sprite may not"));
     ASSERT_TRUE(desktop::WindowIcon("Kit/Icons/good"));
     EXPECT_EQ(desktop::WindowIcon("Kit/Icons/good")->size, IVec2(128, 128));
+    // Its taller side is the icon's, down to a width of one pixel.
+    sandbox.content.Write("Kit/Icons/tall.svg", R"(<svg width="10" height="40"/>)");
+    sandbox.content.Write("Kit/Icons/thin.svg", R"(<svg width="1" height="255"/>)");
+    EXPECT_EQ(desktop::WindowIcon("Kit/Icons/tall")->size, IVec2(32, 128));
+    EXPECT_EQ(desktop::WindowIcon("Kit/Icons/thin")->size, IVec2(1, 255));
 }
 
 TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {
