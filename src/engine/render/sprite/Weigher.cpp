@@ -226,7 +226,7 @@ public:
             }
             return;
         }
-        if (element.kind == Kind::Group && element.opacity.value_or(1) != 1) mWeigher.Layer();
+        if (element.opacity.value_or(1) != 1) mWeigher.Layer();
         for (const sprite::Element& child : element.children) Element(child, paint);
     }
 
