@@ -546,6 +546,10 @@ TEST(Sprites, OrdinaryArtDraws) {
         {drawing(parts), {530, 530}},
         {EditorExport(), {300, 40}},
         {std::string(kLinkedGradients), {512, 256}},
+        // A gradient defined after its first use, as a design tool writes its definitions last.
+        {drawing(R"~(<rect width="100" height="100" fill="url(#late)"/><defs><linearGradient id="late">)~"
+                 R"~(<stop stop-color="#F00"/></linearGradient></defs>)~"),
+         {512, 512}},
     };
     EXPECT_GT(cases[1].first.size(), 64 * 1024);
     EXPECT_GT(cases[3].first.size(), 34 * 1024);
