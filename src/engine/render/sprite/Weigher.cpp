@@ -1,0 +1,292 @@
+#include "engine/render/sprite/Weigher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/sprite/Values.h"
+
+namespace engine::sprite {
+namespace {
+
+struct Segment {
+    Point p, q;
+    double Left() const { return std::min(p.x, q.x); }
+    double Right() const { return std::max(p.x, q.x); }
+    double Low() const { return std::min(p.y, q.y); }
+    double High() const { return std::max(p.y, q.y); }
+};
+
+double Side(Point a, Point b, Point c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// Without a branch, as whether two edges of a tangle cross cannot be foretold.
+bool Cross(const Segment& s, const Segment& t) {
+    const double d1 = Side(s.p, s.q, t.p), d2 = Side(s.p, s.q, t.q);
+    const double d3 = Side(t.p, t.q, s.p), d4 = Side(t.p, t.q, s.q);
+    const bool apart = ((d1 > 0) & (d2 < 0)) | ((d1 < 0) & (d2 > 0));
+    return apart & (((d3 > 0) & (d4 < 0)) | ((d3 < 0) & (d4 > 0)));
+}
+
+/// Pairs of edges of one shape that cross, found by sweeping across it; neighbours along the outline are left out, as
+/// they always meet. Counts the pairs it looks at in `pairs`. Those it sweeps past are held side by side with their
+/// extents, so that looking at a pair takes a few nanoseconds.
+double Crossings(const std::vector<Segment>& segments, double& pairs) {
+    struct Swept {
+        Segment segment;
+        double right, low, high;
+        std::size_t index;
+    };
+    std::vector<Swept> swept(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        swept[i] = {s, s.Right(), s.Low(), s.High(), i};
+    }
+    std::ranges::sort(swept, {}, [](const Swept& s) { return s.segment.Left(); });
+    double crossings = 0;
+    std::vector<Swept> active;
+    for (const Swept& s : swept) {
+        const double left = s.segment.Left();
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < active.size(); ++k) {
+            const Swept& t = active[k];
+            if (t.right < left) continue;
+            if (kept++ != k) active[kept - 1] = t;
+            if (t.index + 1 == s.index || s.index + 1 == t.index || s.high < t.low || t.high < s.low) continue;
+            crossings += Cross(s.segment, t.segment);
+        }
+        active.resize(kept);
+        pairs += static_cast<double>(kept);
+        if (pairs > Sprite::kMostPairs) {
+            throw Fault{"its outlines have more edges side by side than a sprite may examine"};
+        }
+        active.push_back(s);
+    }
+    return crossings;
+}
+
+}  // namespace
+
+void Weigher::Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered) {
+    if (outline.parts.empty()) return;
+    const Matrix& m = paint.transform;
+    const double stretch = m.Stretch();
+    const auto beyondNumbers = [&] {
+        return Fault{
+            fmt::format("its <{}> is transformed beyond what a number can hold, which a sprite may not", name)};
+    };
+    if (!m.Finite() || !std::isfinite(stretch)) throw beyondNumbers();
+    const double height = mSize.y / mSize.x;
+    const double side = std::max(1.0, height);
+    std::vector<Segment> segments;
+    Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
+    for (const auto& part : outline.parts) {
+        mPoints += static_cast<int>(part.size());
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Point p = m(part[i]);
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+            if (i > 0) segments.push_back({m(part[i - 1]), p});
+        }
+    }
+    if (mPoints > Sprite::kMostOutlinePoints) {
+        throw Fault{
+            fmt::format("its outlines hold more than {} points, which a sprite may not", Sprite::kMostOutlinePoints)};
+    }
+    const bool stroked = paint.stroke != Painting::Kind::None && paint.strokeWidth > 0;
+    const bool filled = paint.fill != Painting::Kind::None && name != "line";
+    if (!stroked && !filled) return;
+    const double pen = stroked ? paint.strokeWidth * stretch : 0;
+    if (pen > std::hypot(1.0, height)) {
+        throw Fault{
+            fmt::format("its <{}> is drawn with a pen wider than the picture's diagonal, which a sprite "
+                        "may not",
+                        name)};
+    }
+    // A miter reaches at most four times half the pen beyond its corner, as far as the library lets it.
+    const double margin = stroked ? pen * 2 : 0;
+    const double reach = Sprite::kFarthestReach * side;
+    if (low.x - margin < -reach || low.y - margin < -reach || high.x + margin > 1 + reach ||
+        high.y + margin > height + reach) {
+        throw Fault{
+            fmt::format("its <{}> reaches more than {} times the picture's size beyond it, which a "
+                        "sprite may not",
+                        name, Sprite::kFarthestReach)};
+    }
+    const auto area = [&](double grow) {
+        const double w = std::min(high.x + grow, 1.0) - std::max(low.x - grow, 0.0);
+        const double h = std::min(high.y + grow, height) - std::max(low.y - grow, 0.0);
+        return std::max(w, 0.0) * std::max(h, 0.0);
+    };
+    const auto paintArea = [&](Painting::Kind kind, double opacity, double covered) {
+        if (kind == Painting::Kind::Radial) {
+            mWeight.radialArea += covered;
+        } else if (kind == Painting::Kind::Linear) {
+            mWeight.gradientArea += covered;
+        } else if (opacity < 1 || layered) {
+            mWeight.blendedArea += covered;
+        } else {
+            mWeight.plainArea += covered;
+        }
+    };
+    const auto rows = [&](const Segment& s, double grow) {
+        return std::max(std::min(s.High() + grow, height) - std::max(s.Low() - grow, 0.0), 0.0);
+    };
+    ++mWeight.shapes;
+    mWeight.layers += layered;
+    const double fillCrossings = Crossings(segments, mPairs);
+    double bends = 0;
+    for (const double size : outline.curveSizes) bends += std::sqrt(size * stretch);
+    if (filled) {
+        paintArea(paint.fill, paint.fillOpacity * paint.fillAlpha, area(0));
+        for (const Segment& s : segments) mWeight.edgeRows += rows(s, 0);
+        mWeight.edges += static_cast<int>(segments.size());
+        mWeight.bends += bends;
+        mWeight.crossings += fillCrossings;
+    }
+    if (stroked) {
+        paintArea(paint.stroke, paint.strokeOpacity * paint.strokeAlpha, area(pen / 2));
+        for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
+        mWeight.edges += 3 * static_cast<int>(segments.size());
+        mWeight.bends += 2 * bends + (paint.roundJoins ? outline.joins * std::sqrt(pen) : 0);
+        mWeight.penCrossings += fillCrossings;
+    }
+}
+
+Outline OutlineOf(const Element& shape) {
+    Outline outline;
+    const auto at = [&](std::size_t i) { return shape.geometry[i].value_or(0); };
+    switch (shape.kind) {
+        case Kind::Path: AddPath(outline, shape.path); break;
+        case Kind::Polyline:
+        case Kind::Polygon: AddPoints(outline, shape.points, shape.kind == Kind::Polygon); break;
+        case Kind::Rect: {
+            const double x = at(0), y = at(1), w = at(2), h = at(3);
+            if (w <= 0 || h <= 0) break;
+            outline.Start({x, y});
+            outline.To({x + w, y});
+            outline.To({x + w, y + h});
+            outline.To({x, y + h});
+            outline.To({x, y});
+            const double round = std::max(at(4), at(5));
+            if (round > 0) {
+                for (int corner = 0; corner < 4; ++corner) outline.curveSizes.push_back(round * 1.6);
+            }
+            break;
+        }
+        case Kind::Circle:
+            if (at(2) > 0) AddEllipse(outline, {at(0), at(1)}, at(2), at(2));
+            break;
+        case Kind::Ellipse:
+            if (at(2) > 0 && at(3) > 0) AddEllipse(outline, {at(0), at(1)}, at(2), at(3));
+            break;
+        case Kind::Line:
+            outline.Start({at(0), at(1)});
+            outline.To({at(2), at(3)});
+            break;
+        default: break;
+    }
+    return outline;
+}
+
+namespace {
+
+/// From the viewBox to the picture, in widths of the picture.
+Matrix RootTransform(const Tree& tree) {
+    const Matrix toPicture{1 / tree.size.x, 0, 0, 1 / tree.size.x, 0, 0};
+    if (!tree.viewBox) return toPicture;
+    const auto& box = *tree.viewBox;
+    double sx = tree.size.x / box[2], sy = tree.size.y / box[3];
+    double ox = 0, oy = 0;
+    if (tree.alignX != Align::None) {
+        sx = sy = tree.slices ? std::max(sx, sy) : std::min(sx, sy);
+        const auto offset = [](Align where, double spare) {
+            return where == Align::Mid ? spare / 2 : where == Align::Max ? spare : 0;
+        };
+        ox = offset(tree.alignX, tree.size.x - box[2] * sx);
+        oy = offset(tree.alignY, tree.size.y - box[3] * sy);
+    }
+    return toPicture * Matrix{sx, 0, 0, sy, ox - box[0] * sx, oy - box[1] * sy};
+}
+
+class Walk {
+public:
+    explicit Walk(const Tree& tree) : mTree(tree), mWeigher(tree.size) {}
+
+    void Element(const sprite::Element& element, Painting paint) {
+        if (!element.displayed) return;
+        paint = Inherited(paint, element.style);
+        if (element.transform) paint.transform = paint.transform * element.transform->matrix;
+        if (element.kind == Kind::Root) paint.transform = RootTransform(mTree) * paint.transform;
+        if (element.clip) Clip(mTree.clips[*element.clip], paint.transform);
+        if (element.kind != Kind::Root && element.kind != Kind::Group) {
+            if (!paint.hidden) {
+                mWeigher.Shape(NameOf(element.kind), OutlineOf(element), paint, element.opacity.value_or(1) != 1);
+            }
+            return;
+        }
+        if (element.opacity.value_or(1) != 1) mWeigher.Layer();
+        for (const sprite::Element& child : element.children) Element(child, paint);
+    }
+
+    const Sprite::Weight& Weighs() const { return mWeigher.Weighs(); }
+
+private:
+    Painting Inherited(Painting paint, const Style& style) const {
+        const auto kind = [&](const Paint& given) {
+            switch (given.kind) {
+                case Paint::Kind::None: return Painting::Kind::None;
+                case Paint::Kind::Gradient:
+                    return mTree.gradients[given.gradient].radial ? Painting::Kind::Radial : Painting::Kind::Linear;
+                default: return Painting::Kind::Colour;
+            }
+        };
+        const auto alpha = [&](const Paint& given) {
+            return given.kind == Paint::Kind::Colour    ? given.colour.alpha
+                   : given.kind == Paint::Kind::Current ? paint.colourAlpha
+                                                        : 1.0;
+        };
+        if (style.colour) paint.colourAlpha = style.colour->alpha;
+        if (style.fill) {
+            paint.fill = kind(*style.fill);
+            paint.fillAlpha = alpha(*style.fill);
+        }
+        if (style.stroke) {
+            paint.stroke = kind(*style.stroke);
+            paint.strokeAlpha = alpha(*style.stroke);
+        }
+        paint.fillOpacity = style.fillOpacity.value_or(paint.fillOpacity);
+        paint.strokeOpacity = style.strokeOpacity.value_or(paint.strokeOpacity);
+        paint.strokeWidth = style.strokeWidth.value_or(paint.strokeWidth);
+        paint.cap = style.cap.value_or(paint.cap);
+        paint.join = style.join.value_or(paint.join);
+        paint.roundJoins = paint.join == Join::Round;
+        paint.miterLimit = style.miterLimit.value_or(paint.miterLimit);
+        if (style.visible) paint.hidden = !*style.visible;
+        return paint;
+    }
+
+    /// A clip is drawn as the outlines of its shapes filled, under the transform of what it clips.
+    void Clip(const sprite::Clip& clip, const Matrix& transform) {
+        Painting paint{.transform = clip.transform ? transform * clip.transform->matrix : transform};
+        for (const sprite::Element& shape : clip.shapes) {
+            Painting shaped = paint;
+            if (shape.transform) shaped.transform = shaped.transform * shape.transform->matrix;
+            mWeigher.Shape(NameOf(shape.kind), OutlineOf(shape), shaped, false);
+        }
+    }
+
+    const Tree& mTree;
+    Weigher mWeigher;
+};
+
+}  // namespace
+
+Sprite::Weight Weigh(const Tree& tree) {
+    Walk walk(tree);
+    walk.Element(tree.root, Painting{});
+    return walk.Weighs();
+}
+
+}  // namespace engine::sprite

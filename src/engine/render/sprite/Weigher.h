@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/sprite/Geometry.h"
+#include "engine/render/sprite/Tree.h"
+
+/// What each shape of a drawing costs the library, summed into the drawing's weight.
+namespace engine::sprite {
+
+/// What a shape is painted with, as its own properties and those of the elements around it give.
+struct Painting {
+    enum class Kind { None, Colour, Linear, Radial };
+    Kind fill = Kind::Colour, stroke = Kind::None;
+    double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
+    /// The alpha of the colour of each, which goes with it as it is inherited.
+    double fillAlpha = 1, strokeAlpha = 1;
+    double colourAlpha = 1;  ///< Of `color`, for a paint of `currentColor`.
+    Cap cap = Cap::Butt;
+    Join join = Join::Miter;
+    double miterLimit = 4;
+    bool roundJoins = false;
+    bool hidden = false;  ///< By its `visibility`, which an element within may undo.
+    Matrix transform;
+};
+
+class Weigher {
+public:
+    /// `size` is the picture's, in interface units.
+    explicit Weigher(Vec2 size) : mSize(size) {}
+
+    /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
+    void Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered);
+    /// Adds what a picture of its own for a group at an opacity costs.
+    void Layer() { ++mWeight.layers; }
+
+    const Sprite::Weight& Weighs() const { return mWeight; }
+
+private:
+    Vec2 mSize;
+    Sprite::Weight mWeight;
+    int mPoints = 0;
+    double mPairs = 0;
+};
+
+/// What the tree weighs, with the viewBox and every transform composed.
+Sprite::Weight Weigh(const Tree& tree);
+
+/// The outline of a shape, in its own units.
+Outline OutlineOf(const Element& shape);
+
+}  // namespace engine::sprite
