@@ -417,27 +417,73 @@ TEST(FaultyContent, AChairWithoutItsOtherPartsIsSatOn) {
     EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
 }
 
-/// A world in which nobody can be served plays on, and says why, once, by its file.
+/// A world in which nobody can be served plays on, and says why, once, by its file, in the log and on screen.
 TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
-    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
-        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", "no Counter"},
-        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]",
-         "a walkable floor of no area"},
+    const struct {
+        std::string file, shipped, mutated;
+        int world;
+        std::string why;
+    } cases[] = {
+        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", 1, "it has no Counter"},
+        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]", 1,
+         "it has a walkable floor of no area"},
+        {"Hospital/Agent/Cashier.yaml", "\nCashier:", "\nCashir:", 1, "it has no staff: Hospital/Agent/Cashier"},
+        {"Hospital/Agent/Customer.yaml", "\nCustomer:", "\nCustomr:", 1, "it has no patients: Hospital/Agent/Customer"},
+        {"Hospital/Producer/LockedProducer.yaml", "\nProducer:", "\nProducr:", 1,
+         "no station can be opened: Hospital/Producer/LockedProducer"},
+        // A wall that runs on across the room.
+        {"Hospital/Factory/World-C.yaml", "{from: -4.92, to: -3.85}", "{from: -4.92, tox: -3.85}", 3,
+         "nobody can walk from Scenery/Counters/Counter/QueueHead to Departments/Pharmacy/Slots/Slot1"},
     };
-    for (const auto& [file, shipped, mutated, lacking] : cases) {
+    for (const auto& [file, shipped, mutated, world, why] : cases) {
         std::string text = ReadFile(ShippedContent() / file);
         ASSERT_NE(text.find(shipped), std::string::npos) << file;
         text.replace(text.find(shipped), shipped.size(), mutated);
         Game game({.files = {{file, text}}});
+        hospital::MoveOnTo(game, world);
         game.Wait(30s);
         Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
         game.Wait(1s);
-        EXPECT_EQ(game.log.Count("no patient can be served"), 1) << mutated;
-        EXPECT_THAT(game.log.TakeErrors(),
-                    testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
-                                      "GameLaunch/World1/World-A(Clone), since it has " +
-                                      lacking))
+        const std::string told = fmt::format("{}: no patient can be served in GameLaunch/World{}/{}(Clone), since {}",
+                                             MutatedContent::WorldTemplate(world), world,
+                                             MutatedContent::WorldTemplate(world).substr(17, 7), why);
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(
+            std::ranges::count_if(
+                errors, [](const auto& error) { return error.find("no patient can be served") != std::string::npos; }),
+            1)
+            << mutated << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_THAT(errors, testing::Contains(testing::StartsWith(told))) << mutated;
+        ASSERT_TRUE(game.IsOpen("HintWindow")) << mutated;
+        // What cannot be built is its own file's fault; the rest the world's.
+        const std::string atFault =
+            why.find(": Hospital/") != std::string::npos ? file : MutatedContent::WorldTemplate(world);
+        EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
+                  fmt::format("Nobody can be served here, since {} is at fault.", atFault))
             << mutated;
+        game.Shot(game.saveFolder.Path() / "shot.png");
+    }
+}
+
+/// A window that cannot open says so to the player each time they press for it, and in the log once, by its file.
+TEST(FaultyContent, AMoveOnThatCannotOpenSaysSoOnScreen) {
+    const std::string window = "Hospital/UI/Win_EnterNewFactoryWindow.yaml";
+    const std::pair<std::string, std::string> files[] = {{window, "{}"}, {"Kit/Dialog.yaml", ""}};
+    for (const auto& file : files) {
+        Game game({.files = {file}});
+        game.log.TakeErrors();
+        for (int press = 0; press < 2; ++press) {
+            game.Tap("ZumMainArtWin.btnNext");
+            game.Wait(0.5s);
+            EXPECT_FALSE(game.IsOpen("EnterNewFactoryWindow")) << file.first;
+            ASSERT_TRUE(game.IsOpen("MsgTipWindow")) << file.first;
+            EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), "This cannot open, since " + window + " is at fault.");
+            game.Wait(3s);
+        }
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(std::ranges::count(errors, "open window fail window is null EnterNewFactoryWindow: " + window), 1)
+            << file.first;
+        game.Shot(game.saveFolder.Path() / "shot.png");
     }
 }
 
