@@ -1,3 +1,4 @@
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Send.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
 #include "support/Files.h"
@@ -70,13 +72,22 @@ Loading Load(const fs::path& content, const fs::path& file) {
 struct MutatedContent : Trial {
     MutatedContent() { content.CopyShipped(); }
 
-    std::string Mutated(const std::string& file, std::string text) {
+    /// A slip of a hand half of the time, and damage otherwise; a sprite's own kinds of damage. No text deletes the
+    /// file, which only a table is here: what becomes of any file deleted is the census's to count.
+    std::optional<std::string> Mutated(const std::string& file, std::string text) {
         Damage damage(random);
-        return file.ends_with(".svg") ? damage.OfSprite(std::move(text)) : damage.Once(std::move(text));
+        if (file.ends_with(".svg")) return damage.OfSprite(std::move(text));
+        if (Below(2) == 0) return damage.Once(std::move(text));
+        const bool isTable = file.ends_with(".tsv");
+        Damage::Slip slip = damage.ByHand(std::move(text), isTable);
+        return slip.text || isTable ? std::move(slip.text) : std::string();
     }
     std::string WithOddNumber(std::string text) { return Damage(random).WithOddNumber(std::move(text)); }
 
-    void Mutate(const std::string& file) { content.Write(file, Mutated(file, ReadFile(ShippedContent() / file))); }
+    void Mutate(const std::string& file) {
+        const std::optional<std::string> text = Mutated(file, ReadFile(ShippedContent() / file));
+        text ? content.Write(file, *text) : content.Remove(file);
+    }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
     /// The game may complain, but a bad file costs only itself: the game starts, every error names what was lost, and
@@ -184,14 +195,18 @@ struct MutatedContent : Trial {
             const bool isTables = lower.find("表") != std::string::npos || lower.find("键") != std::string::npos;
             if (isTables && lower.find(name) != std::string::npos) return true;
         }
+        // A file that was deleted is named as it was shipped.
+        const auto isFile = [&](const fs::path& named) {
+            return fs::is_regular_file(content.Path() / named) || fs::is_regular_file(ShippedContent() / named);
+        };
         static const std::regex kPath(R"([\w./-]+)");
         for (auto match = std::sregex_iterator(line.begin(), line.end(), kPath); match != std::sregex_iterator();
              ++match) {
             const fs::path named = match->str();
-            if (named.has_extension() && fs::is_regular_file(content.Path() / named)) return true;
+            if (named.has_extension() && isFile(named)) return true;
             if (match->str().find('/') == std::string::npos) continue;
             for (const char* ending : {".yaml", ".svg", ".clip", ".tsv"}) {
-                if (fs::is_regular_file(content.Path() / (match->str() + ending))) return true;
+                if (isFile(match->str() + ending)) return true;
             }
         }
         return false;
@@ -262,13 +277,122 @@ TEST_P(MutatedContent, TablesStillPlay) {
     const PrefMap save = BusyWorld(world);
     for (const std::string& file : ShippedFiles(".tsv")) {
         Mutate(file);
-        for (int more = Below(6); more > 0; --more) content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
+        for (int more = Below(6); more > 0 && fs::exists(content.Path() / file); --more)
+            content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
         Tally("mutated tables");
     }
     PlayAndDraw(save, world, !KeepsTheWorldsRow(world));
 }
 
 TRIAL_SEEDS(MutatedContent, 2, 30);
+
+/// One slip of a hand in one content file, any of them, played in a built save of every world for a minute, moved on
+/// through the windows, and played a minute more by the autoplayer. It counts the slips that fail a world, those of
+/// them that leave the file readable, and those of them that no error ties to a file. BEDSIDE_SLIPS says how many
+/// slips; they come in chunks, which GoogleTest's shards or scripts/soak share among the cores:
+///     BEDSIDE_SLIPS=5000 GTEST_TOTAL_SHARDS=5 GTEST_SHARD_INDEX=0 build/tests/scenarios_tests --gtest_filter='*Slips*'
+struct SlipCensus : MutatedContent {
+    static constexpr int kChunk = 25;
+
+    static std::vector<int> Chunks() {
+        const char* slips = std::getenv("BEDSIDE_SLIPS");
+        std::vector<int> chunks(slips ? (std::max(0, std::atoi(slips)) + kChunk - 1) / kChunk : 0);
+        std::iota(chunks.begin(), chunks.end(), 0);
+        return chunks;
+    }
+
+    static void Count(std::string_view figure) { fmt::print("tally\t{}\t1\n", figure); }
+
+    static const PrefMap& BuiltSave(int world) {
+        static std::map<int, PrefMap> saves;
+        if (!saves.contains(world)) saves[world] = BusyWorld(world);
+        return saves[world];
+    }
+
+    /// What befell the world: nothing, when it earned, moved on and earned again.
+    struct Played {
+        std::optional<std::string> failure;
+        std::vector<std::string> errors;
+    };
+
+    Played Play(int world) {
+        GameSurroundings surroundings;
+        playtest::Options options = surroundings.Prepare({.save = BuiltSave(world), .fps = 10});
+        options.run.contentFolder = content.Path();
+        options.run.screen = {180, 320};
+        Played played;
+        try {
+            playtest::Driver driver(options);
+            driver.Wait(0.5s);
+            played.failure = Failure(driver, world);
+        } catch (const std::exception& error) {
+            played.failure = fmt::format("the game did not start: {}", error.what());
+        }
+        played.errors = surroundings.log.TakeErrors();
+        return played;
+    }
+
+    static std::optional<std::string> Failure(playtest::Driver& driver, int world) {
+        if (!HasWorld()) return "it shows no world";
+        const auto earns = [&](const auto& play) {
+            const hospital::Till till;
+            play();
+            return till.rung;
+        };
+        if (!earns([&] { driver.Wait(60s); })) return "it earned nothing in a minute";
+        hospital::CompleteWorld();
+        hospital::SetCoins(1e20);
+        try {
+            driver.Tap("ZumMainArtWin.btnNext");
+            driver.Wait(1s);
+            driver.Tap("ZumEnterNewFactoryArtWin.btnEnter");
+            driver.Wait(1s);
+        } catch (const std::exception& error) {
+            return fmt::format("it could not move on: {}", error.what());
+        }
+        if (hospital::Worlds().mCurFacID() == world || !HasWorld()) return "it did not move on";
+        if (!earns([&] { playtest::Autoplayer::PlayFor(driver, 60s); })) return "the next earned nothing in a minute";
+        return std::nullopt;
+    }
+};
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SlipCensus);
+
+TEST_P(SlipCensus, Slips) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(ShippedContent()));
+    }
+    std::ranges::sort(files);
+    for (int slip = 0; slip < kChunk; ++slip) {
+        const std::string& file = OneOf(files);
+        const bool isTable = file.ends_with(".tsv");
+        const Damage::Slip made = Damage(random).ByHand(ReadFile(ShippedContent() / file), isTable);
+        made.text ? content.Write(file, *made.text) : content.Remove(file);
+        const bool readable = made.text && !made.text->empty() && (isTable || !Load(content.Path(), file).refusal);
+
+        std::vector<std::string> failures, errors;
+        for (int world = 1; world <= 5; ++world) {
+            Played played = Play(world);
+            if (!played.failure) continue;
+            failures.push_back(fmt::format("World {}: {}", world, *played.failure));
+            std::ranges::move(played.errors, std::back_inserter(errors));
+        }
+        Count("slips");
+        if (!failures.empty()) {
+            Count("slips that fail a world");
+            if (readable) Count("slips that fail a world and leave the file readable");
+            const bool named = std::ranges::any_of(errors, [&](const std::string& error) { return NamesAFile(error); });
+            if (!named) Count("slips that fail a world and name no file");
+            fmt::print("failed\t{}\t{}\t{}\t{}\t{}\n", file, made.kind, readable ? "readable" : "unreadable",
+                       named ? "named" : "unnamed", fmt::join(failures, "; "));
+        }
+        Restore(file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, SlipCensus, testing::ValuesIn(SlipCensus::Chunks()),
+                         testing::PrintToStringParamName());
 
 TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     GameSetup setup{.modules = AllModules()};
@@ -463,6 +587,13 @@ TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
             << mutated;
         game.Shot(game.saveFolder.Path() / "shot.png");
     }
+
+    Game game({.files = {{"Hospital/Refdata/Producer.tsv", "Stations\nProducerType\tName\tProducerTemplate\n"}}});
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
+                                                         "GameLaunch/World1/World-A(Clone), since it has no station: "
+                                                         "Hospital/Refdata/Producer.tsv has no row of its types"));
+    EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
+              "Nobody can be served here, since Hospital/Refdata/Producer.tsv is at fault.");
 }
 
 /// A window that cannot open says so to the player each time they press for it, and in the log once, by its file.

@@ -236,6 +236,10 @@ std::optional<Factory::Unservable> Factory::WhyUnservable() const {
     for (const ProducerType type : mInfo->mRefFactory().ProducerTypes) {
         if (const RefProducer* row = RefProducer::GetRef(type)) stations.push_back(row->ProducerTemplate);
     }
+    if (stations.empty()) {
+        const std::string table = ProjectFolder::TableFile("Producer");
+        return Unservable{fmt::format("it has no station: {} has no row of its types", table), table};
+    }
     if (auto why = WhyNoneBuilds<Producer>("Producer", stations, "it has no station")) return why;
     if (auto why = WhyNoneBuilds<Producer>("Producer", {ProducerInfo::LockedTemplate()}, "no station can be opened"))
         return why;
