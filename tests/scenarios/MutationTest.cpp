@@ -288,16 +288,17 @@ TRIAL_SEEDS(MutatedContent, 2, 30);
 
 /// One slip of a hand in one content file, any of them, played in a built save of every world for a minute, moved on
 /// through the windows, and played a minute more by the autoplayer. It counts the slips that fail a world, those of
-/// them that leave the file readable, and those of them that no error ties to a file. BEDSIDE_SLIPS says how many
-/// slips; they come in chunks, which GoogleTest's shards or scripts/soak share among the cores:
-///     BEDSIDE_SLIPS=5000 GTEST_TOTAL_SHARDS=5 GTEST_SHARD_INDEX=0 build/tests/scenarios_tests --gtest_filter='*Slips*'
+/// them that leave the file readable, and those of them that no error ties to a file. It fails nothing: it measures.
+/// BEDSIDE_SLIPS says how many slips, which come in chunks that scripts/soak or GoogleTest's shards share among cores;
+/// docs/playtest.md gives the commands.
 struct SlipCensus : MutatedContent {
     static constexpr int kChunk = 25;
 
     static std::vector<int> Chunks() {
         const char* slips = std::getenv("BEDSIDE_SLIPS");
         std::vector<int> chunks(slips ? (std::max(0, std::atoi(slips)) + kChunk - 1) / kChunk : 0);
-        std::iota(chunks.begin(), chunks.end(), 0);
+        // From the soak's first seed, as the trials go, so that another soak makes other slips.
+        std::iota(chunks.begin(), chunks.end(), IsLong() ? std::atoi(std::getenv("BEDSIDE_SOAK")) : 0);
         return chunks;
     }
 

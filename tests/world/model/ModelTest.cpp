@@ -672,7 +672,7 @@ TEST(Upgrades, LeaveTheCoinsForTheFirstDepartment) {
 TEST(Upgrades, OneForAMissingDepartmentTakesNoCoins) {
     Game game({.files = {Upgrades("1 1 UpPriceC T D 2 10\n")}});
     EXPECT_THAT(game.log.TakeErrors(),
-                ElementsAre("Hospital/Refdata/Task.tsv: upgrade 1 is for department C, which World-A lacks"));
+                ElementsAre("Hospital/Refdata/Task.tsv:3: upgrade 1 is for department C, which World-A lacks"));
     SetCoins(100);
     CheapestUpgrade().DoAction();
     CheapestUpgrade().OnSuccessAction();
