@@ -378,6 +378,9 @@ TEST_P(SlipCensus, Slips) {
             if (!played.failure) continue;
             failures.push_back(fmt::format("World {}: {}", world, *played.failure));
             std::ranges::move(played.errors, std::back_inserter(errors));
+            // A start that is refused says why on the splash.
+            constexpr std::string_view kRefused = "the game did not start: ";
+            if (played.failure->starts_with(kRefused)) errors.push_back(played.failure->substr(kRefused.size()));
         }
         Count("slips");
         if (!failures.empty()) {
@@ -589,12 +592,22 @@ TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
         game.Shot(game.saveFolder.Path() / "shot.png");
     }
 
-    Game game({.files = {{"Hospital/Refdata/Producer.tsv", "Stations\nProducerType\tName\tProducerTemplate\n"}}});
-    EXPECT_THAT(game.log.TakeErrors(), testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
-                                                         "GameLaunch/World1/World-A(Clone), since it has no station: "
-                                                         "Hospital/Refdata/Producer.tsv has no row of its types"));
-    EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
-              "Nobody can be served here, since Hospital/Refdata/Producer.tsv is at fault.");
+    // Without the station type that every world starts with in the station table, or without any.
+    const std::string stations = "Hospital/Refdata/Producer.tsv";
+    std::string withoutTheFirst = ReadFile(ShippedContent() / stations);
+    const std::size_t first = withoutTheFirst.find("\nA\t") + 1;
+    withoutTheFirst.erase(first, withoutTheFirst.find("\nB\t") + 1 - first);
+    for (const std::string& table :
+         {withoutTheFirst, std::string("Stations\nProducerType\tName\tProducerTemplate\n")}) {
+        Game game({.files = {{stations, table}}});
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
+                                      "GameLaunch/World1/World-A(Clone), since it has no department of type A, its "
+                                      "first, since " +
+                                      stations + " lacks it"));
+        EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
+                  "Nobody can be served here, since " + stations + " is at fault.");
+    }
 }
 
 /// A window that cannot open says so to the player each time they press for it, and in the log once, by its file.

@@ -232,13 +232,16 @@ std::optional<Factory::Unservable> Factory::WhyUnservable() const {
     const GameLaunch& launch = GameLaunch::Instance();
     if (auto why = WhyNoneBuilds<Cashier>("Agent", launch.mCashiers, "it has no staff")) return why;
     if (auto why = WhyNoneBuilds<Customer>("Agent", launch.mCustomers, "it has no patients")) return why;
-    std::vector<std::string> stations;
-    for (const ProducerType type : mInfo->mRefFactory().ProducerTypes) {
-        if (const RefProducer* row = RefProducer::GetRef(type)) stations.push_back(row->ProducerTemplate);
-    }
-    if (stations.empty()) {
+    // Each department is offered once those below it are open, and the start coins buy only the first.
+    const std::vector<ProducerType>& types = mInfo->mRefFactory().ProducerTypes;
+    if (!types.empty() && !mInfo->HasBlock(types.front())) {
         const std::string table = ProjectFolder::TableFile("Producer");
-        return Unservable{fmt::format("it has no station: {} has no row of its types", table), table};
+        return Unservable{
+            fmt::format("it has no department of type {}, its first, since {} lacks it", types.front(), table), table};
+    }
+    std::vector<std::string> stations;
+    for (const ProducerType type : types) {
+        if (const RefProducer* row = RefProducer::GetRef(type)) stations.push_back(row->ProducerTemplate);
     }
     if (auto why = WhyNoneBuilds<Producer>("Producer", stations, "it has no station")) return why;
     if (auto why = WhyNoneBuilds<Producer>("Producer", {ProducerInfo::LockedTemplate()}, "no station can be opened"))
