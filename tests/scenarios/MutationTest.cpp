@@ -472,7 +472,8 @@ TEST(FaultyContent, ANextWorldThatCannotBeBuiltKeepsThePlayerWhereTheyAre) {
         EXPECT_EQ(K417Hospital::GameViewMgr::Instance().mCurFacView->mFacInfo().mRefFactoryID(), 1);
         game.Open("EnterNewFactoryWindow");
         game.Wait(0.5s);
-        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"), "That is not possible yet.");
+        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"),
+                  "The next hospital cannot open: there is no Hospital/Factory/World-Z.yaml");
         game.Reopen(1s);
     }
     EXPECT_THAT(game.log.TakeErrors(),

@@ -86,7 +86,7 @@ CheckResult FactoryDataMgr::CanEnterNextWorld() const {
     return CoinMgr::Instance().CanAfford(next->mUnlockCost());
 }
 
-bool FactoryDataMgr::CanShowNext() const {
+std::optional<std::string> FactoryDataMgr::WhyNextNotShown() const {
     const FactoryInfo* next = NextFactoryInfo();
     const auto why = next && mWhyNotShown ? mWhyNotShown(*next) : std::nullopt;
     if (why) {
@@ -94,7 +94,7 @@ bool FactoryDataMgr::CanShowNext() const {
                                    next->mRefFactory().Where, next->mRefFactory().Name, *why,
                                    CurFactoryInfo().mRefFactory().Name));
     }
-    return !why;
+    return why;
 }
 
 /// A table whose last row is the last world there may be has no loop, so its last world shows the price of no next
