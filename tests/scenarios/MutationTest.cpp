@@ -609,6 +609,10 @@ TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
         EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
                   "Nobody can be served here, since " + stations + " is at fault.");
     }
+    // Where a later department is open, it serves.
+    Game game({.save = BusyWorld(1), .files = {{stations, withoutTheFirst}}});
+    EXPECT_THAT(game.log.TakeErrors(), testing::Not(testing::Contains(HasSubstr("no patient can be served"))));
+    ExpectPatientsPay(game);
 }
 
 /// A window that cannot open says so to the player each time they press for it, and in the log once, by its file.

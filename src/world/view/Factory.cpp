@@ -234,7 +234,8 @@ std::optional<Factory::Unservable> Factory::WhyUnservable() const {
     if (auto why = WhyNoneBuilds<Customer>("Agent", launch.mCustomers, "it has no patients")) return why;
     // Each department is offered once those below it are open, and the start coins buy only the first.
     const std::vector<ProducerType>& types = mInfo->mRefFactory().ProducerTypes;
-    if (!types.empty() && !mInfo->HasBlock(types.front())) {
+    const auto isOpen = [](const auto& block) { return block.second->mIsUnlocked(); };
+    if (!types.empty() && !mInfo->HasBlock(types.front()) && std::ranges::none_of(mInfo->mProducerBlocks(), isOpen)) {
         const std::string table = ProjectFolder::TableFile("Producer");
         return Unservable{
             fmt::format("it has no department of type {}, its first, since {} lacks it", types.front(), table), table};
