@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,19 +35,40 @@ constexpr const char* kSave = "prefs.sqlite";
 /// Commands for a game that plays on until it is killed: each line is read as it is written.
 class ScriptPipe {
 public:
-    explicit ScriptPipe(const fs::path& file) : mFile(file) { mkfifo(file.c_str(), 0600); }
+    explicit ScriptPipe(const fs::path& file) : mFile(file) {
+        mkfifo(file.c_str(), 0600);
+        // A game that has ended reads no more: writing to it fails the test rather than ending it.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    ScriptPipe(const ScriptPipe&) = delete;
+    ScriptPipe& operator=(const ScriptPipe&) = delete;
+    ~ScriptPipe() { End(); }
 
-    /// Blocks until the game has opened it.
+    /// Waits until the game has opened it, but not for a game that never will.
     void Write(std::string_view commands) {
-        if (!mStream.is_open()) mStream.open(mFile);
-        mStream << commands << std::flush;
+        if (mWriter < 0 &&
+            !Eventually([&] { return (mWriter = open(mFile.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 10ms)) {
+            ADD_FAILURE() << "the game never read its script";
+            return;
+        }
+        fcntl(mWriter, F_SETFL, 0);
+        for (std::size_t done = 0; done < commands.size();) {
+            const ssize_t put = write(mWriter, commands.data() + done, commands.size() - done);
+            if (put < 0) {
+                ADD_FAILURE() << "the game no longer reads its script: " << std::strerror(errno);
+                return;
+            }
+            done += static_cast<std::size_t>(put);
+        }
     }
     /// The end of the script, and so a normal quit.
-    void End() { mStream.close(); }
+    void End() {
+        if (mWriter >= 0) close(std::exchange(mWriter, -1));
+    }
 
 private:
     fs::path mFile;
-    std::ofstream mStream;
+    int mWriter = -1;
 };
 
 /// A script that flushes a changed save at every step, and then prints a line.
