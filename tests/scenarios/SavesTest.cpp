@@ -560,6 +560,49 @@ TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
     }
 }
 
+/// The player edited the save in the SQL shell, which was killed after a commit: the game starts on the save as it
+/// was, and says, in the player's language, that the changes were not applied and where they are kept.
+TEST(KilledEditor, LeavesChangesThatTheGameKeepsAndTellsOf) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"English",
+         "Another program left changes beside your save. They were not applied; they are kept, with the "
+         "save as it was, as {}."},
+        {"Español",
+         "Otro programa dejó cambios junto a tu partida. No se han aplicado; se guardan, con la partida tal "
+         "como estaba, como {}."},
+        {"Deutsch",
+         "Ein anderes Programm hat Änderungen neben deinem Spielstand hinterlassen. Sie wurden nicht "
+         "übernommen und liegen mit dem Spielstand, wie er war, als {}."},
+    };
+    for (const auto& [language, told] : languages) {
+        SCOPED_TRACE(language);
+        GameSurroundings surroundings;
+        const playtest::Options options =
+            surroundings.Prepare({.save = {{"Global_PlaySecs", "60"}, {"Localization_Language", language}}});
+        const fs::path& folder = surroundings.saveFolder.Path();
+        const TempFolder pipes;
+        mkfifo((pipes.Path() / "never").c_str(), 0600);
+        const fs::path done = pipes.Path() / "done";
+        Process sqlite({"sqlite3", "-cmd", "PRAGMA journal_mode=WAL", "-cmd",
+                        "UPDATE prefs SET value='999999' WHERE key='Global_PlaySecs'", "-cmd",
+                        ".shell touch " + done.string(), "-cmd", ".read " + (pipes.Path() / "never").string(),
+                        (folder / kSave).string()});
+        ASSERT_TRUE(Eventually([&] { return fs::exists(done); }, 10ms)) << sqlite.Errors();
+        EXPECT_EQ(sqlite.Kill(), -1);
+
+        playtest::Driver game(options);
+        game.Wait(1s);
+        EXPECT_EQ(game.Show("HintArtWin.mTxtContent").text,
+                  fmt::format(fmt::runtime(told), (folder / "prefs.sqlite.found-1").string()));
+        EXPECT_TRUE(fs::is_regular_file(folder / "prefs.sqlite.found-1-wal"));
+        EXPECT_EQ(PrefsFile::Read(folder / "prefs.sqlite.found-1")->at("Global_PlaySecs"), PrefValue("60"));
+        game.Tap("HintArtWin.mBtnClose");
+        game.Wait(61s);
+        EXPECT_THAT(game.Windows(), Not(testing::Contains("HintWindow"))) << "told once";
+        EXPECT_NE(OnDisk(folder).at("Global_PlaySecs"), PrefValue("999999"));
+    }
+}
+
 /// A FIFO that another program left where a file of the game's own belongs is never opened: neither the start-up read
 /// nor the first event waits on it, and it is set aside as it is.
 TEST(KilledEditor, LeavesNoFifoThatTheGameWaitsOn) {

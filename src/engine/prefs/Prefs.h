@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     /// Replaces what is stored, all of it or none. Throws when it cannot.
     virtual void Commit(const PrefMap& values) = 0;
     virtual SaveRecovery Recovery() const { return SaveRecovery::NotNeeded; }
+    /// The copy of the save that was kept at the start with what lay beside it, unapplied, when that would have changed
+    /// the save; empty when nothing would have. The player should be told.
+    virtual std::filesystem::path KeptUnapplied() const { return {}; }
     /// Where the run may keep files of its own beside the save; null when it has no folder.
     virtual std::shared_ptr<const HeldFolder> Folder() const { return nullptr; }
 };
@@ -100,6 +104,9 @@ public:
     /// False when nothing outlives the run, as when the save folder was refused: then nothing may be written there.
     bool IsKept() const { return mStorage != nullptr; }
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
+    std::filesystem::path KeptUnapplied() const {
+        return mStorage ? mStorage->KeptUnapplied() : std::filesystem::path();
+    }
     std::shared_ptr<const HeldFolder> Folder() const { return mStorage ? mStorage->Folder() : nullptr; }
 
 private:
