@@ -15,8 +15,10 @@
 #include "economy/skins/SkinLogic.h"
 #include "scenarios/Process.h"
 #include "scenarios/Trial.h"
+#include "services/Social.h"
 #include "shell/DataMgr.h"
 #include "support/Files.h"
+#include "support/JournalReader.h"
 #include "support/Paths.h"
 #include "world/Hospital.h"
 
@@ -358,6 +360,23 @@ void ExpectStoppedBeforeWritingOver(Game& game, const SaveFiles& there) {
     EXPECT_THROW(game.Quit(), playtest::Failure);
     EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("The game quits unsaved")));
     EXPECT_EQ(SaveFiles(folder), there);
+}
+
+/// The folder deleted and made again, and taken anew since no other game took it: the save and the events journal go on
+/// there, and nothing says that they could not.
+TEST(Disk, AFolderMadeAgainIsTakenAnewWithTheEventJournal) {
+    Game game({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = game.saveFolder.Path();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    services::Use<services::Social>().LogEvent("between", {});
+    game.Wait(61s);
+    services::Use<services::Social>().LogEvent("after", {});
+    EXPECT_THAT(JournalReader(folder).TakeEvents(), testing::ElementsAre("social after"));
+    EXPECT_TRUE(OnDisk(folder).contains("Global_PlaySecs"));
+    game.Quit();
+    EXPECT_EQ(game.log.Count("Cannot write"), 0);
+    EXPECT_EQ(game.log.Count("could not"), 0);
 }
 
 /// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one;

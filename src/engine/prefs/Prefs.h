@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ class HeldFolder;
 
 using PrefValue = std::variant<std::int64_t, double, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+/// Gives the folder that the save holds at the moment of asking, which changes when a folder made again is taken
+/// anew; null when there is none.
+using FolderSource = std::function<std::shared_ptr<const HeldFolder>()>;
 
 /// What became of a save that was found damaged at the start. The player should be told.
 enum class SaveRecovery { NotNeeded, FromSpare, StartedAfresh };
@@ -107,7 +111,8 @@ public:
     std::filesystem::path KeptUnapplied() const {
         return mStorage ? mStorage->KeptUnapplied() : std::filesystem::path();
     }
-    std::shared_ptr<const HeldFolder> Folder() const { return mStorage ? mStorage->Folder() : nullptr; }
+    /// Outlives neither the store nor its folder: once they are gone, it gives null.
+    FolderSource Folder() const;
 
 private:
     void Set(std::string_view key, PrefValue value);
