@@ -359,6 +359,7 @@ void ExpectStoppedBeforeWritingOver(Game& game, const SaveFiles& there) {
     EXPECT_EQ(SaveFiles(folder), there);
     EXPECT_THROW(game.Quit(), playtest::Failure);
     EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("The game quits unsaved")));
+    EXPECT_EQ(game.log.Count("could not be refreshed"), 0);
     EXPECT_EQ(SaveFiles(folder), there);
 }
 

@@ -263,6 +263,8 @@ void SaveFolder::RefreshSpare() {
 }
 
 void SaveFolder::TryToRefreshSpare() {
+    // The folder holds another save, whose spare may be the only copy left of it; the stop has been told already.
+    if (mStopped) return;
     try {
         KeepHold();
         KeepOwn(kSave);
