@@ -213,6 +213,67 @@ TEST_F(SaveFolderTest, AnotherDatabasesLogOfChangesIsKeptAsFoundAndNotApplied) {
                                                           (folder.Path() / "prefs.sqlite.found-1").string())));
 }
 
+/// What the SQL shell leaves beside a database while it still has it open: a log of changes after a commit, or a
+/// journal in the middle of a write that spilt onto the file.
+std::map<std::string, std::string> LeftOpen(const char* mode) {
+    const TempFolder other;
+    const fs::path file = other.Path() / "other.sqlite";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string sql = fmt::format(
+        "PRAGMA journal_mode={}; PRAGMA cache_size=1; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i+1 FROM n WHERE i<200) "
+        "INSERT INTO prefs SELECT 'k'||i, printf('%.*c',500,'y') FROM n;",
+        mode);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    if (std::string_view(mode) == "WAL") {
+        EXPECT_EQ(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    std::map<std::string, std::string> left;
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (fs::exists(file.string() + suffix)) left[suffix] = ReadFile(file.string() + suffix);
+    }
+    sqlite3_close(database);
+    return left;
+}
+
+/// Only a leftover that would have changed the save had SQLite opened it is worth the player's notice; a spent or torn
+/// one is set aside in silence.
+TEST_F(SaveFolderTest, ALeftoverThatWouldHaveChangedTheSaveIsKeptAndTold) {
+    const auto log = LeftOpen("WAL").at("-wal"), journal = LeftOpen("DELETE").at("-journal");
+    ASSERT_GT(log.size(), 32 + 24 + 4096u);
+    std::string torn = log, zeroed = journal;
+    torn[32 + 24 + 100] ^= 1;  // in the first frame, so no commit after it counts
+    std::fill_n(zeroed.begin(), 28, '\0');
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> left;
+        bool told;
+    } leftovers[] = {
+        {"a committed log of changes", {{"-wal", log}, {"-shm", std::string(32768, '\0')}}, true},
+        {"a journal to roll back", {{"-journal", journal}}, true},
+        {"an empty log of changes", {{"-wal", ""}}, false},
+        {"a log of changes with only its header", {{"-wal", log.substr(0, 32)}}, false},
+        {"a log of changes torn before its first commit", {{"-wal", torn}}, false},
+        {"an empty journal", {{"-journal", ""}}, false},
+        {"a journal whose header was cleared", {{"-journal", zeroed}}, false},
+        {"an index alone", {{"-shm", std::string(32768, '\0')}}, false},
+    };
+    for (const auto& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name);
+        const TempFolder played;
+        SaveFolder(played.Path()).Commit(sample);
+        for (const auto& [suffix, bytes] : leftover.left) WriteFile(played.Path() / ("prefs.sqlite" + suffix), bytes);
+
+        SaveFolder reopened(played.Path());
+        EXPECT_EQ(reopened.Load(), sample);
+        EXPECT_EQ(reopened.KeptUnapplied(), leftover.told ? played.Path() / "prefs.sqlite.found-1" : fs::path());
+        for (const auto& [suffix, bytes] : leftover.left) {
+            EXPECT_EQ(ReadFile(played.Path() / ("prefs.sqlite.found-1" + suffix)), bytes);
+        }
+    }
+}
+
 /// A save kept elsewhere is never replaced by a file of the folder's own: the start is refused, and says where the
 /// link leads.
 TEST_F(SaveFolderTest, ASaveOrSpareThatIsALinkRefusesTheStartAndSaysWhereItLeads) {

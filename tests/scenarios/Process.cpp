@@ -21,19 +21,46 @@ bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds pa
     return false;
 }
 
-Process::Process(std::vector<std::string> command, const std::string& display) : mId(fork()) {
+namespace {
+
+/// The environment of the parent, with the display given and no other way to one.
+std::vector<std::string> EnvironmentWith(const std::string& display) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=") &&
+            !variable.starts_with("SDL_VIDEODRIVER=")) {
+            environment.emplace_back(variable);
+        }
+    }
+    environment.push_back("DISPLAY=" + display);
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+// Between fork and exec the child does only what is safe in a copy of a process with threads: a lock that another
+// thread held at the fork, such as the allocator's or the environment's, stays held there for ever.
+Process::Process(std::vector<std::string> command, const std::string& display) {
+    std::vector<std::string> environment = EnvironmentWith(display);
+    const std::vector<char*> arguments = Pointers(command), variables = Pointers(environment);
+    const std::string out = (mFolder.Path() / "out").string(), errors = (mFolder.Path() / "errors").string();
+    const pid_t parent = getpid();
+    mId = fork();
     if (mId < 0) throw std::runtime_error("cannot start " + command[0]);
     if (mId > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    dup2(creat((mFolder.Path() / "out").c_str(), 0600), STDOUT_FILENO);
-    dup2(creat((mFolder.Path() / "errors").c_str(), 0600), STDERR_FILENO);
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    execvp(arguments[0], arguments.data());
+    if (getppid() != parent) _exit(127);
+    dup2(creat(out.c_str(), 0600), STDOUT_FILENO);
+    dup2(creat(errors.c_str(), 0600), STDERR_FILENO);
+    execvpe(arguments[0], arguments.data(), variables.data());
     _exit(127);
 }
 
@@ -43,7 +70,12 @@ Process::~Process() {
 
 int Process::Wait() {
     int status = 0;
-    waitpid(std::exchange(mId, 0), &status, 0);
+    const pid_t id = std::exchange(mId, 0);
+    // A game that hangs fails its test rather than holding up the whole run.
+    if (!Eventually([&] { return waitpid(id, &status, WNOHANG) != 0; }, 10ms)) {
+        kill(id, SIGKILL);
+        waitpid(id, &status, 0);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -56,6 +88,7 @@ int Process::Kill() {
 }
 
 int Process::End(int signal) {
+    if (mId <= 0) return -1;
     kill(mId, signal);
     return Wait();
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,8 +15,10 @@
 #include "economy/skins/SkinLogic.h"
 #include "scenarios/Process.h"
 #include "scenarios/Trial.h"
+#include "services/Social.h"
 #include "shell/DataMgr.h"
 #include "support/Files.h"
+#include "support/JournalReader.h"
 #include "support/Paths.h"
 #include "world/Hospital.h"
 
@@ -34,19 +37,40 @@ constexpr const char* kSave = "prefs.sqlite";
 /// Commands for a game that plays on until it is killed: each line is read as it is written.
 class ScriptPipe {
 public:
-    explicit ScriptPipe(const fs::path& file) : mFile(file) { mkfifo(file.c_str(), 0600); }
+    explicit ScriptPipe(const fs::path& file) : mFile(file) {
+        mkfifo(file.c_str(), 0600);
+        // A game that has ended reads no more: writing to it fails the test rather than ending it.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    ScriptPipe(const ScriptPipe&) = delete;
+    ScriptPipe& operator=(const ScriptPipe&) = delete;
+    ~ScriptPipe() { End(); }
 
-    /// Blocks until the game has opened it.
+    /// Waits until the game has opened it, but not for a game that never will.
     void Write(std::string_view commands) {
-        if (!mStream.is_open()) mStream.open(mFile);
-        mStream << commands << std::flush;
+        if (mWriter < 0 &&
+            !Eventually([&] { return (mWriter = open(mFile.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 10ms)) {
+            ADD_FAILURE() << "the game never read its script";
+            return;
+        }
+        fcntl(mWriter, F_SETFL, 0);
+        for (std::size_t done = 0; done < commands.size();) {
+            const ssize_t put = write(mWriter, commands.data() + done, commands.size() - done);
+            if (put < 0) {
+                ADD_FAILURE() << "the game no longer reads its script: " << std::strerror(errno);
+                return;
+            }
+            done += static_cast<std::size_t>(put);
+        }
     }
     /// The end of the script, and so a normal quit.
-    void End() { mStream.close(); }
+    void End() {
+        if (mWriter >= 0) close(std::exchange(mWriter, -1));
+    }
 
 private:
     fs::path mFile;
-    std::ofstream mStream;
+    int mWriter = -1;
 };
 
 /// A script that flushes a changed save at every step, and then prints a line.
@@ -335,7 +359,25 @@ void ExpectStoppedBeforeWritingOver(Game& game, const SaveFiles& there) {
     EXPECT_EQ(SaveFiles(folder), there);
     EXPECT_THROW(game.Quit(), playtest::Failure);
     EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("The game quits unsaved")));
+    EXPECT_EQ(game.log.Count("could not be refreshed"), 0);
     EXPECT_EQ(SaveFiles(folder), there);
+}
+
+/// The folder deleted and made again, and taken anew since no other game took it: the save and the events journal go on
+/// there, and nothing says that they could not.
+TEST(Disk, AFolderMadeAgainIsTakenAnewWithTheEventJournal) {
+    Game game({.save = BusyWorld(1), .fps = 10});
+    const fs::path& folder = game.saveFolder.Path();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    services::Use<services::Social>().LogEvent("between", {});
+    game.Wait(61s);
+    services::Use<services::Social>().LogEvent("after", {});
+    EXPECT_THAT(JournalReader(folder).TakeEvents(), testing::ElementsAre("social after"));
+    EXPECT_TRUE(OnDisk(folder).contains("Global_PlaySecs"));
+    game.Quit();
+    EXPECT_EQ(game.log.Count("Cannot write"), 0);
+    EXPECT_EQ(game.log.Count("could not"), 0);
 }
 
 /// The folder deleted and made again: the game's lock is on the old one, so a second game may start on the new one;
@@ -535,6 +577,49 @@ TEST(KilledEditor, LeavesNothingThatIsReplayedOntoTheGamesLaterSaves) {
         EXPECT_EQ(reopened.Load().at("Global_PlaySecs"), PrefValue("120"));
         EXPECT_FALSE(reopened.Load().contains("xGlobal_PlaySecs"));
         EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+}
+
+/// The player edited the save in the SQL shell, which was killed after a commit: the game starts on the save as it
+/// was, and says, in the player's language, that the changes were not applied and where they are kept.
+TEST(KilledEditor, LeavesChangesThatTheGameKeepsAndTellsOf) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"English",
+         "Another program left changes beside your save. They were not applied; they are kept, with the "
+         "save as it was, as {}."},
+        {"Español",
+         "Otro programa dejó cambios junto a tu partida. No se han aplicado; se guardan, con la partida tal "
+         "como estaba, como {}."},
+        {"Deutsch",
+         "Ein anderes Programm hat Änderungen neben deinem Spielstand hinterlassen. Sie wurden nicht "
+         "übernommen und liegen mit dem Spielstand, wie er war, als {}."},
+    };
+    for (const auto& [language, told] : languages) {
+        SCOPED_TRACE(language);
+        GameSurroundings surroundings;
+        const playtest::Options options =
+            surroundings.Prepare({.save = {{"Global_PlaySecs", "60"}, {"Localization_Language", language}}});
+        const fs::path& folder = surroundings.saveFolder.Path();
+        const TempFolder pipes;
+        mkfifo((pipes.Path() / "never").c_str(), 0600);
+        const fs::path done = pipes.Path() / "done";
+        Process sqlite({"sqlite3", "-cmd", "PRAGMA journal_mode=WAL", "-cmd",
+                        "UPDATE prefs SET value='999999' WHERE key='Global_PlaySecs'", "-cmd",
+                        ".shell touch " + done.string(), "-cmd", ".read " + (pipes.Path() / "never").string(),
+                        (folder / kSave).string()});
+        ASSERT_TRUE(Eventually([&] { return fs::exists(done); }, 10ms)) << sqlite.Errors();
+        EXPECT_EQ(sqlite.Kill(), -1);
+
+        playtest::Driver game(options);
+        game.Wait(1s);
+        EXPECT_EQ(game.Show("HintArtWin.mTxtContent").text,
+                  fmt::format(fmt::runtime(told), (folder / "prefs.sqlite.found-1").string()));
+        EXPECT_TRUE(fs::is_regular_file(folder / "prefs.sqlite.found-1-wal"));
+        EXPECT_EQ(PrefsFile::Read(folder / "prefs.sqlite.found-1")->at("Global_PlaySecs"), PrefValue("60"));
+        game.Tap("HintArtWin.mBtnClose");
+        game.Wait(61s);
+        EXPECT_THAT(game.Windows(), Not(testing::Contains("HintWindow"))) << "told once";
+        EXPECT_NE(OnDisk(folder).at("Global_PlaySecs"), PrefValue("999999"));
     }
 }
 

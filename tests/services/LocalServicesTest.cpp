@@ -87,6 +87,31 @@ TEST(Journal, NeverWritesIntoAFolderThatIsPutInPlaceOfItsOwn) {
     EXPECT_THAT(JournalReader(held).TakeEvents(), testing::Contains("game after"));
 }
 
+/// The save folder deleted and made again, and taken anew by the save: the journal goes on there, and never into the
+/// folder that is gone.
+TEST(Journal, FollowsTheFolderThatTheSaveTakesAnew) {
+    namespace fs = std::filesystem;
+    Sandbox sandbox;
+    const fs::path folder = sandbox.saveFolder.Path() / "bedside";
+    fs::create_directory(folder);
+    auto held = std::make_shared<const engine::HeldFolder>(folder);
+    Journal journal([&] { return held; });
+    journal.Append("game", "before");
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    journal.Append("game", "between");
+    held = std::make_shared<const engine::HeldFolder>(folder);
+    for (int event = 0; event < 5; ++event) journal.Append("game", "after" + std::to_string(event));
+    JournalReader reader(folder);
+    EXPECT_THAT(reader.TakeEvents(),
+                ElementsAre("game after0", "game after1", "game after2", "game after3", "game after4"));
+    EXPECT_EQ(sandbox.log.Count("Cannot write"), 0);
+
+    held = nullptr;
+    journal.Append("game", "unkept");
+    EXPECT_THAT(reader.TakeEvents(), IsEmpty());
+}
+
 TEST(Journal, WarnsOnceWhenItCannotBeWritten) {
     Sandbox sandbox;
     const std::filesystem::path gone = sandbox.saveFolder.Path() / "gone";

@@ -82,6 +82,13 @@ void Prefs::FlushAtQuit() {
                Runtime::Current().Setup().saveFolder.string(), *mFlushFailure);
 }
 
+FolderSource Prefs::Folder() const {
+    return [storage = std::weak_ptr(mStorage)]() -> std::shared_ptr<const HeldFolder> {
+        const auto held = storage.lock();
+        return held ? held->Folder() : nullptr;
+    };
+}
+
 void Prefs::Set(std::string_view key, PrefValue value) {
     if (const auto entry = mValues.find(key); entry != mValues.end()) {
         entry->second = std::move(value);

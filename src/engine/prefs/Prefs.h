@@ -3,6 +3,8 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -21,6 +23,9 @@ class HeldFolder;
 
 using PrefValue = std::variant<std::int64_t, double, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+/// Gives the folder that the save holds at the moment of asking, which changes when a folder made again is taken
+/// anew; null when there is none.
+using FolderSource = std::function<std::shared_ptr<const HeldFolder>()>;
 
 /// What became of a save that was found damaged at the start. The player should be told.
 enum class SaveRecovery { NotNeeded, FromSpare, StartedAfresh };
@@ -59,6 +64,9 @@ public:
     /// Replaces what is stored, all of it or none. Throws when it cannot.
     virtual void Commit(const PrefMap& values) = 0;
     virtual SaveRecovery Recovery() const { return SaveRecovery::NotNeeded; }
+    /// The copy of the save that was kept at the start with what lay beside it, unapplied, when that would have changed
+    /// the save; empty when nothing would have. The player should be told.
+    virtual std::filesystem::path KeptUnapplied() const { return {}; }
     /// Where the run may keep files of its own beside the save; null when it has no folder.
     virtual std::shared_ptr<const HeldFolder> Folder() const { return nullptr; }
 };
@@ -100,7 +108,11 @@ public:
     /// False when nothing outlives the run, as when the save folder was refused: then nothing may be written there.
     bool IsKept() const { return mStorage != nullptr; }
     SaveRecovery Recovery() const { return mStorage ? mStorage->Recovery() : SaveRecovery::NotNeeded; }
-    std::shared_ptr<const HeldFolder> Folder() const { return mStorage ? mStorage->Folder() : nullptr; }
+    std::filesystem::path KeptUnapplied() const {
+        return mStorage ? mStorage->KeptUnapplied() : std::filesystem::path();
+    }
+    /// Outlives neither the store nor its folder: once they are gone, it gives null.
+    FolderSource Folder() const;
 
 private:
     void Set(std::string_view key, PrefValue value);

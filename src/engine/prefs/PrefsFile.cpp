@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -101,7 +102,70 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view value) {
     sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return std::uint32_t{byte[0]} << 24 | std::uint32_t{byte[1]} << 16 | std::uint32_t{byte[2]} << 8 | byte[3];
+}
+
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at) {
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return std::uint32_t{byte[3]} << 24 | std::uint32_t{byte[2]} << 16 | std::uint32_t{byte[1]} << 8 | byte[0];
+}
+
+/// The running sum that a log of changes keeps over its header and each frame, in words of the order that its header
+/// names.
+struct LogSum {
+    void Add(std::string_view bytes) {
+        for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+            first += (bigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at)) + second;
+            second += (bigEndian ? BigEndian(bytes, at + 4) : LittleEndian(bytes, at + 4)) + first;
+        }
+    }
+    bool Matches(std::string_view bytes, std::size_t at) const {
+        return first == BigEndian(bytes, at) && second == BigEndian(bytes, at + 4);
+    }
+
+    bool bigEndian;
+    std::uint32_t first = 0, second = 0;
+};
+
+/// A frame counts only if it carries the header's salt and the sum runs unbroken up to it, as SQLite reads a log; a
+/// commit is a frame that gives the size of the file after it.
+bool LogHoldsACommit(std::string_view log) {
+    constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+    constexpr std::uint32_t kMagic = 0x377f0682;
+    if (log.size() < kHeader || (BigEndian(log, 0) & ~1u) != kMagic) return false;
+    const std::uint32_t pageSize = BigEndian(log, 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+    LogSum sum{.bigEndian = (BigEndian(log, 0) & 1) != 0};
+    sum.Add(log.substr(0, 24));
+    if (!sum.Matches(log, 24)) return false;
+    const std::string_view salt = log.substr(16, 8);
+    for (std::size_t frame = kHeader; frame + kFrameHeader + pageSize <= log.size(); frame += kFrameHeader + pageSize) {
+        if (BigEndian(log, frame) == 0 || log.substr(frame + 8, 8) != salt) return false;
+        sum.Add(log.substr(frame, 8));
+        sum.Add(log.substr(frame + kFrameHeader, pageSize));
+        if (!sum.Matches(log, frame + 16)) return false;
+        if (BigEndian(log, frame + 4) != 0) return true;
+    }
+    return false;
+}
+
+/// SQLite rolls back a journal whose header is whole; once a write is done it deletes the journal, empties it, or
+/// clears its header.
+bool JournalIsHot(std::string_view journal) {
+    constexpr std::string_view kMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.starts_with(kMagic);
+}
+
 }  // namespace
+
+bool WouldChange(std::string_view suffix, std::string_view bytes) {
+    if (suffix == "-wal") return LogHoldsACommit(bytes);
+    if (suffix == "-journal") return JournalIsHot(bytes);
+    // The index of a log of changes, which SQLite builds again from the log.
+    return false;
+}
 
 std::optional<Contents> Parse(std::string bytes) {
     try {

@@ -27,6 +27,11 @@ std::optional<Contents> Parse(std::string bytes);
 /// The bytes of a file that holds the values and the stamp.
 std::string Serialise(const PrefMap& values, std::string_view stamp);
 
+/// Whether what SQLite left beside a file, by the suffix of its name, would have changed the file had it been opened
+/// there: a log of changes that holds a committed write, or a journal that is still to be rolled back. One that is
+/// empty, spent or torn before its first commit would not.
+bool WouldChange(std::string_view suffix, std::string_view bytes);
+
 /// For tools and tests: the values of a file that no game is writing. Nothing when it is damaged; throws when it cannot
 /// be read.
 std::optional<PrefMap> Read(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "engine/prefs/SaveFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <system_error>
@@ -177,16 +178,26 @@ std::optional<PrefsFile::Contents> SaveFolder::ReadOrSetAside(const char* name) 
     return std::nullopt;
 }
 
-void SaveFolder::SetAsideWhatLiesBeside(const char* name, std::string_view bytes) const {
+bool SaveFolder::WouldChange(const char* name, const char* suffix) const {
+    const std::string companion = Beside(name, suffix);
+    // Nothing but a file is opened; whatever else stands there is set aside as it is.
+    if (mHeld->KindOf(companion) != Kind::File) return false;
+    const auto read = mHeld->Read(companion, kLargestSave);
+    return read && (read->first.size() > kLargestSave || PrefsFile::WouldChange(suffix, read->first));
+}
+
+void SaveFolder::SetAsideWhatLiesBeside(const char* name, std::string_view bytes) {
     std::vector<const char*> found;
     for (const char* suffix : kCompanions) {
         if (mHeld->KindOf(Beside(name, suffix)) != Kind::Missing) found.push_back(suffix);
     }
     if (found.empty()) return;
+    const bool wouldChange = std::ranges::any_of(found, [&](const char* suffix) { return WouldChange(name, suffix); });
     const std::string aside = mHeld->FreeName(name, "found");
     mHeld->WriteNew(aside, bytes);
     for (const char* suffix : found) mHeld->Rename(Beside(name, suffix), Beside(aside, suffix));
     mHeld->Sync();
+    if (wouldChange) mKeptUnapplied = mFolder / aside;
     Log::Warning("{} was read alone; what lay beside it ({}) was set aside unapplied, with a copy of it, as {}", name,
                  fmt::join(found, ", "), (mFolder / aside).string());
 }
@@ -252,6 +263,8 @@ void SaveFolder::RefreshSpare() {
 }
 
 void SaveFolder::TryToRefreshSpare() {
+    // The folder holds another save, whose spare may be the only copy left of it; the stop has been told already.
+    if (mStopped) return;
     try {
         KeepHold();
         KeepOwn(kSave);

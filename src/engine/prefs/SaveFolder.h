@@ -35,6 +35,7 @@ public:
     void Commit(const PrefMap& values) override;
     SaveRecovery Recovery() const override { return mRecovery; }
     std::shared_ptr<const HeldFolder> Folder() const override { return mHeld; }
+    std::filesystem::path KeptUnapplied() const override { return mKeptUnapplied; }
 
 private:
     /// What the game last wrote at a name, or read there at the start: only that may be replaced.
@@ -58,7 +59,9 @@ private:
     void RefuseWhatIsNoSave(const char* name) const;
     /// The file's contents; nothing when it is missing or damaged, and then it is set aside.
     std::optional<PrefsFile::Contents> ReadOrSetAside(const char* name);
-    void SetAsideWhatLiesBeside(const char* name, std::string_view bytes) const;
+    void SetAsideWhatLiesBeside(const char* name, std::string_view bytes);
+    /// Whether what lies beside the file at the suffix would have changed it, had SQLite opened the file.
+    bool WouldChange(const char* name, const char* suffix) const;
     void ClearDraft() const;
     void ClearWhatLiesBeside(const char* name) const;
     void Replace(const char* name, std::string_view bytes, std::string stamp);
@@ -73,6 +76,7 @@ private:
     std::map<std::string, Written, std::less<>> mWritten;
     PrefMap mStored;
     SaveRecovery mRecovery = SaveRecovery::NotNeeded;
+    std::filesystem::path mKeptUnapplied;
     std::string mRun;  ///< Tells this run's writes from those of any other.
     long mWrites = 0;
     double mSpareAt = 0;

@@ -29,15 +29,19 @@ engine::Json::Object ToJson(const Parameters& parameters) {
 
 }  // namespace
 
+Journal::Journal(engine::FolderSource folder, std::size_t limitBytes)
+    : mSource(std::move(folder)), mLimit(limitBytes) {}
+
 Journal::Journal(std::shared_ptr<const HeldFolder> folder, std::size_t limitBytes)
-    : mFolder(std::move(folder)), mLimit(limitBytes), mShut(!mFolder) {}
+    : Journal([folder = std::move(folder)] { return folder; }, limitBytes) {}
 
 Journal::~Journal() {
     Close();
 }
 
 void Journal::Append(std::string_view service, std::string_view event, const Parameters& parameters) {
-    if (mShut) return;
+    KeepUp();
+    if (!mFolder || mShut) return;
     try {
         engine::Json::Object line;
         line.Add("service", service).Add("event", event).Add("params", ToJson(parameters));
@@ -47,6 +51,15 @@ void Journal::Append(std::string_view service, std::string_view event, const Par
         Close();
         mShut = true;
     }
+}
+
+void Journal::KeepUp() {
+    auto folder = mSource ? mSource() : nullptr;
+    if (folder == mFolder) return;
+    // What the old folder's file is given now would be lost with that folder.
+    Close();
+    mFolder = std::move(folder);
+    mShut = false;
 }
 
 void Journal::Write(std::string_view line) {

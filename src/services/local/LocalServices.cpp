@@ -66,7 +66,7 @@ void LocalServices::Awake() {
     Provide<RateDialog>(std::make_shared<LocalRateDialog>(stage));
     Provide<InstallSource>(std::make_shared<LocalInstallSource>(mInstaller));
 
-    // Only into a save folder that this game holds: a game refused its folder writes nothing there.
+    // Only into the save folder that this game holds now: a game refused its folder writes nothing there.
     const auto journal = std::make_shared<Journal>(Prefs::Current().Folder());
     Provide<GameAnalytics>(std::make_shared<LocalGameAnalytics>(journal));
     Provide<AppAnalytics>(std::make_shared<LocalAppAnalytics>(journal, mAnalytics.value));

@@ -23,6 +23,7 @@
 #include "framework/Simulation.h"
 #include "framework/engine/CameraMgr.h"
 #include "framework/engine/DebugMgr.h"
+#include "framework/util/Format.h"
 #include "modules/achievements/AchievementMgr.h"
 #include "modules/missions/MissionMgr.h"
 #include "modules/report/ReportMgr.h"
@@ -124,12 +125,19 @@ void RegisterResUsed() {
     }
 }
 
-/// In a bubble that waits for a tap: a toast would be gone before it is read.
-void TellOfDamagedSave() {
+/// What the start found in the save folder, in a bubble that waits for a tap: a toast would be gone before it is read.
+/// The run tells it once, as each is found only at the start.
+void TellWhatTheStartFound() {
+    std::vector<std::string> told;
     const SaveRecovery recovery = Prefs::Current().Recovery();
-    if (recovery == SaveRecovery::NotNeeded) return;
-    const char* term = recovery == SaveRecovery::FromSpare ? "Msg_SaveRestored" : "Msg_SaveLost";
-    if (auto* hint = HintWindow::Find()) hint->ShowHint(Translate(term), Vec2(0));
+    if (recovery != SaveRecovery::NotNeeded) {
+        told.push_back(Translate(recovery == SaveRecovery::FromSpare ? "Msg_SaveRestored" : "Msg_SaveLost"));
+    }
+    if (const auto kept = Prefs::Current().KeptUnapplied(); !kept.empty()) {
+        told.push_back(Util::Format(Translate("Msg_SaveKeptUnapplied"), kept.string()));
+    }
+    if (told.empty()) return;
+    if (auto* hint = HintWindow::Find()) hint->ShowHint(fmt::format("{}", fmt::join(told, "\n\n")), Vec2(0));
 }
 
 }  // namespace
@@ -198,7 +206,7 @@ Routine Launch<T>::RunClient() {
     Device::Current().loading = false;
     if (!inited) co_return;
     CheckVersion();
-    TellOfDamagedSave();
+    TellWhatTheStartFound();
 }
 
 template <class T>
