@@ -14,6 +14,8 @@ struct Sprite;
 
 namespace desktop {
 
+class DrawingWatch;
+
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 /// Pixels in memory, with premultiplied alpha and the bottom row first.
@@ -24,6 +26,9 @@ struct Image {
     /// shape needs, by the SVG library. A blank sprite gives clear pixels.
     /// Throws, naming the sprite's file, when it would cost a pause at any size, or the library cannot draw it.
     static Image Rasterise(const engine::Sprite& sprite, int width);
+    /// As above, no wider than `watch` allows, and tells it what the drawing took. Throws, naming the sprite's file,
+    /// when it allows none.
+    static Image Rasterise(const engine::Sprite& sprite, int width, DrawingWatch& watch);
 
     engine::PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     const engine::PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -51,12 +54,13 @@ DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
     return {nanoseconds / 1e6, bytes / (1024 * 1024)};
 }
 
-int AffordableWidth(const Sprite& sprite, int width) {
+int AffordableWidth(const Sprite& sprite, int width, double unmodelled) {
     if (!sprite.drawing) return width;
     const auto within = [&](int wide) {
         const IVec2 pixels{wide, std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1)};
         const DrawingCost cost = DrawingCost::Of(sprite.drawing->Weighs(), pixels);
-        return cost.milliseconds <= DrawingCost::kMostMilliseconds && cost.megabytes <= DrawingCost::kMostMegabytes;
+        return cost.milliseconds + unmodelled * pixels.x * pixels.y <= DrawingCost::kMostMilliseconds &&
+               cost.megabytes <= DrawingCost::kMostMegabytes;
     };
     if (within(width)) return width;
     if (!within(1)) return 0;
@@ -67,6 +71,27 @@ int AffordableWidth(const Sprite& sprite, int width) {
         (within(middle) ? low : high) = middle;
     }
     return low;
+}
+
+int DrawingWatch::Widest(const Sprite& sprite, int width) const {
+    const auto overran = mWidest.find(sprite.path);
+    return overran == mWidest.end() ? width : std::min(width, overran->second);
+}
+
+void DrawingWatch::Drew(const Sprite& sprite, IVec2 pixels, double milliseconds) {
+    if (!sprite.drawing || milliseconds <= 2 * DrawingCost::kMostMilliseconds) return;
+    const double modelled = DrawingCost::Of(sprite.drawing->Weighs(), pixels).milliseconds;
+    const auto said = [&](std::string_view again, std::string_view outcome) {
+        Log::Warning("{}.svg took {:.0f} ms to draw{} at {}x{}, where its cost was worked out as {:.1f} ms; {}",
+                     sprite.path, milliseconds, again, pixels.x, pixels.y, modelled, outcome);
+    };
+    if (const auto overran = mWidest.find(sprite.path); overran != mWidest.end()) {
+        if (std::exchange(overran->second, 0) > 0) said(" again", "it is not drawn again");
+        return;
+    }
+    const double unmodelled = std::max(milliseconds - modelled, 0.0) / (static_cast<double>(pixels.x) * pixels.y);
+    const int widest = mWidest[sprite.path] = AffordableWidth(sprite, pixels.x, unmodelled);
+    said("", widest > 0 ? fmt::format("it is drawn at most {} wide from now on", widest) : "it is not drawn again");
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include "desktop/Host.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
+#include "desktop/SpriteCost.h"
 #include "desktop/Window.h"
 #include "engine/core/Device.h"
 #include "engine/core/TempFolder.h"
@@ -606,6 +607,48 @@ TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     EXPECT_THAT([&] { desktop::Image::Rasterise(tangle, 1024); },
                 testing::ThrowsMessage<std::runtime_error>(
                     "Kit/Tangle.svg cannot be drawn: it would cost a pause to draw at any size"));
+}
+
+/// What the cost model misses costs one pause, never one for each size that a sprite is shown at: a sprite that took
+/// more than twice the budget is named once, with both figures, and is drawn no larger again, and only so large as
+/// keeps what the model missed within the budget. One that overruns even so is not drawn again.
+TEST(Sprites, OneThatTookAPauseToDrawIsNamedOnceAndDrawnSmallerFromThenOn) {
+    Sandbox sandbox;
+    const Sprite plain =
+        Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    desktop::DrawingWatch watch;
+    watch.Drew(plain, {2048, 2048}, 99);
+    EXPECT_EQ(watch.Widest(plain, 4096), 4096);
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096, watch).size, IVec2(4096, 4096));
+
+    // Modelled at 2.65 ns a pixel, 4.5 us for the shape and 0.6 us for each of its 4 edges, and 5 ns for each row of
+    // its 2 upright ones: 11.1 ms. The 283 ns a pixel that it took beyond that leave 418 pixels wide within 50 ms.
+    watch.Drew(plain, {2048, 2048}, 1200);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 1200 ms to draw at 2048x2048, where its cost was worked out as "
+                                "11.1 ms; it is drawn at most 418 wide from now on"),
+              1);
+    EXPECT_EQ(watch.Widest(plain, 4096), 418);
+    EXPECT_EQ(watch.Widest(plain, 100), 100);
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096, watch).size, IVec2(418, 418));
+    watch.Drew(plain, {418, 418}, 300);
+    EXPECT_EQ(watch.Widest(plain, 4096), 0);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 300 ms to draw again at 418x418, where its cost was worked out as "
+                                "0.5 ms; it is not drawn again"),
+              1);
+    EXPECT_THAT(
+        [&] { desktop::Image::Rasterise(plain, 40, watch); },
+        testing::ThrowsMessage<std::runtime_error>("Kit/Plain.svg cannot be drawn: it took a pause to draw before"));
+    watch.Drew(plain, {418, 418}, 300);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took"), 2);
+
+    // Where what was missed leaves no size within the budget, the sprite is not drawn again at once.
+    const Sprite other = Sprite::Read("Kit/Other", R"(<svg width="10" height="10"><circle r="5"/></svg>)");
+    EXPECT_EQ(watch.Widest(other, 4096), 4096);
+    watch.Drew(other, {1, 1}, 500);
+    EXPECT_EQ(watch.Widest(other, 4096), 0);
+    EXPECT_EQ(sandbox.log.Count("Kit/Other.svg took 500 ms to draw at 1x1, where its cost was worked out as 0.0 ms; "
+                                "it is not drawn again"),
+              1);
 }
 
 /// The window goes without an icon rather than the game not starting.
