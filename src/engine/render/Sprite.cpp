@@ -15,8 +15,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/render/sprite/Geometry.h"
+#include "engine/render/sprite/Values.h"
+#include "engine/render/sprite/Weigher.h"
 
-namespace engine {
+namespace engine::sprite {
 namespace {
 
 constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
@@ -24,566 +27,6 @@ constexpr const char* kLinkNamespace = "http://www.w3.org/1999/xlink";
 
 /// A sprite that cannot be drawn keeps its own size when it gave one, and is otherwise this square.
 constexpr Vec2 kBlankSize{64, 64};
-
-using Names = std::set<std::string, std::less<>>;
-
-struct Fault {
-    std::string reason;
-};
-
-std::string_view Article(std::string_view name) {
-    return !name.empty() && std::string_view("aeioAEIO").find(name[0]) != std::string_view::npos ? "an" : "a";
-}
-
-/// A value as an error shows it: short, and with nothing that is not plain text.
-std::string Shown(std::string_view value) {
-    std::string shown;
-    for (const char c : value.substr(0, 40)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return value.size() > 40 ? shown + "..." : shown;
-}
-
-Fault Unreadable(std::string_view name, std::string_view value, std::string_view what) {
-    return {fmt::format("its {} is \"{}\", which is not {}", name, Shown(value), what)};
-}
-
-/// A number as the game writes it: the shortest text that reads back as the same number.
-std::string Written(double number) {
-    if (number == 0) return "0";
-    std::array<char, 32> text;
-    char* end = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
-    return std::string(text.data(), end);
-}
-
-// ---- Reading values ----
-
-/// Reads values of one attribute or declaration by the grammar of SVG numbers, with nothing else taken.
-class Scanner {
-public:
-    Scanner(std::string_view name, std::string_view text) : mName(name), mText(text) {}
-
-    bool AtEnd() {
-        SkipBlanks();
-        return mAt == mText.size();
-    }
-    void SkipBlanks() {
-        while (mAt < mText.size() && std::strchr(" \t\r\n", mText[mAt]) && mText[mAt]) ++mAt;
-    }
-    /// Blanks and at most one comma.
-    void SkipSeparator() {
-        SkipBlanks();
-        if (mAt < mText.size() && mText[mAt] == ',') ++mAt;
-        SkipBlanks();
-    }
-    bool Peek(char c) {
-        SkipBlanks();
-        return mAt < mText.size() && mText[mAt] == c;
-    }
-    bool Take(char c) {
-        if (!Peek(c)) return false;
-        ++mAt;
-        return true;
-    }
-    bool TakeWord(std::string_view word) {
-        SkipBlanks();
-        if (mText.substr(mAt, word.size()) != word) return false;
-        mAt += word.size();
-        return true;
-    }
-    std::optional<char> NextChar() {
-        SkipBlanks();
-        return mAt < mText.size() ? std::optional<char>(mText[mAt]) : std::nullopt;
-    }
-    char TakeChar() { return mText[mAt++]; }
-    bool StartsNumber() {
-        SkipBlanks();
-        return mAt < mText.size() &&
-               (std::isdigit(static_cast<unsigned char>(mText[mAt])) || std::strchr("+-.", mText[mAt]));
-    }
-
-    double Number() {
-        SkipBlanks();
-        const std::size_t start = mAt;
-        if (mAt < mText.size() && (mText[mAt] == '+' || mText[mAt] == '-')) ++mAt;
-        const std::size_t digits = mAt;
-        Digits();
-        if (mAt < mText.size() && mText[mAt] == '.') {
-            ++mAt;
-            Digits();
-        }
-        if (mAt == digits || (mAt == digits + 1 && mText[digits] == '.')) throw NotA("a number");
-        if (mAt < mText.size() && (mText[mAt] == 'e' || mText[mAt] == 'E') && mAt + 1 < mText.size() &&
-            (std::isdigit(static_cast<unsigned char>(mText[mAt + 1])) ||
-             ((mText[mAt + 1] == '+' || mText[mAt + 1] == '-') && mAt + 2 < mText.size() &&
-              std::isdigit(static_cast<unsigned char>(mText[mAt + 2]))))) {
-            mAt += 2;
-            Digits();
-        }
-        std::string_view text = mText.substr(start, mAt - start);
-        const std::string_view unsigned_ = text.starts_with('+') ? text.substr(1) : text;
-        double number = 0;
-        const auto [end, error] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), number);
-        if (error == std::errc::result_out_of_range) {
-            // Too small to tell from 0 is 0; too large is beyond the bound.
-            const std::size_t exponent = text.find_first_of("eE");
-            if (exponent != std::string_view::npos && text[exponent + 1] == '-') return 0;
-            number = HUGE_VAL;
-        }
-        if (!(std::abs(number) <= Sprite::kLargest)) {
-            throw Fault{fmt::format("its {} holds the number {}, beyond {}", mName, Shown(text),
-                                    GeneralText(Sprite::kLargest, 6))};
-        }
-        return number;
-    }
-
-    /// A flag of an arc, which may stand against the next number without a separator.
-    bool Flag() {
-        SkipSeparator();
-        if (mAt < mText.size() && (mText[mAt] == '0' || mText[mAt] == '1')) return mText[mAt++] == '1';
-        throw NotA("an outline");
-    }
-
-    /// Blank- or comma-separated numbers, to the end.
-    std::vector<double> Numbers() {
-        std::vector<double> numbers;
-        while (!AtEnd()) {
-            numbers.push_back(Number());
-            SkipSeparator();
-        }
-        return numbers;
-    }
-
-    Fault NotA(std::string_view what) const { return Unreadable(mName, mText, what); }
-    void ExpectEnd(std::string_view what) {
-        if (!AtEnd()) throw NotA(what);
-    }
-
-private:
-    void Digits() {
-        while (mAt < mText.size() && std::isdigit(static_cast<unsigned char>(mText[mAt]))) ++mAt;
-    }
-
-    std::string_view mName, mText;
-    std::size_t mAt = 0;
-};
-
-double NumberOf(std::string_view name, std::string_view value) {
-    Scanner scanner(name, value);
-    const double number = scanner.Number();
-    scanner.ExpectEnd("a number");
-    return number;
-}
-
-/// A length in the drawing's own units, which may say so with `px`.
-double LengthOf(std::string_view name, std::string_view value) {
-    const std::string_view trimmed = Trim(value);
-    return NumberOf(name, trimmed.ends_with("px") ? trimmed.substr(0, trimmed.size() - 2) : trimmed);
-}
-
-/// A number, or a percentage written as one.
-std::string NumberOrPercent(std::string_view name, std::string_view value) {
-    const std::string_view trimmed = Trim(value);
-    if (trimmed.ends_with('%')) return Written(NumberOf(name, trimmed.substr(0, trimmed.size() - 1))) + "%";
-    return Written(LengthOf(name, trimmed));
-}
-
-/// From 0 to 1, or a percentage.
-double OpacityOf(std::string_view name, std::string_view value) {
-    const std::string_view trimmed = Trim(value);
-    const double opacity =
-        trimmed.ends_with('%') ? NumberOf(name, trimmed.substr(0, trimmed.size() - 1)) / 100 : NumberOf(name, trimmed);
-    return std::clamp(opacity, 0.0, 1.0);
-}
-
-std::string Keyword(std::string_view name, std::string_view value, std::initializer_list<std::string_view> words) {
-    const std::string_view trimmed = Trim(value);
-    for (const std::string_view word : words) {
-        if (trimmed == word) return std::string(word);
-    }
-    throw Unreadable(name, value, fmt::format("one of {}", fmt::join(words, ", ")));
-}
-
-/// The colours that a drawing may name; any other is given as `#rgb`, `#rrggbb` or `rgb()`.
-const std::map<std::string, std::string, std::less<>>& ColourNames() {
-    static const std::map<std::string, std::string, std::less<>> names = {
-        {"black", "#000000"},     {"silver", "#c0c0c0"},  {"gray", "#808080"},  {"grey", "#808080"},
-        {"white", "#ffffff"},     {"maroon", "#800000"},  {"red", "#ff0000"},   {"purple", "#800080"},
-        {"fuchsia", "#ff00ff"},   {"magenta", "#ff00ff"}, {"green", "#008000"}, {"lime", "#00ff00"},
-        {"olive", "#808000"},     {"yellow", "#ffff00"},  {"navy", "#000080"},  {"blue", "#0000ff"},
-        {"teal", "#008080"},      {"aqua", "#00ffff"},    {"cyan", "#00ffff"},  {"orange", "#ffa500"},
-        {"pink", "#ffc0cb"},      {"brown", "#a52a2a"},   {"gold", "#ffd700"},  {"darkgray", "#a9a9a9"},
-        {"lightgray", "#d3d3d3"},
-    };
-    return names;
-}
-
-/// `#rrggbb`, `currentColor` or, for `transparent`, nothing.
-std::optional<std::string> ColourOf(std::string_view name, std::string_view value) {
-    const std::string_view trimmed = Trim(value);
-    if (trimmed == "currentColor") return std::string(trimmed);
-    const std::string lower = ToLower(trimmed);
-    if (lower == "transparent") return std::nullopt;
-    if (const auto named = ColourNames().find(lower); named != ColourNames().end()) return named->second;
-    const auto isHex = [](std::string_view digits) {
-        return std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    };
-    if (lower.starts_with('#') && isHex(lower.substr(1))) {
-        if (lower.size() == 7) return lower;
-        if (lower.size() == 4) return fmt::format("#{0}{0}{1}{1}{2}{2}", lower[1], lower[2], lower[3]);
-    }
-    if (lower.starts_with("rgb(") && lower.ends_with(')')) {
-        const std::string_view inside = std::string_view(lower).substr(4, lower.size() - 5);
-        std::array<int, 3> channels{};
-        const auto parts = Split(inside, ",");
-        if (parts.size() == 3) {
-            for (std::size_t i = 0; i < 3; ++i) {
-                const std::string_view part = Trim(parts[i]);
-                const double channel =
-                    part.ends_with('%') ? NumberOf(name, part.substr(0, part.size() - 1)) * 2.55 : NumberOf(name, part);
-                channels[i] = static_cast<int>(std::lround(std::clamp(channel, 0.0, 255.0)));
-            }
-            return fmt::format("#{:02x}{:02x}{:02x}", channels[0], channels[1], channels[2]);
-        }
-    }
-    throw Unreadable(name, value, "a colour");
-}
-
-/// The id in `url(#id)`; a reference of any other kind is to something outside the file.
-std::optional<std::string> ReferenceOf(std::string_view name, std::string_view value) {
-    const std::string_view trimmed = Trim(value);
-    if (!trimmed.starts_with("url(")) return std::nullopt;
-    const std::size_t close = trimmed.find(')');
-    const std::string_view target = close == std::string_view::npos ? "" : Trim(trimmed.substr(4, close - 4));
-    const bool local = target.size() > 1 && target[0] == '#' && std::ranges::all_of(target.substr(1), [](char c) {
-                           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-                       });
-    if (!local) throw Fault{fmt::format("its {} refers to something outside it, which a sprite may not", name)};
-    return std::string(target.substr(1));
-}
-
-// ---- Geometry ----
-
-struct Point {
-    double x = 0, y = 0;
-};
-
-/// An affine transform, as SVG gives one: x' = a x + c y + e, y' = b x + d y + f.
-struct Matrix {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-
-    Matrix operator*(const Matrix& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
-                b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
-    }
-    Point operator()(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
-    /// How much it stretches a length at most.
-    double Stretch() const {
-        const double sum = a * a + b * b + c * c + d * d;
-        const double det = a * d - b * c;
-        return std::sqrt((sum + std::sqrt(std::max(sum * sum - 4 * det * det, 0.0))) / 2);
-    }
-    bool Finite() const {
-        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
-               std::isfinite(f);
-    }
-    std::string Text() const {
-        return fmt::format("matrix({} {} {} {} {} {})", Written(a), Written(b), Written(c), Written(d), Written(e),
-                           Written(f));
-    }
-};
-
-Matrix TransformOf(std::string_view name, std::string_view value) {
-    Scanner scanner(name, value);
-    Matrix matrix;
-    while (!scanner.AtEnd()) {
-        static constexpr std::string_view kinds[] = {"matrix", "translate", "scale", "rotate", "skewX", "skewY"};
-        const auto kind = std::ranges::find_if(kinds, [&](std::string_view word) { return scanner.TakeWord(word); });
-        if (kind == std::end(kinds) || !scanner.Take('(')) throw scanner.NotA("a transform");
-        std::vector<double> n;
-        while (!scanner.Take(')')) {
-            if (!scanner.StartsNumber() || n.size() == 6) throw scanner.NotA("a transform");
-            n.push_back(scanner.Number());
-            scanner.SkipSeparator();
-        }
-        const auto count = [&](std::size_t least, std::size_t most) {
-            if (n.size() < least || n.size() > most) throw scanner.NotA("a transform");
-        };
-        constexpr double kDegree = std::numbers::pi / 180;
-        Matrix step;
-        if (*kind == "matrix") {
-            count(6, 6);
-            step = {n[0], n[1], n[2], n[3], n[4], n[5]};
-        } else if (*kind == "translate") {
-            count(1, 2);
-            step.e = n[0];
-            step.f = n.size() > 1 ? n[1] : 0;
-        } else if (*kind == "scale") {
-            count(1, 2);
-            step.a = n[0];
-            step.d = n.size() > 1 ? n[1] : n[0];
-        } else if (*kind == "rotate") {
-            if (n.size() == 2) throw scanner.NotA("a transform");
-            count(1, 3);
-            const double cos = std::cos(n[0] * kDegree), sin = std::sin(n[0] * kDegree);
-            const Point centre = n.size() == 3 ? Point{n[1], n[2]} : Point{};
-            step = Matrix{1, 0, 0, 1, centre.x, centre.y} * Matrix{cos, sin, -sin, cos, 0, 0} *
-                   Matrix{1, 0, 0, 1, -centre.x, -centre.y};
-        } else {
-            count(1, 1);
-            (*kind == "skewX" ? step.c : step.b) = std::tan(n[0] * kDegree);
-        }
-        matrix = matrix * step;
-        scanner.SkipSeparator();
-    }
-    if (!matrix.Finite()) throw scanner.NotA("a transform");
-    return matrix;
-}
-
-/// An outline in the units of the element that holds it: the points of each of its parts, with its curves and arcs
-/// broken into straight edges, and the size of each curve.
-struct Outline {
-    std::vector<std::vector<Point>> parts;
-    std::vector<double> curveSizes;
-    int joins = 0;
-
-    void Start(Point p) { parts.push_back({p}); }
-    void To(Point p) {
-        if (parts.empty()) Start(p);
-        parts.back().push_back(p);
-        ++joins;
-    }
-};
-
-double Distance(Point p, Point q) {
-    return std::hypot(q.x - p.x, q.y - p.y);
-}
-
-/// So many edges stand for a curve when the game weighs it; the library breaks it by its size in pixels.
-constexpr int kCurveSteps = 8;
-
-void AddCubic(Outline& outline, Point p0, Point p1, Point p2, Point p3) {
-    for (int step = 1; step <= kCurveSteps; ++step) {
-        const double t = static_cast<double>(step) / kCurveSteps, u = 1 - t;
-        const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-        outline.To({w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y});
-    }
-    outline.curveSizes.push_back(Distance(p0, p1) + Distance(p1, p2) + Distance(p2, p3));
-}
-
-/// An arc as SVG gives one, from its end points, by the centre it turns about.
-void AddArc(Outline& outline, Point from, double rx, double ry, double rotation, bool large, bool sweep, Point to) {
-    rx = std::abs(rx);
-    ry = std::abs(ry);
-    if (rx == 0 || ry == 0 || (from.x == to.x && from.y == to.y)) {
-        outline.To(to);
-        return;
-    }
-    const double phi = rotation * std::numbers::pi / 180, cos = std::cos(phi), sin = std::sin(phi);
-    const double dx = (from.x - to.x) / 2, dy = (from.y - to.y) / 2;
-    const double x1 = cos * dx + sin * dy, y1 = -sin * dx + cos * dy;
-    const double grow = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
-    if (grow > 1) {
-        rx *= std::sqrt(grow);
-        ry *= std::sqrt(grow);
-    }
-    const double numerator = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
-    const double denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
-    double factor = denominator > 0 ? std::sqrt(std::max(numerator, 0.0) / denominator) : 0;
-    if (large == sweep) factor = -factor;
-    const double cx1 = factor * rx * y1 / ry, cy1 = -factor * ry * x1 / rx;
-    const Point centre{cos * cx1 - sin * cy1 + (from.x + to.x) / 2, sin * cx1 + cos * cy1 + (from.y + to.y) / 2};
-    const double start = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
-    double turn = std::atan2((-y1 - cy1) / ry, (-x1 - cx1) / rx) - start;
-    if (sweep && turn < 0) turn += 2 * std::numbers::pi;
-    if (!sweep && turn > 0) turn -= 2 * std::numbers::pi;
-    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(turn) / (std::numbers::pi / 8))));
-    for (int step = 1; step < steps; ++step) {
-        const double angle = start + turn * step / steps;
-        const double px = rx * std::cos(angle), py = ry * std::sin(angle);
-        outline.To({centre.x + cos * px - sin * py, centre.y + sin * px + cos * py});
-    }
-    outline.To(to);
-    outline.curveSizes.push_back(std::abs(turn) * std::max(rx, ry));
-}
-
-/// Reads an outline's `d`, and writes it again in absolute commands.
-std::string PathOf(std::string_view value, Outline& outline) {
-    Scanner scanner("d", value);
-    std::string written;
-    Point current, start, lastControl;
-    char previous = 0;
-    const auto write = [&](char command, std::initializer_list<double> numbers) {
-        written += written.empty() ? "" : " ";
-        written += command;
-        for (const double number : numbers) written += " " + Written(number);
-    };
-    char command = 0;
-    while (!scanner.AtEnd()) {
-        if (const auto next = scanner.NextChar(); next && std::isalpha(static_cast<unsigned char>(*next))) {
-            command = scanner.TakeChar();
-            if (written.empty() && command != 'M' && command != 'm') throw scanner.NotA("an outline");
-        } else if (command == 0 || command == 'z' || command == 'Z') {
-            throw scanner.NotA("an outline");
-        } else if (command == 'm') {
-            command = 'l';
-        } else if (command == 'M') {
-            command = 'L';
-        }
-        const bool relative = std::islower(static_cast<unsigned char>(command));
-        const auto number = [&] {
-            scanner.SkipSeparator();
-            return scanner.Number();
-        };
-        const auto point = [&] {
-            const double x = number();
-            const double y = number();
-            return relative ? Point{current.x + x, current.y + y} : Point{x, y};
-        };
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
-        const bool smooth = (upper == 'S' && (previous == 'C' || previous == 'S')) ||
-                            (upper == 'T' && (previous == 'Q' || previous == 'T'));
-        const Point reflected = smooth ? Point{2 * current.x - lastControl.x, 2 * current.y - lastControl.y} : current;
-        switch (upper) {
-            case 'M':
-                current = start = point();
-                outline.Start(current);
-                write('M', {current.x, current.y});
-                break;
-            case 'L':
-            case 'H':
-            case 'V': {
-                Point to = current;
-                if (upper == 'L') to = point();
-                if (upper == 'H') to.x = relative ? current.x + number() : number();
-                if (upper == 'V') to.y = relative ? current.y + number() : number();
-                outline.To(to);
-                current = to;
-                write('L', {to.x, to.y});
-                break;
-            }
-            case 'C':
-            case 'S': {
-                const Point first = upper == 'C' ? point() : reflected;
-                const Point second = point();
-                const Point to = point();
-                AddCubic(outline, current, first, second, to);
-                write('C', {first.x, first.y, second.x, second.y, to.x, to.y});
-                lastControl = second;
-                current = to;
-                break;
-            }
-            case 'Q':
-            case 'T': {
-                const Point control = upper == 'Q' ? point() : reflected;
-                const Point to = point();
-                AddCubic(outline, current,
-                         {current.x + 2 * (control.x - current.x) / 3, current.y + 2 * (control.y - current.y) / 3},
-                         {to.x + 2 * (control.x - to.x) / 3, to.y + 2 * (control.y - to.y) / 3}, to);
-                write('Q', {control.x, control.y, to.x, to.y});
-                lastControl = control;
-                current = to;
-                break;
-            }
-            case 'A': {
-                const double rx = number(), ry = number(), rotation = number();
-                const bool large = scanner.Flag(), sweep = scanner.Flag();
-                const Point to = point();
-                AddArc(outline, current, rx, ry, rotation, large, sweep, to);
-                write('A', {rx, ry, rotation, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, to.x, to.y});
-                current = to;
-                break;
-            }
-            case 'Z':
-                outline.To(start);
-                current = start;
-                write('Z', {});
-                break;
-            default: throw scanner.NotA("an outline");
-        }
-        previous = upper;
-        scanner.SkipSeparator();
-    }
-    return written;
-}
-
-std::string PointsOf(std::string_view name, std::string_view value, Outline& outline, bool closed) {
-    std::vector<double> numbers = Scanner(name, value).Numbers();
-    // An odd number leaves out the last, as the library does.
-    numbers.resize(numbers.size() / 2 * 2);
-    std::vector<std::string> written;
-    for (std::size_t i = 0; i < numbers.size(); i += 2) {
-        (i == 0 ? outline.Start({numbers[i], numbers[i + 1]}) : outline.To({numbers[i], numbers[i + 1]}));
-        written.push_back(Written(numbers[i]) + "," + Written(numbers[i + 1]));
-    }
-    if (closed && !outline.parts.empty()) outline.To(outline.parts.back().front());
-    return fmt::format("{}", fmt::join(written, " "));
-}
-
-/// A closed curve through four quarters, for a circle, an ellipse or a rounded corner.
-void AddEllipse(Outline& outline, Point centre, double rx, double ry) {
-    constexpr int kSteps = 16;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double angle = 2 * std::numbers::pi * step / kSteps;
-        const Point p{centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)};
-        (step == 0 ? outline.Start(p) : outline.To(p));
-    }
-    for (int quarter = 0; quarter < 4; ++quarter) outline.curveSizes.push_back(std::max(rx, ry) * 1.6);
-}
-
-// ---- Weighing ----
-
-struct Segment {
-    Point p, q;
-    double Left() const { return std::min(p.x, q.x); }
-    double Right() const { return std::max(p.x, q.x); }
-    double Low() const { return std::min(p.y, q.y); }
-    double High() const { return std::max(p.y, q.y); }
-};
-
-double Side(Point a, Point b, Point c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool Cross(const Segment& s, const Segment& t) {
-    const double d1 = Side(s.p, s.q, t.p), d2 = Side(s.p, s.q, t.q);
-    const double d3 = Side(t.p, t.q, s.p), d4 = Side(t.p, t.q, s.q);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-/// Pairs of edges of one shape that cross, found by sweeping across it; neighbours along the outline are left out, as
-/// they always meet. Counts the pairs it looks at in `pairs`.
-double Crossings(const std::vector<Segment>& segments, double& pairs) {
-    std::vector<std::size_t> order(segments.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, {}, [&](std::size_t i) { return segments[i].Left(); });
-    double crossings = 0;
-    std::vector<std::size_t> active;
-    for (const std::size_t i : order) {
-        const Segment& s = segments[i];
-        std::erase_if(active, [&](std::size_t j) { return segments[j].Right() < s.Left(); });
-        pairs += static_cast<double>(active.size());
-        if (pairs > Sprite::kMostPairs) {
-            throw Fault{"its outlines have more edges side by side than a sprite may examine"};
-        }
-        for (const std::size_t j : active) {
-            const Segment& t = segments[j];
-            if (j + 1 == i || i + 1 == j || s.High() < t.Low() || t.High() < s.Low()) continue;
-            crossings += Cross(s, t);
-        }
-        active.push_back(i);
-    }
-    return crossings;
-}
-
-/// What a shape is painted with, as its own attributes and those of the elements around it give.
-struct Paint {
-    enum class Kind { None, Colour, Linear, Radial };
-    Kind fill = Kind::Colour, stroke = Kind::None;
-    double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
-    bool roundJoins = false;
-    bool hidden = false;       ///< By its `visibility`, which an element within may undo.
-    bool undisplayed = false;  ///< By its `display`, with all it holds.
-    Matrix transform;
-};
 
 // ---- The elements ----
 
@@ -893,7 +336,7 @@ bool HasStops(const xmlNode& gradient) {
 /// Checks each element of the tree against what a sprite may hold, writes it again, and weighs what it draws.
 class Writer {
 public:
-    Writer(const xmlNode& root, Vec2 size) : mSize(size) { FindGradients(root, mGradients); }
+    Writer(const xmlNode& root, Vec2 size) : mSize(size), mWeigher(size) { FindGradients(root, mGradients); }
 
     /// `paint` is what the elements around it give; `drawn` is false within `defs`.
     void Element(const xmlNode& element, int depth, Paint paint, bool drawn) {
@@ -923,7 +366,7 @@ public:
             ShapeOutline(name, written, outline);
             const auto opacity =
                 std::ranges::find(written, std::string("opacity"), &std::pair<std::string, std::string>::first);
-            Weigh(name, outline, paint, opacity != written.end() && opacity->second != "1");
+            mWeigher.Shape(name, outline, paint, opacity != written.end() && opacity->second != "1");
         }
 
         mSvg += "<" + name;
@@ -939,7 +382,7 @@ public:
     }
 
     std::string TakeSvg() { return std::move(mSvg); }
-    const Sprite::Weight& Weighs() const { return mWeight; }
+    const Sprite::Weight& Weighs() const { return mWeigher.Weighs(); }
 
 private:
     /// The attributes of an element as the game writes them, with the outline of a path or a polyline read.
@@ -1192,98 +635,14 @@ private:
         }
     }
 
-    /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
-    void Weigh(std::string_view name, const Outline& outline, const Paint& paint, bool layered) {
-        if (outline.parts.empty()) return;
-        const Matrix& m = paint.transform;
-        const double stretch = m.Stretch();
-        const double height = mSize.y / mSize.x;
-        const double side = std::max(1.0, height);
-        std::vector<Segment> segments;
-        Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
-        for (const auto& part : outline.parts) {
-            mPoints += static_cast<int>(part.size());
-            for (std::size_t i = 0; i < part.size(); ++i) {
-                const Point p = m(part[i]);
-                low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-                high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-                if (i > 0) segments.push_back({m(part[i - 1]), p});
-            }
-        }
-        if (mPoints > Sprite::kMostOutlinePoints) {
-            throw Fault{fmt::format("its outlines hold more than {} points, which a sprite may not",
-                                    Sprite::kMostOutlinePoints)};
-        }
-        const bool stroked = paint.stroke != Paint::Kind::None && paint.strokeWidth > 0;
-        const bool filled = paint.fill != Paint::Kind::None && name != "line";
-        if (!stroked && !filled) return;
-        const double pen = stroked ? paint.strokeWidth * stretch : 0;
-        if (pen > std::hypot(1.0, height)) {
-            throw Fault{
-                fmt::format("its <{}> is drawn with a pen wider than the picture's diagonal, which a sprite "
-                            "may not",
-                            name)};
-        }
-        // A miter reaches at most four times half the pen beyond its corner, as far as the library lets it.
-        const double margin = stroked ? pen * 2 : 0;
-        const double reach = Sprite::kFarthestReach * side;
-        if (low.x - margin < -reach || low.y - margin < -reach || high.x + margin > 1 + reach ||
-            high.y + margin > height + reach) {
-            throw Fault{
-                fmt::format("its <{}> reaches more than {} times the picture's size beyond it, which a "
-                            "sprite may not",
-                            name, Sprite::kFarthestReach)};
-        }
-        const auto area = [&](double grow) {
-            const double w = std::min(high.x + grow, 1.0) - std::max(low.x - grow, 0.0);
-            const double h = std::min(high.y + grow, height) - std::max(low.y - grow, 0.0);
-            return std::max(w, 0.0) * std::max(h, 0.0);
-        };
-        const auto paintArea = [&](Paint::Kind kind, double opacity, double covered) {
-            if (kind == Paint::Kind::Radial) {
-                mWeight.radialArea += covered;
-            } else if (kind == Paint::Kind::Linear) {
-                mWeight.gradientArea += covered;
-            } else if (opacity < 1 || layered) {
-                mWeight.blendedArea += covered;
-            } else {
-                mWeight.plainArea += covered;
-            }
-        };
-        const auto rows = [&](const Segment& s, double grow) {
-            return std::max(std::min(s.High() + grow, height) - std::max(s.Low() - grow, 0.0), 0.0);
-        };
-        ++mWeight.shapes;
-        mWeight.layers += layered;
-        const double fillCrossings = Crossings(segments, mPairs);
-        double bends = 0;
-        for (const double size : outline.curveSizes) bends += std::sqrt(size * stretch);
-        if (filled) {
-            paintArea(paint.fill, paint.fillOpacity, area(0));
-            for (const Segment& s : segments) mWeight.edgeRows += rows(s, 0);
-            mWeight.edges += static_cast<int>(segments.size());
-            mWeight.bends += bends;
-            mWeight.crossings += fillCrossings;
-        }
-        if (stroked) {
-            paintArea(paint.stroke, paint.strokeOpacity, area(pen / 2));
-            for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
-            mWeight.edges += 3 * static_cast<int>(segments.size());
-            mWeight.bends += 2 * bends + (paint.roundJoins ? outline.joins * std::sqrt(pen) : 0);
-            mWeight.penCrossings += fillCrossings;
-        }
-    }
-
     Vec2 mSize;
     Point mViewport;  ///< The viewBox's width and height, to which a percentage refers.
     std::string mViewBox;
     Gradients mGradients;
     std::map<std::string, std::string, std::less<>> mNamed;
     std::string mSvg;
-    Sprite::Weight mWeight;
+    Weigher mWeigher;
     int mElements = 0;
-    int mPoints = 0;
-    double mPairs = 0;
 };
 
 /// The blank-separated numbers of one of the root's attributes; none when it is absent.
@@ -1372,12 +731,15 @@ void Read(std::string_view svg, Reading& reading) {
 }
 
 }  // namespace
+}  // namespace engine::sprite
+
+namespace engine {
 
 Sprite Sprite::Read(std::string path, std::string_view text) {
-    Reading reading;
+    sprite::Reading reading;
     try {
-        engine::Read(text, reading);
-    } catch (const Fault& fault) {
+        sprite::Read(text, reading);
+    } catch (const sprite::Fault& fault) {
         return {.path = std::move(path), .size = reading.size, .fault = fault.reason};
     }
     return {.path = std::move(path),

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/render/sprite/Values.h"
+
+/// Points, transforms and outlines, in the units of the element that holds them.
+namespace engine::sprite {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+/// An affine transform, as SVG gives one: x' = a x + c y + e, y' = b x + d y + f.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    Matrix operator*(const Matrix& m) const {
+        return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
+    }
+    Point operator()(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+    /// How much it stretches a length at most.
+    double Stretch() const {
+        const double sum = a * a + b * b + c * c + d * d;
+        const double det = a * d - b * c;
+        return std::sqrt((sum + std::sqrt(std::max(sum * sum - 4 * det * det, 0.0))) / 2);
+    }
+    bool Finite() const {
+        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
+               std::isfinite(f);
+    }
+    std::string Text() const {
+        return fmt::format("matrix({} {} {} {} {} {})", Written(a), Written(b), Written(c), Written(d), Written(e),
+                           Written(f));
+    }
+};
+
+Matrix TransformOf(std::string_view name, std::string_view value);
+
+/// An outline in the units of the element that holds it: the points of each of its parts, with its curves and arcs
+/// broken into straight edges, and the size of each curve.
+struct Outline {
+    std::vector<std::vector<Point>> parts;
+    std::vector<double> curveSizes;
+    int joins = 0;
+
+    void Start(Point p) { parts.push_back({p}); }
+    void To(Point p) {
+        if (parts.empty()) Start(p);
+        parts.back().push_back(p);
+        ++joins;
+    }
+};
+
+double Distance(Point p, Point q);
+
+/// Reads an outline's `d`, and writes it again in absolute commands.
+std::string PathOf(std::string_view value, Outline& outline);
+std::string PointsOf(std::string_view name, std::string_view value, Outline& outline, bool closed);
+/// A closed curve through four quarters, for a circle, an ellipse or a rounded corner.
+void AddEllipse(Outline& outline, Point centre, double rx, double ry);
+
+}  // namespace engine::sprite

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/sprite/Geometry.h"
+
+/// What each shape of a drawing costs the library, summed into the drawing's weight.
+namespace engine::sprite {
+
+/// What a shape is painted with, as its own attributes and those of the elements around it give.
+struct Paint {
+    enum class Kind { None, Colour, Linear, Radial };
+    Kind fill = Kind::Colour, stroke = Kind::None;
+    double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
+    bool roundJoins = false;
+    bool hidden = false;       ///< By its `visibility`, which an element within may undo.
+    bool undisplayed = false;  ///< By its `display`, with all it holds.
+    Matrix transform;
+};
+
+class Weigher {
+public:
+    /// `size` is the picture's, in interface units.
+    explicit Weigher(Vec2 size) : mSize(size) {}
+
+    /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
+    void Shape(std::string_view name, const Outline& outline, const Paint& paint, bool layered);
+
+    const Sprite::Weight& Weighs() const { return mWeight; }
+
+private:
+    Vec2 mSize;
+    Sprite::Weight mWeight;
+    int mPoints = 0;
+    double mPairs = 0;
+};
+
+}  // namespace engine::sprite
