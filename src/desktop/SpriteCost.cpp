@@ -19,10 +19,13 @@ constexpr double kPlain = 0.15;    ///< Each pixel painted in a colour.
 constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opacity.
 constexpr double kGradient = 4;    ///< Each pixel painted with a linear gradient, however many its stops.
 constexpr double kRadial = 7;      ///< Each pixel painted with a radial gradient.
-constexpr double kLayer = 4.5;     ///< Each pixel of a shape's own picture at an opacity, which is the whole.
-constexpr double kShape = 4500;    ///< Each shape, however small.
-constexpr double kEdgeRow = 5;     ///< Each row of pixels that an edge is scanned over.
-constexpr double kEdge = 600;      ///< Each straight edge, once curves are broken into them.
+/// Each pixel of the whole for each shape at an opacity, and each pixel of the picture of its own that the shape
+/// covers.
+constexpr double kLayer = 0.9;
+constexpr double kLayerArea = 1.5;
+constexpr double kShape = 4500;  ///< Each shape, however small.
+constexpr double kEdgeRow = 5;   ///< Each row of pixels that an edge is scanned over.
+constexpr double kEdge = 600;    ///< Each straight edge, once curves are broken into them.
 /// Each crossing of edges, for the square root of the width: 1.4 microseconds at 1024 pixels, 2.9 at 4096; and at
 /// least this, as one costs in pictures up to a hundred pixels wide.
 constexpr double kCrossing = 45;
@@ -32,9 +35,17 @@ constexpr double kLeastCrossing = 300;
 /// costliest, alone and over a fill.
 constexpr double kPenCrossingEdges = 4;
 constexpr double kPenCrossing = 9;
+/// Each round cap, for the square root of its pen's width in pixels and for that width; and a square cap, for the
+/// square root. Measured with 200 and 3000 dots of pens of 1/128 to 1/8 of the picture, from 512 to 4096 pixels wide.
+constexpr double kRoundEnd = 1000;
+constexpr double kRoundEndPen = 300;
+constexpr double kSquareEnd = 250;
+/// Each pair of short pieces of a pen that overlap, as 12000 square dots of a pen of 1/10 of the picture do.
+constexpr double kPenOverlap = 90;
 // Bytes.
 constexpr double kEdgeBytes = 64;
 constexpr double kCrossingBytes = 8;
+constexpr double kRoundEndBytes = 600;  ///< For the square root of its pen's width in pixels.
 
 }  // namespace
 
@@ -44,13 +55,16 @@ DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
     const double nanoseconds =
         kPicture * picture +
         (kPlain * weight.plainArea + kBlended * weight.blendedArea + kGradient * weight.gradientArea +
-         kRadial * weight.radialArea) *
+         kRadial * weight.radialArea + kLayerArea * weight.layerArea) *
             w * w +
         kLayer * weight.layers * picture + kShape * weight.shapes + kEdgeRow * weight.edgeRows * w + kEdge * edges +
-        std::max(kCrossing * std::sqrt(w), kLeastCrossing) * (weight.crossings + kPenCrossing * weight.penCrossings);
-    // The library draws a shape's own picture at the size of the whole, one at a time.
-    const double bytes = (weight.layers > 0 ? picture * 4 : 0) + kEdgeBytes * edges +
-                         kCrossingBytes * (weight.crossings + kPenCrossingEdges * weight.penCrossings);
+        std::max(kCrossing * std::sqrt(w), kLeastCrossing) * (weight.crossings + kPenCrossing * weight.penCrossings) +
+        (kRoundEnd * weight.roundEnds + kSquareEnd * weight.squareEnds) * std::sqrt(w) +
+        kRoundEndPen * weight.roundEndPens * w + kPenOverlap * weight.penOverlaps;
+    // The library draws a shape at an opacity on a picture of its own, as large as the shape, one at a time.
+    const double bytes = std::min(weight.largestLayer * w * w, picture) * 4 + kEdgeBytes * edges +
+                         kCrossingBytes * (weight.crossings + kPenCrossingEdges * weight.penCrossings) +
+                         kRoundEndBytes * weight.roundEnds * std::sqrt(w);
     return {nanoseconds / 1e6, bytes / (1024 * 1024)};
 }
 

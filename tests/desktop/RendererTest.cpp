@@ -584,20 +584,72 @@ TEST(Sprites, AShapeWeighsWhatItBecomesOnceItsTransformsAreComposed) {
     }
 }
 
+/// A pen is weighed as the library strokes it: a cap at each end of every open part, zero-length ones too, a join at
+/// every corner, and the pieces of it that overlap; a miter's spike counts in how far it reaches.
+TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
+    struct Case {
+        std::string body;
+        double roundEnds, roundEndPens, squareEnds, penOverlaps;
+    };
+    const auto stroked = [](std::string_view shape, std::string_view pen) {
+        return fmt::format(R"(<{} fill="none" stroke="#000" {}/>)", shape, pen);
+    };
+    // Pens of 0.4, 0.2 and 0.1 of the picture, whose square roots are 0.632, 0.447 and 0.316.
+    const Case cases[] = {
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="round")"), 1.265, 0.8, 0, 0},
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="square")"), 0, 0, 1.265, 0},
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4")"), 0, 0, 0, 0},
+        {stroked(R"(path d="M2 5h0M3 5h0M8 5h0")", R"(stroke-width="2" stroke-linecap="round")"), 2.683, 1.2, 0, 1},
+        // It turns by three quarters of a half turn; a closed part has no caps.
+        {stroked(R"(polyline points="1,5 9,5 5,9")", R"(stroke-width="1" stroke-linejoin="round")"), 0.237, 0.075, 0,
+         0},
+        {stroked(R"(rect width="5" height="5")", R"(stroke-width="1" stroke-linejoin="round")"), 0.632, 0.2, 0, 0},
+        {stroked(R"(polyline points="1,5 9,5 5,9")", R"(stroke-width="1" stroke-linecap="round")"), 0.632, 0.2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Sprite sprite = Sprite::Read("Kit/Pen", R"(<svg width="10" height="10">)" + c.body + "</svg>");
+        ASSERT_TRUE(sprite.drawing) << sprite.fault;
+        const Sprite::Weight& weight = sprite.drawing->Weighs();
+        EXPECT_NEAR(weight.roundEnds, c.roundEnds, 1e-3) << c.body;
+        EXPECT_NEAR(weight.roundEndPens, c.roundEndPens, 1e-6) << c.body;
+        EXPECT_NEAR(weight.squareEnds, c.squareEnds, 1e-3) << c.body;
+        EXPECT_NEAR(weight.penOverlaps, c.penOverlaps, 1e-6) << c.body;
+    }
+
+    // A corner whose miter reaches 95 times half the pen, 4.75 pictures beyond it: within the limit of 100, and
+    // beveled by the usual limit of 4.
+    const std::string corner = R"(<svg width="10" height="10"><polyline points="1,4.9579 5,5 1,5.0421" )"
+                               R"(fill="none" stroke="#000" stroke-width="1" stroke-miterlimit="{}"/></svg>)";
+    EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 100)).fault,
+              "its <polyline> reaches more than 4 times the picture's size beyond it, which a sprite may not");
+    EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 4)).fault, "");
+}
+
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that
 /// would at any size is refused by name.
 TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     std::string shapes;
     for (int shape = 0; shape < 16; ++shape) shapes += R"svg(<rect width="10" height="10" opacity="0.5"/>)svg";
     const Sprite costly = Sprite::Read("Kit/Costly", R"(<svg width="10" height="10">)" + shapes + "</svg>");
-    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended and 4.5 ns for a
-    // picture of its own: 78.5 ns. With 4.5 us for each shape, and 5 ns for each row of their 32 edges that stand
-    // upright and 600 ns for each of their 64 edges, 796 pixels square cost 50 ms.
-    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(796, 796));
+    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended, 0.9 ns for the
+    // whole at each shape's opacity and 1.5 ns for the picture of its own that it covers: 44.9 ns. With 4.5 us for
+    // each shape, and 5 ns for each row of their 32 edges that stand upright and 600 ns for each of their 64 edges,
+    // 1052 pixels square cost 50 ms.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(1052, 1052));
     EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
     const Sprite plain =
         Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
     EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(4096, 4096));
+
+    // A dotted line of 3120 dots of a pen of 12, as an artist draws one: each round-capped dot takes 15 us at 512
+    // pixels wide.
+    std::string dots;
+    for (int dot = 0; dot < 3120; ++dot) dots += fmt::format("M{} {}h0", 8 + dot % 60 * 4, 8 + dot / 60 * 4.5);
+    const Sprite dotted = Sprite::Read("Kit/Dotted", R"(<svg width="256" height="256"><path d=")" + dots +
+                                                         R"(" fill="none" stroke="#000" stroke-width="12" )"
+                                                         R"(stroke-linecap="round"/></svg>)");
+    ASSERT_TRUE(dotted.drawing) << dotted.fault;
+    EXPECT_LE(desktop::AffordableWidth(dotted, 4096), 600);
 
     std::string crossing;
     for (int point = 0; point < 4000; ++point)

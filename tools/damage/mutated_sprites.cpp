@@ -165,10 +165,10 @@ int WeighOne(const fs::path& file, int width) {
     const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
     fmt::print(
         "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
-        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f} {:.0f}\n",
+        "{:.3f} {:.3f} {} {:.3f} {:.3f} {} {:.3f} {:.1f} {:.0f} {:.0f} {:.1f} {:.2f} {:.1f} {:.0f}\n",
         file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
-        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings,
-        w.penCrossings);
+        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.layerArea, w.largestLayer, w.edges,
+        w.edgeRows, w.bends, w.crossings, w.penCrossings, w.roundEnds, w.roundEndPens, w.squareEnds, w.penOverlaps);
     return EXIT_SUCCESS;
 }
 

@@ -563,7 +563,17 @@ private:
             if (name == "fill-opacity") paint.fillOpacity = NumberOf(name, value);
             if (name == "stroke-opacity") paint.strokeOpacity = NumberOf(name, value);
             if (name == "stroke-width") paint.strokeWidth = LengthOf(name, value);
-            if (name == "stroke-linejoin") paint.roundJoins = value == "round";
+            if (name == "stroke-linecap") {
+                paint.cap = value == "round"    ? Paint::Cap::Round
+                            : value == "square" ? Paint::Cap::Square
+                                                : Paint::Cap::Butt;
+            }
+            if (name == "stroke-linejoin") {
+                paint.join = value == "round"   ? Paint::Join::Round
+                             : value == "bevel" ? Paint::Join::Bevel
+                                                : Paint::Join::Miter;
+            }
+            if (name == "stroke-miterlimit") paint.miterLimit = NumberOf(name, value);
             if (name == "visibility") paint.hidden = value != "visible";
             if (name == "display" && value == "none") paint.undisplayed = true;
         }

@@ -11,9 +11,13 @@ namespace engine::sprite {
 /// What a shape is painted with, as its own attributes and those of the elements around it give.
 struct Paint {
     enum class Kind { None, Colour, Linear, Radial };
+    enum class Cap { Butt, Round, Square };
+    enum class Join { Miter, Round, Bevel };
     Kind fill = Kind::Colour, stroke = Kind::None;
     double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
-    bool roundJoins = false;
+    Cap cap = Cap::Butt;
+    Join join = Join::Miter;
+    double miterLimit = 4;
     bool hidden = false;       ///< By its `visibility`, which an element within may undo.
     bool undisplayed = false;  ///< By its `display`, with all it holds.
     Matrix transform;
