@@ -3,10 +3,11 @@
 // the slowest drawing and the most memory one took. Built with the sanitizers, it shows whether anything reads out of
 // bounds, leaks or aborts on such files:
 //   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
-// Every third one is mutated from the slowest found so far, which searches for costs that add up. All are drawn at the
-// widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names its file, or
-// took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes the slowest
-// and the largest to mutated-slowest.svg and mutated-largest.svg.
+// Every third one is mutated from the slowest found so far, which searches for costs that add up. The search changes
+// shapes, paints and transforms, and pens of every cap and join, dots, and shapes and groups at an opacity. All are
+// drawn at the widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names
+// its file, or took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes
+// the slowest and the largest to mutated-slowest.svg and mutated-largest.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
 //   mutated_sprites same [WIDTH]
@@ -226,11 +227,14 @@ int main(int argc, char** argv) {
     }});
     engine::Random random(seed);
     Damage damage(random);
-    // One to three changes a file: in a search, each in search of cost, and otherwise half of them.
+    // One to three changes a file: in a search, each in search of cost, of shapes or of pens, and otherwise half of
+    // them.
     const auto mutated = [&](std::string text, bool searching) {
         for (int times = random.Range(1, 4); times > 0 && !text.empty(); --times) {
-            text = !searching && random.Range(0, 2) == 0 ? damage.OfSprite(std::move(text))
-                                                         : damage.ForCost(std::move(text));
+            const int kind = random.Range(searching ? 1 : 0, 4);
+            text = kind == 0   ? damage.OfSprite(std::move(text))
+                   : kind == 1 ? damage.ForCost(std::move(text))
+                               : damage.ForPenCost(std::move(text));
         }
         return text;
     };
