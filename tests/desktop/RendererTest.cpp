@@ -13,6 +13,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sprite/Weigher.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
@@ -599,7 +600,7 @@ TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
         {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="round")"), 1.265, 0.8, 0, 0},
         {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="square")"), 0, 0, 1.265, 0},
         {stroked(R"(path d="M5 5h0")", R"(stroke-width="4")"), 0, 0, 0, 0},
-        {stroked(R"(path d="M2 5h0M3 5h0M8 5h0")", R"(stroke-width="2" stroke-linecap="round")"), 2.683, 1.2, 0, 1},
+        {stroked(R"(path d="M2 5h0M3 5h0M8 5h0")", R"(stroke-width="2" stroke-linecap="square")"), 0, 0, 2.683, 1},
         // It turns by three quarters of a half turn; a closed part has no caps.
         {stroked(R"(polyline points="1,5 9,5 5,9")", R"(stroke-width="1" stroke-linejoin="round")"), 0.237, 0.075, 0,
          0},
@@ -623,6 +624,28 @@ TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
     EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 100)).fault,
               "its <polyline> reaches more than 4 times the picture's size beyond it, which a sprite may not");
     EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 4)).fault, "");
+}
+
+/// A group at an opacity is drawn on a picture of its own, as large as all that it holds covers, and a shape at an
+/// opacity within it on one of its own too.
+TEST(Sprites, AGroupAtAnOpacityWeighsAsALayerOfAllItCovers) {
+    const auto square = [](double x, double y) {
+        sprite::Outline outline;
+        outline.Start({x, y});
+        for (const sprite::Point corner : {sprite::Point{x + 0.2, y}, {x + 0.2, y + 0.2}, {x, y + 0.2}, {x, y}}) {
+            outline.To(corner);
+        }
+        return outline;
+    };
+    sprite::Weigher weigher({10, 10});
+    weigher.Shape("rect", square(0.8, 0.8), {}, false);
+    weigher.BeginLayer();
+    weigher.Shape("rect", square(0, 0), {}, false);
+    weigher.Shape("rect", square(0.5, 0.3), {}, true);
+    weigher.EndLayer();
+    EXPECT_EQ(weigher.Weighs().layers, 2);
+    EXPECT_NEAR(weigher.Weighs().layerArea, 0.7 * 0.5 + 0.04, 1e-9);
+    EXPECT_NEAR(weigher.Weighs().largestLayer, 0.35, 1e-9);
 }
 
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that

@@ -186,11 +186,11 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
                         "sprite may not",
                         name, Sprite::kFarthestReach)};
     }
-    const auto area = [&](double grow) {
-        const double w = std::min(high.x + grow, 1.0) - std::max(low.x - grow, 0.0);
-        const double h = std::min(high.y + grow, height) - std::max(low.y - grow, 0.0);
-        return std::max(w, 0.0) * std::max(h, 0.0);
+    const auto coveredBy = [&](double grow) {
+        return Box{{std::max(low.x - grow, 0.0), std::max(low.y - grow, 0.0)},
+                   {std::min(high.x + grow, 1.0), std::min(high.y + grow, height)}};
     };
+    const auto area = [&](double grow) { return coveredBy(grow).Area(); };
     const auto paintArea = [&](Paint::Kind kind, double opacity, double covered) {
         if (kind == Paint::Kind::Radial) {
             mWeight.radialArea += covered;
@@ -229,17 +229,41 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
         std::vector<Segment> pieces;
         for (const Segment& s : segments) {
             const double length = Distance(s.p, s.q);
-            // The library draws nothing of a piece of no length with butt caps.
-            if (length <= pen && (length > 0 || paint.cap != Paint::Cap::Butt)) pieces.push_back(s);
+            // The library draws nothing of a piece of no length with butt caps; and what round caps cost where
+            // they overlap is measured with their own.
+            if (length <= pen && (length > 0 || paint.cap == Paint::Cap::Square)) pieces.push_back(s);
         }
         mWeight.penOverlaps += Overlaps(pieces, pen / 2, mPairs);
     }
-    if (layered) {
-        const double covered = area(stroked ? pen / 2 : 0);
-        ++mWeight.layers;
-        mWeight.layerArea += covered;
-        mWeight.largestLayer = std::max(mWeight.largestLayer, covered);
-    }
+    const Box covered = coveredBy(stroked ? pen / 2 : 0);
+    if (layered) AddLayer(covered);
+    Cover(covered);
+}
+
+void Weigher::BeginLayer() {
+    mLayers.emplace_back();
+}
+
+void Weigher::EndLayer() {
+    const Box layer = mLayers.back();
+    mLayers.pop_back();
+    if (layer.Area() <= 0) return;
+    AddLayer(layer);
+    Cover(layer);
+}
+
+void Weigher::Cover(const Box& box) {
+    if (mLayers.empty()) return;
+    Box& layer = mLayers.back();
+    layer.low = {std::min(layer.low.x, box.low.x), std::min(layer.low.y, box.low.y)};
+    layer.high = {std::max(layer.high.x, box.high.x), std::max(layer.high.y, box.high.y)};
+}
+
+void Weigher::AddLayer(const Box& box) {
+    const double covered = box.Area();
+    ++mWeight.layers;
+    mWeight.layerArea += covered;
+    mWeight.largestLayer = std::max(mWeight.largestLayer, covered);
 }
 
 }  // namespace engine::sprite

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/sprite/Geometry.h"
@@ -30,12 +33,27 @@ public:
 
     /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
     void Shape(std::string_view name, const Outline& outline, const Paint& paint, bool layered);
+    /// What is weighed between these is drawn on a picture of its own, as large as what it covers, as the library
+    /// draws a group at an opacity.
+    void BeginLayer();
+    void EndLayer();
 
     const Sprite::Weight& Weighs() const { return mWeight; }
 
 private:
+    /// What a layer covers of the picture: its least and its greatest corner.
+    struct Box {
+        Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
+
+        double Area() const { return std::max(high.x - low.x, 0.0) * std::max(high.y - low.y, 0.0); }
+    };
+
+    void Cover(const Box& box);
+    void AddLayer(const Box& box);
+
     Vec2 mSize;
     Sprite::Weight mWeight;
+    std::vector<Box> mLayers;  ///< The groups at an opacity around what is weighed, innermost last.
     int mPoints = 0;
     double mPairs = 0;
 };
