@@ -10,6 +10,12 @@
 // the slowest and the largest to mutated-slowest.svg and mutated-largest.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
+//   mutated_sprites weigh FILE.svg [WIDTH]
+// draws the text that the game writes of a file at a width, by default 1024, whatever the cost model says, and prints
+// what it took beside what the model said, and after a bar what it weighs: shapes; areas plain, blended and with a
+// linear gradient; layers, what they cover and the largest; edges, their rows and bends; crossings of outlines and of
+// pens; round ends and their pens, square ends, and overlaps of pens. The model's terms are fitted to such figures at
+// 512, 1024 and 4096 pixels wide.
 //   mutated_sprites same [WIDTH]
 // draws every shipped sprite from its file and from the text that the game writes of it, and reports where the two
 // pictures differ. It ends with 1 when one differs by more than a step of colour.
