@@ -87,7 +87,8 @@ double Overlaps(const std::vector<Segment>& pieces, double half, double& pairs) 
 /// of an open part, and a join at each corner, with the spike of a miter that is within its limit.
 struct Corners {
     double roundEnds = 0, roundEndPens = 0, squareEnds = 0;
-    double spikeRows = 0;  ///< What the miters' spikes reach down the picture, both of their edges.
+    /// How far the miters' spikes reach down the picture beyond the pen's own side, both of their edges.
+    double spikeRows = 0;
     Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};  ///< What the spikes reach.
 
     void Add(const std::vector<Point>& part, const Paint& paint, double pen) {
@@ -128,7 +129,7 @@ private:
         const double sine = std::cos(turn / 2);
         if (paint.join == Paint::Join::Bevel || sine * paint.miterLimit < 1) return;
         const double spike = pen / 2 / std::max(sine, 1e-9);
-        spikeRows += 2 * spike;
+        spikeRows += 2 * (spike - pen / 2);
         low = {std::min(low.x, at.x - spike), std::min(low.y, at.y - spike)};
         high = {std::max(high.x, at.x + spike), std::max(high.y, at.y + spike)};
     }
