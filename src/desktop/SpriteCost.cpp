@@ -20,7 +20,7 @@ constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opa
 constexpr double kGradient = 4;    ///< Each pixel painted with a linear gradient, however many its stops.
 constexpr double kRadial = 7;      ///< Each pixel painted with a radial gradient.
 /// Each pixel of the whole for each shape at an opacity, and each pixel of the picture of its own that the shape
-/// covers.
+/// covers: measured with 4 and 16 squares over the whole picture and over 1/64 of it, from 512 to 4096 pixels wide.
 constexpr double kLayer = 0.9;
 constexpr double kLayerArea = 1.5;
 constexpr double kShape = 4500;  ///< Each shape, however small.
@@ -36,7 +36,8 @@ constexpr double kLeastCrossing = 300;
 constexpr double kPenCrossingEdges = 4;
 constexpr double kPenCrossing = 9;
 /// Each round cap, for the square root of its pen's width in pixels and for that width; and a square cap, for the
-/// square root. Measured with 200 and 3000 dots of pens of 1/128 to 1/8 of the picture, from 512 to 4096 pixels wide.
+/// square root. Fitted to 200 and 3000 dots of pens of 1/128 to 1/8 of the picture, from 512 to 4096 pixels wide, and
+/// raised by two fifths, which covers 12000 dots that overlap ten times as much.
 constexpr double kRoundEnd = 1000;
 constexpr double kRoundEndPen = 300;
 constexpr double kSquareEnd = 250;
