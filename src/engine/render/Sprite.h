@@ -27,7 +27,7 @@ struct Sprite {
         double gradientArea = 0;  ///< Covered by shapes painted with a linear gradient.
         double radialArea = 0;    ///< Covered by shapes painted with a radial gradient.
         double blendedArea = 0;   ///< Covered by shapes painted at less than full opacity.
-        /// Shapes with an `opacity`, each of which the library draws alone first, on a picture of its own.
+        /// Shapes and groups with an `opacity`, each of which the library draws alone first, on a picture of its own.
         int layers = 0;
         double layerArea = 0;     ///< What those pictures cover, in all.
         double largestLayer = 0;  ///< What the largest of them covers.
