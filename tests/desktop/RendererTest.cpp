@@ -13,7 +13,6 @@
 #include "engine/render/Model.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/sprite/Weigher.h"
 #include "support/Sandbox.h"
 
 using namespace engine;
@@ -405,8 +404,8 @@ TEST(Sprites, WhatASpriteMayNotHoldIsNamedAndLeavesItBlank) {
          "its <linearGradient> refers through more than 4 gradients, which a sprite may not"},
         {drawing(R"svg(<rect width="20" height="10" fill="url(file:///etc/hostname#g)"/>)svg"),
          "its fill refers to something outside it, which a sprite may not"},
-        {drawing(R"(<g opacity="0.5"><rect width="20" height="10"/></g>)"),
-         "it holds a <g> with opacity=\"...\", which a sprite may not"},
+        {drawing(R"~(<g mask="url(#m)"><rect width="20" height="10"/></g>)~"),
+         "it holds a <g> with mask=\"...\", which a sprite may not"},
         {drawing(R"(<rect width="20" height="10" style="stroke-dasharray: 1 2"/>)"),
          "the style of a <rect> sets stroke-dasharray, which a sprite may not"},
         {drawing(R"(<path d="M0 0L1e6 10"/>)"), "its d holds the number 1e6, beyond 100000"},
@@ -629,23 +628,14 @@ TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
 /// A group at an opacity is drawn on a picture of its own, as large as all that it holds covers, and a shape at an
 /// opacity within it on one of its own too.
 TEST(Sprites, AGroupAtAnOpacityWeighsAsALayerOfAllItCovers) {
-    const auto square = [](double x, double y) {
-        sprite::Outline outline;
-        outline.Start({x, y});
-        for (const sprite::Point corner : {sprite::Point{x + 0.2, y}, {x + 0.2, y + 0.2}, {x, y + 0.2}, {x, y}}) {
-            outline.To(corner);
-        }
-        return outline;
-    };
-    sprite::Weigher weigher({10, 10});
-    weigher.Shape("rect", square(0.8, 0.8), {}, false);
-    weigher.BeginLayer();
-    weigher.Shape("rect", square(0, 0), {}, false);
-    weigher.Shape("rect", square(0.5, 0.3), {}, true);
-    weigher.EndLayer();
-    EXPECT_EQ(weigher.Weighs().layers, 2);
-    EXPECT_NEAR(weigher.Weighs().layerArea, 0.7 * 0.5 + 0.04, 1e-9);
-    EXPECT_NEAR(weigher.Weighs().largestLayer, 0.35, 1e-9);
+    const Sprite sprite = Sprite::Read("Kit/Layers", R"(<svg width="10" height="10">
+        <rect x="8" y="8" width="2" height="2"/>
+        <g opacity="0.5"><rect width="2" height="2"/><rect x="5" y="3" width="2" height="2" opacity="0.5"/></g>
+        </svg>)");
+    ASSERT_TRUE(sprite.drawing) << sprite.fault;
+    EXPECT_EQ(sprite.drawing->Weighs().layers, 2);
+    EXPECT_NEAR(sprite.drawing->Weighs().layerArea, 0.7 * 0.5 + 0.04, 1e-6);
+    EXPECT_NEAR(sprite.drawing->Weighs().largestLayer, 0.35, 1e-6);
 }
 
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that

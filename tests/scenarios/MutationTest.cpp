@@ -284,42 +284,61 @@ TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
 /// A coin that cannot be read or drawn, or a button that would abort the SVG library or take seconds to draw, is blank,
 /// and the world that shows it loads and earns.
 TEST(FaultyContent, ASpriteThatCannotBeDrawnCostsOnlyItsOwnPicture) {
-    const std::string coin = "Hospital/RefTextures/coin.svg";
+    const std::string coin = "Hospital/RefTextures/coin.svg", button = "Kit/Sprites/button.svg";
     std::string utf16 = "\xFF\xFE";
     for (const char c : ReadFile(ShippedContent() / coin)) utf16 += {c, '\0'};
     std::string kernel;
     for (int cell = 0; cell < 25 * 25; ++cell) kernel += " 1";
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {coin, "\n", "it is not well-formed XML at line 2: Start tag expected, '<' not found"},
-        {coin, "\x89PNG\r\n\x1A\n\x01\x02", "it is not well-formed XML at line 1: Start tag expected, '<' not found"},
-        {coin, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)",
-         "the <svg> element needs a width and a height, each from 1 to 4096"},
-        {coin, utf16, "it is UTF-16, and a sprite is UTF-8"},
-        {"Kit/Sprites/button.svg",
-         fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><filter id="f">)svg"
-                     R"svg(<feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
-                     R"svg(<rect width="56" height="64" filter="url(#f)"/></svg>)svg",
-                     kernel),
-         "it holds a <filter>, which a sprite may not"},
-        {coin,
-         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)svg"
-         R"svg(<rect width="96" height="96" fill="u\72l(data:image/svg+xml;base64,PHN2Zz4=)"/></svg>)svg",
-         R"svg(its fill is "u\72l(data:image/svg+xml;base64,PHN2Zz4=...", which is not a colour)svg"},
-        {"Kit/Sprites/button.svg",
-         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><g transform="scale(100000)">)svg"
-         R"svg(<g transform="scale(1500)"><path d="M0 0L1 1L2 0" stroke="#000" stroke-width="1"/></g></g></svg>)svg",
-         "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+    // A comment pads the shipped button to a size in bytes.
+    const auto padded = [&](std::size_t bytes) {
+        std::string text = ReadFile(ShippedContent() / button) + "<!--";
+        return text + std::string(bytes - text.size() - 3, '.') + "-->";
     };
-    for (const auto& [file, text, fault] : cases) {
-        Game game({.files = {{file, text}}});
-        EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(file + " cannot be drawn: " + fault));
-        ASSERT_TRUE(game.IsPlayable()) << fault;
+    const auto undrawn = [](std::string_view fault) { return fmt::format(" cannot be drawn: {}", fault); };
+    // Each with what the log says after the file's name; nothing for one that draws.
+    const std::vector<std::tuple<std::vector<std::pair<std::string, std::string>>, std::string, std::string>> cases = {
+        {{{coin, "\n"}}, coin, undrawn("it is not well-formed XML at line 2: Start tag expected, '<' not found")},
+        {{{coin, "\x89PNG\r\n\x1A\n\x01\x02"}},
+         coin,
+         undrawn("it is not well-formed XML at line 1: Start tag expected, '<' not found")},
+        {{{coin, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="64"/>)"}},
+         coin,
+         undrawn("the <svg> element needs a width and a height, each from 1 to 4096")},
+        {{{coin, utf16}}, coin, undrawn("it is UTF-16, and a sprite is UTF-8")},
+        {{{button, fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><filter id="f">)svg"
+                               R"svg(<feConvolveMatrix order="25" kernelMatrix="{}"/></filter>)svg"
+                               R"svg(<rect width="56" height="64" filter="url(#f)"/></svg>)svg",
+                               kernel)}},
+         button,
+         undrawn("it holds a <filter>, which a sprite may not")},
+        {{{coin, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)svg"
+                 R"svg(<rect width="96" height="96" fill="u\72l(data:image/svg+xml;base64,PHN2Zz4=)"/></svg>)svg"}},
+         coin,
+         undrawn(R"svg(its fill is "u\72l(data:image/svg+xml;base64,PHN2Zz4=...", which is not a colour)svg")},
+        {{{button,
+           R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="56" height="64"><g transform="scale(100000)">)svg"
+           R"svg(<g transform="scale(1500)"><path d="M0 0L1 1L2 0" stroke="#000" stroke-width="1"/></g></g></svg>)svg"}},
+         button,
+         undrawn("its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not")},
+        {{{button, padded(100'001)}}, button, ""},
+        {{{button, padded(256 * 1024)}}, button, ""},
+        {{{button, padded(256 * 1024 + 1)}}, button, ": it is larger than 256 KB"},
+        {{{button, ""}, {button + "/inside.svg", "<svg/>"}}, button, " cannot be read: it is a folder"},
+    };
+    for (const auto& [files, file, error] : cases) {
+        Game game({.files = files});
+        if (error.empty()) {
+            EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty()) << file;
+        } else {
+            EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(file + error));
+        }
+        ASSERT_TRUE(game.IsPlayable()) << error;
         for (const char* target : {"ProducerBlock", "ZumBlockLockArtView.mUnlockedBtn", "Producer"}) {
             game.Tap(target);
             game.Wait(0.5s);
         }
         game.Wait(40s);
-        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << fault;
+        EXPECT_NE(game.Text("CoinArtWin.mTxtCoin"), "0") << error;
         game.Shot(game.saveFolder.Path() / "shot.png");
     }
 }

@@ -50,7 +50,7 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
     if (!fs::is_regular_file(status)) throw unreadable("it is not a plain file");
     // The size is weighed before the file is read and again as it is, for a file that grows meanwhile.
     const auto tooLarge = [&] {
-        return ContentError(fmt::format("{}: it is larger than {} MB", fileName, largest >> 20));
+        return ContentError(fmt::format("{}: it is larger than {}", fileName, SizeText(largest)));
     };
     if (fs::file_size(file, error) > largest && !error) throw tooLarge();
 
@@ -64,6 +64,12 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
     }
     if (stream.bad()) throw unreadable(std::strerror(errno));
     return ResourceFile{std::string(path), fileName, std::move(bytes)};
+}
+
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return fmt::format("{} MB", bytes >> 20);
+    if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return fmt::format("{} KB", bytes >> 10);
+    return fmt::format("{} bytes", bytes);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
@@ -84,8 +90,8 @@ bool HasFolder(std::string_view path) {
 
 namespace detail {
 
-std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest,
-                                 Loader loader) {
+std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest, Loader loader,
+                                 StandIn standIn) {
     auto& entries = RunLocal<Cache>().entries[loader];
     if (const auto known = entries.find(path); known != entries.end()) {
         if (known->second.loading) throw ContentError(fmt::format("{}{}: it refers to itself", path, extension));
@@ -95,7 +101,14 @@ std::shared_ptr<const void> Load(std::string_view path, std::string_view extensi
 
     const auto entry = entries.emplace(path, Cache::Entry{.loading = true}).first;
     try {
-        const auto file = Read(path, extension, largest);
+        std::optional<ResourceFile> file;
+        try {
+            file = Read(path, extension, largest);
+        } catch (const ContentError& error) {
+            if (!standIn) throw;
+            entry->second = {standIn(error)};
+            return entry->second.asset;
+        }
         entry->second = {file ? loader(*file) : nullptr};
     } catch (const ContentError& error) {
         entry->second = {.failure = error};

@@ -16,7 +16,10 @@ namespace engine {
 /// An asset class names its file ending and reads itself, throwing `ContentError`:
 ///     static constexpr std::string_view kExtension = ".svg";
 ///     static Asset<Sprite> Load(const ResourceFile& file);
-/// It may name the size of its largest file too, in bytes, as `kLargest`.
+/// It may name the size of its largest file too, in bytes, as `kLargestFile`. A kind that has something to stand in for
+/// a file that cannot be read at all (one too large, a folder, one without the right to read it) gives it from
+/// `Unreadable`, which is told why and logs it, as a sprite is blank:
+///     static Asset<Sprite> Unreadable(const ContentError& error);
 template <class T>
 using Asset = std::shared_ptr<const T>;
 
@@ -36,6 +39,9 @@ namespace Resources {
 /// A file is read whole, so one larger than its kind allows is refused before it is read.
 inline constexpr std::size_t kLargestFile = 8 << 20;
 
+/// A number of bytes in the largest unit that says it whole, as in "256 KB".
+std::string SizeText(std::size_t bytes);
+
 /// Nothing when there is no such file inside the content folder; a `ContentError` that says why when there is one that
 /// cannot be read, such as a folder, a file without the right to read it or one larger than `largest`.
 std::optional<ResourceFile> Read(std::string_view path, std::string_view extension, std::size_t largest = kLargestFile);
@@ -48,12 +54,14 @@ bool HasFolder(std::string_view path);
 
 namespace detail {
 using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
-std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest, Loader loader);
+using StandIn = std::shared_ptr<const void> (*)(const ContentError&);
+std::shared_ptr<const void> Load(std::string_view path, std::string_view extension, std::size_t largest, Loader loader,
+                                 StandIn standIn);
 
 template <class T>
 constexpr std::size_t LargestOf() {
-    if constexpr (requires { T::kLargest; }) {
-        return T::kLargest;
+    if constexpr (requires { T::kLargestFile; }) {
+        return T::kLargestFile;
     } else {
         return kLargestFile;
     }
@@ -61,11 +69,17 @@ constexpr std::size_t LargestOf() {
 void Report(const ContentError& error);
 }  // namespace detail
 
-/// Empty when the file is missing. A faulty file throws `ContentError`, the same each time it is asked for.
+/// Empty when the file is missing. A faulty file throws `ContentError`, the same each time it is asked for, but for one
+/// that its kind stands in for.
 template <class T>
 Asset<T> Load(std::string_view path) {
     const detail::Loader loader = [](const ResourceFile& file) -> std::shared_ptr<const void> { return T::Load(file); };
-    return std::static_pointer_cast<const T>(detail::Load(path, T::kExtension, detail::LargestOf<T>(), loader));
+    detail::StandIn standIn = nullptr;
+    if constexpr (requires(const ContentError& error) { T::Unreadable(error); }) {
+        standIn = [](const ContentError& error) -> std::shared_ptr<const void> { return T::Unreadable(error); };
+    }
+    return std::static_pointer_cast<const T>(
+        detail::Load(path, T::kExtension, detail::LargestOf<T>(), loader, standIn));
 }
 
 /// Empty when the file is missing, or faulty, which is logged the first time only: what looks it up again at every

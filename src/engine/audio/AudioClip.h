@@ -12,7 +12,7 @@ namespace engine {
 struct AudioClip {
     static constexpr std::string_view kExtension = ".wav";
     /// Some minutes of sound.
-    static constexpr std::size_t kLargest = 64 << 20;
+    static constexpr std::size_t kLargestFile = 64 << 20;
     static Asset<AudioClip> Load(const ResourceFile& file);
 
     /// In seconds.

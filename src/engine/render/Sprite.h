@@ -11,12 +11,13 @@ namespace engine {
 
 /// An SVG picture. The renderer rasterises it at the size at which it is shown.
 ///
-/// A file is read once, with an XML parser (no document type, no entity, no network, UTF-8 only), and held to what
-/// flat vector art needs: the root, groups, `defs`, paths and basic shapes, linear and radial gradients and their
-/// stops, with their geometry, paint, opacity and transforms. What draws nothing (comments, metadata, an editor's own
-/// elements and attributes) is passed over. From what was checked the game writes the drawing afresh, in forms of its
-/// own, and only that text reaches the SVG library; with it goes what the drawing weighs once its transforms are
-/// composed, from which the renderer works out what it costs to draw at a given size.
+/// A file is read once, with an XML parser (no document type, no entity, no network, UTF-8 only), into a tree of its
+/// own held to what flat vector art needs: the root, groups, `defs`, paths and basic shapes, linear and radial
+/// gradients and their stops, clips of plain shapes, and class style sheets, with their geometry, paint, opacity and
+/// transforms. What draws nothing (comments, metadata, an editor's own elements and attributes) is passed over. From
+/// that tree the game writes the drawing afresh, in forms of its own, and only that text reaches the SVG library; and
+/// from it the game weighs the drawing once its transforms are composed, from which the renderer works out what it
+/// costs to draw at a given size.
 struct Sprite {
     static constexpr std::string_view kExtension = ".svg";
 
@@ -65,12 +66,16 @@ struct Sprite {
     static Sprite Read(std::string path, std::string_view text);
     /// A sprite that cannot be drawn is logged once, naming the file, and is blank.
     static Asset<Sprite> Load(const ResourceFile& file);
+    /// So is one whose file cannot be read at all: whatever shows it loads all the same.
+    static Asset<Sprite> Unreadable(const ContentError& error);
 
     // What a sprite may hold, well beyond what an artist draws (the largest shipped sprite is 6 KB, 59 elements and
     // 400 numbers of outline, 4 deep; an icon editor's export of 40 paths is 34 KB). What a drawing costs is bounded
     // by its weight, not by these.
-    static constexpr std::size_t kMostBytes = 256 * 1024;
+    static constexpr std::size_t kLargestFile = 256 * 1024;  ///< In bytes.
     static constexpr int kMostElements = 4000;
+    /// On one element, its namespace declarations among them.
+    static constexpr int kMostAttributes = 256;
     /// In all the outlines of the file, where a curve counts as the 8 points it is weighed by, and an arc or a circle
     /// as up to 16.
     static constexpr int kMostOutlinePoints = 100000;
@@ -78,8 +83,9 @@ struct Sprite {
     static constexpr int kMostStops = 64;  ///< In one gradient.
     /// Gradients in a row that a gradient takes its stops from, each from the next, as an editor writes one.
     static constexpr int kDeepestLinks = 4;
-    static constexpr double kLargest = 1e5;  ///< The largest magnitude of any number.
-    static constexpr float kLargestSide = 4096;
+    /// The largest magnitude of any number, and of any length once it is in the drawing's units.
+    static constexpr double kLargestNumber = 1e5;
+    static constexpr float kLargestSide = 4096;  ///< Of the picture, in interface units.
     /// How far beyond the picture a shape or pen may reach, in the picture's larger side, on each side of it.
     static constexpr double kFarthestReach = 4;
     /// Pairs of edges that one examination looks at before it gives up, so that examining stays within tens of

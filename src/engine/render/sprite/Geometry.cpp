@@ -111,21 +111,27 @@ double Distance(Point p, Point q) {
     return std::hypot(q.x - p.x, q.y - p.y);
 }
 
-std::string PathOf(std::string_view value, Outline& outline) {
+int Command::Count() const {
+    switch (letter) {
+        case 'M':
+        case 'L': return 2;
+        case 'C': return 6;
+        case 'Q': return 4;
+        case 'A': return 7;
+        default: return 0;
+    }
+}
+
+std::vector<Command> PathOf(std::string_view value) {
     Scanner scanner("d", value);
-    std::string written;
+    std::vector<Command> path;
     Point current, start, lastControl;
     char previous = 0;
-    const auto write = [&](char command, std::initializer_list<double> numbers) {
-        written += written.empty() ? "" : " ";
-        written += command;
-        for (const double number : numbers) written += " " + Written(number);
-    };
     char command = 0;
     while (!scanner.AtEnd()) {
         if (const auto next = scanner.NextChar(); next && std::isalpha(static_cast<unsigned char>(*next))) {
             command = scanner.TakeChar();
-            if (written.empty() && command != 'M' && command != 'm') throw scanner.NotA("an outline");
+            if (path.empty() && command != 'M' && command != 'm') throw scanner.NotA("an outline");
         } else if (command == 0 || command == 'z' || command == 'Z') {
             throw scanner.NotA("an outline");
         } else if (command == 'm') {
@@ -150,8 +156,7 @@ std::string PathOf(std::string_view value, Outline& outline) {
         switch (upper) {
             case 'M':
                 current = start = point();
-                outline.Start(current);
-                write('M', {current.x, current.y});
+                path.push_back({'M', {current.x, current.y}});
                 break;
             case 'L':
             case 'H':
@@ -160,9 +165,8 @@ std::string PathOf(std::string_view value, Outline& outline) {
                 if (upper == 'L') to = point();
                 if (upper == 'H') to.x = relative ? current.x + number() : number();
                 if (upper == 'V') to.y = relative ? current.y + number() : number();
-                outline.To(to);
                 current = to;
-                write('L', {to.x, to.y});
+                path.push_back({'L', {to.x, to.y}});
                 break;
             }
             case 'C':
@@ -170,8 +174,7 @@ std::string PathOf(std::string_view value, Outline& outline) {
                 const Point first = upper == 'C' ? point() : reflected;
                 const Point second = point();
                 const Point to = point();
-                AddCubic(outline, current, first, second, to);
-                write('C', {first.x, first.y, second.x, second.y, to.x, to.y});
+                path.push_back({'C', {first.x, first.y, second.x, second.y, to.x, to.y}});
                 lastControl = second;
                 current = to;
                 break;
@@ -180,10 +183,7 @@ std::string PathOf(std::string_view value, Outline& outline) {
             case 'T': {
                 const Point control = upper == 'Q' ? point() : reflected;
                 const Point to = point();
-                AddCubic(outline, current,
-                         {current.x + 2 * (control.x - current.x) / 3, current.y + 2 * (control.y - current.y) / 3},
-                         {to.x + 2 * (control.x - to.x) / 3, to.y + 2 * (control.y - to.y) / 3}, to);
-                write('Q', {control.x, control.y, to.x, to.y});
+                path.push_back({'Q', {control.x, control.y, to.x, to.y}});
                 lastControl = control;
                 current = to;
                 break;
@@ -192,35 +192,67 @@ std::string PathOf(std::string_view value, Outline& outline) {
                 const double rx = number(), ry = number(), rotation = number();
                 const bool large = scanner.Flag(), sweep = scanner.Flag();
                 const Point to = point();
-                AddArc(outline, current, rx, ry, rotation, large, sweep, to);
-                write('A', {rx, ry, rotation, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, to.x, to.y});
+                path.push_back({'A', {rx, ry, rotation, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, to.x, to.y}});
                 current = to;
                 break;
             }
             case 'Z':
-                outline.To(start);
                 current = start;
-                write('Z', {});
+                path.push_back({'Z', {}});
                 break;
             default: throw scanner.NotA("an outline");
         }
         previous = upper;
         scanner.SkipSeparator();
     }
-    return written;
+    return path;
 }
 
-std::string PointsOf(std::string_view name, std::string_view value, Outline& outline, bool closed) {
-    std::vector<double> numbers = Scanner(name, value).Numbers();
-    // An odd number leaves out the last, as the library does.
-    numbers.resize(numbers.size() / 2 * 2);
-    std::vector<std::string> written;
-    for (std::size_t i = 0; i < numbers.size(); i += 2) {
-        (i == 0 ? outline.Start({numbers[i], numbers[i + 1]}) : outline.To({numbers[i], numbers[i + 1]}));
-        written.push_back(Written(numbers[i]) + "," + Written(numbers[i + 1]));
+void AddPath(Outline& outline, const std::vector<Command>& path) {
+    Point current, start;
+    for (const Command& command : path) {
+        const auto& n = command.n;
+        switch (command.letter) {
+            case 'M':
+                current = start = {n[0], n[1]};
+                outline.Start(current);
+                break;
+            case 'L':
+                current = {n[0], n[1]};
+                outline.To(current);
+                break;
+            case 'C':
+                AddCubic(outline, current, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]});
+                current = {n[4], n[5]};
+                break;
+            case 'Q': {
+                const Point control{n[0], n[1]}, to{n[2], n[3]};
+                AddCubic(outline, current,
+                         {current.x + 2 * (control.x - current.x) / 3, current.y + 2 * (control.y - current.y) / 3},
+                         {to.x + 2 * (control.x - to.x) / 3, to.y + 2 * (control.y - to.y) / 3}, to);
+                current = to;
+                break;
+            }
+            case 'A':
+                AddArc(outline, current, n[0], n[1], n[2], n[3] != 0, n[4] != 0, {n[5], n[6]});
+                current = {n[5], n[6]};
+                break;
+            default: outline.To(start); current = start;
+        }
     }
-    if (closed && !outline.parts.empty()) outline.To(outline.parts.back().front());
-    return fmt::format("{}", fmt::join(written, " "));
+}
+
+std::vector<Point> PointsOf(std::string_view name, std::string_view value) {
+    std::vector<double> numbers = Scanner(name, value).Numbers();
+    std::vector<Point> points;
+    // An odd number leaves out the last, as the library does.
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+    return points;
+}
+
+void AddPoints(Outline& outline, const std::vector<Point>& points, bool closed) {
+    for (std::size_t i = 0; i < points.size(); ++i) (i == 0 ? outline.Start(points[i]) : outline.To(points[i]));
+    if (closed && !points.empty()) outline.To(points.front());
 }
 
 void AddEllipse(Outline& outline, Point centre, double rx, double ry) {

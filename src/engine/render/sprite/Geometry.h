@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +26,9 @@ struct Matrix {
                 b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
     }
     Point operator()(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
-    /// How much it stretches a length at most.
-    double Stretch() const {
-        const double sum = a * a + b * b + c * c + d * d;
-        const double det = a * d - b * c;
-        return std::sqrt((sum + std::sqrt(std::max(sum * sum - 4 * det * det, 0.0))) / 2);
-    }
+    /// How much it stretches a length at most: its larger singular value, which is infinite only where a length
+    /// stretched would be.
+    double Stretch() const { return (std::hypot(a + d, c - b) + std::hypot(a - d, b + c)) / 2; }
     bool Finite() const {
         return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
                std::isfinite(f);
@@ -59,9 +58,21 @@ struct Outline {
 
 double Distance(Point p, Point q);
 
-/// Reads an outline's `d`, and writes it again in absolute commands.
-std::string PathOf(std::string_view value, Outline& outline);
-std::string PointsOf(std::string_view name, std::string_view value, Outline& outline, bool closed);
+/// A path's command, absolute, as the game writes it.
+struct Command {
+    char letter = 'M';  ///< M, L, C, Q, A or Z.
+    std::array<double, 7> n{};
+
+    /// How many numbers it has: for an arc its two flags are its fourth and fifth.
+    int Count() const;
+};
+
+/// Reads an outline's `d` into absolute commands.
+std::vector<Command> PathOf(std::string_view value);
+void AddPath(Outline& outline, const std::vector<Command>& path);
+/// The points of a `polyline` or a `polygon`.
+std::vector<Point> PointsOf(std::string_view name, std::string_view value);
+void AddPoints(Outline& outline, const std::vector<Point>& points, bool closed);
 /// A closed curve through four quarters, for a circle, an ellipse or a rounded corner.
 void AddEllipse(Outline& outline, Point centre, double rx, double ry);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -64,6 +65,8 @@ public:
         return mAt < mText.size() ? std::optional<char>(mText[mAt]) : std::nullopt;
     }
     char TakeChar() { return mText[mAt++]; }
+    /// What is left, blanks and all.
+    std::string_view Rest() const { return mText.substr(mAt); }
     bool StartsNumber() {
         SkipBlanks();
         return mAt < mText.size() &&
@@ -97,16 +100,27 @@ private:
 };
 
 double NumberOf(std::string_view name, std::string_view value);
-/// A length in the drawing's own units, which may say so with `px`.
+/// A length in the drawing's own units (px), or in `pt`, `pc`, `mm`, `cm`, `in` or `em` (at 16 px).
 double LengthOf(std::string_view name, std::string_view value);
-/// A number, or a percentage written as one.
-std::string NumberOrPercent(std::string_view name, std::string_view value);
+/// A length, or a percentage of `whole`.
+double LengthOf(std::string_view name, std::string_view value, double whole);
 /// From 0 to 1, or a percentage.
-double OpacityOf(std::string_view name, std::string_view value);
-std::string Keyword(std::string_view name, std::string_view value, std::initializer_list<std::string_view> words);
-/// `#rrggbb`, `currentColor` or, for `transparent`, nothing.
-std::optional<std::string> ColourOf(std::string_view name, std::string_view value);
-/// The id in `url(#id)`; a reference of any other kind is to something outside the file.
+double FractionOf(std::string_view name, std::string_view value);
+/// The index of the keyword among `words`.
+int KeywordOf(std::string_view name, std::string_view value, std::initializer_list<std::string_view> words);
+
+/// Each channel from 0 to 255, and the alpha from 0 to 1.
+struct Colour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    double alpha = 1;
+
+    bool operator==(const Colour&) const = default;
+};
+
+/// A colour as CSS gives one; none for `currentColor`.
+std::optional<Colour> ColourOf(std::string_view name, std::string_view value);
+/// The id in `url(#id)`, which may be quoted; none for a value of another kind. A reference to anything but an id is
+/// to something outside the file, and refused.
 std::optional<std::string> ReferenceOf(std::string_view name, std::string_view value);
 
 }  // namespace engine::sprite

@@ -91,7 +91,7 @@ struct Corners {
     double spikeRows = 0;
     Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};  ///< What the spikes reach.
 
-    void Add(const std::vector<Point>& part, const Paint& paint, double pen) {
+    void Add(const std::vector<Point>& part, const Painting& paint, double pen) {
         std::vector<Point> points;
         for (const Point p : part) {
             if (points.empty() || !(points.back() == p)) points.push_back(p);
@@ -108,18 +108,18 @@ struct Corners {
     }
 
 private:
-    void Caps(Paint::Cap cap, double pen, int count) {
-        if (cap == Paint::Cap::Round) {
+    void Caps(Cap cap, double pen, int count) {
+        if (cap == Cap::Round) {
             roundEnds += count * std::sqrt(pen);
             roundEndPens += count * pen;
-        } else if (cap == Paint::Cap::Square) {
+        } else if (cap == Cap::Square) {
             squareEnds += count * std::sqrt(pen);
         }
     }
 
-    void Join(const Paint& paint, double pen, Point in, Point out, Point at) {
+    void Join(const Painting& paint, double pen, Point in, Point out, Point at) {
         const double turn = std::atan2(std::abs(in.x * out.y - in.y * out.x), in.x * out.x + in.y * out.y);
-        if (paint.join == Paint::Join::Round) {
+        if (paint.join == Join::Round) {
             roundEnds += std::sqrt(pen) * turn / std::numbers::pi;
             roundEndPens += pen * turn / std::numbers::pi;
             return;
@@ -127,7 +127,7 @@ private:
         // A miter's spike reaches half the pen over the sine of half the corner's angle, within the limit of that
         // over half the pen; beyond it the library bevels the corner.
         const double sine = std::cos(turn / 2);
-        if (paint.join == Paint::Join::Bevel || sine * paint.miterLimit < 1) return;
+        if (paint.join == Join::Bevel || sine * paint.miterLimit < 1) return;
         const double spike = pen / 2 / std::max(sine, 1e-9);
         spikeRows += 2 * (spike - pen / 2);
         low = {std::min(low.x, at.x - spike), std::min(low.y, at.y - spike)};
@@ -137,10 +137,15 @@ private:
 
 }  // namespace
 
-void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& paint, bool layered) {
+void Weigher::Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered) {
     if (outline.parts.empty()) return;
     const Matrix& m = paint.transform;
     const double stretch = m.Stretch();
+    const auto beyondNumbers = [&] {
+        return Fault{
+            fmt::format("its <{}> is transformed beyond what a number can hold, which a sprite may not", name)};
+    };
+    if (!m.Finite() || !std::isfinite(stretch)) throw beyondNumbers();
     const double height = mSize.y / mSize.x;
     const double side = std::max(1.0, height);
     std::vector<Segment> segments;
@@ -158,8 +163,8 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
         throw Fault{
             fmt::format("its outlines hold more than {} points, which a sprite may not", Sprite::kMostOutlinePoints)};
     }
-    const bool stroked = paint.stroke != Paint::Kind::None && paint.strokeWidth > 0;
-    const bool filled = paint.fill != Paint::Kind::None && name != "line";
+    const bool stroked = paint.stroke != Painting::Kind::None && paint.strokeWidth > 0;
+    const bool filled = paint.fill != Painting::Kind::None && name != "line";
     if (!stroked && !filled) return;
     const double pen = stroked ? paint.strokeWidth * stretch : 0;
     if (pen > std::hypot(1.0, height)) {
@@ -192,10 +197,10 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
                    {std::min(high.x + grow, 1.0), std::min(high.y + grow, height)}};
     };
     const auto area = [&](double grow) { return coveredBy(grow).Area(); };
-    const auto paintArea = [&](Paint::Kind kind, double opacity, double covered) {
-        if (kind == Paint::Kind::Radial) {
+    const auto paintArea = [&](Painting::Kind kind, double opacity, double covered) {
+        if (kind == Painting::Kind::Radial) {
             mWeight.radialArea += covered;
-        } else if (kind == Paint::Kind::Linear) {
+        } else if (kind == Painting::Kind::Linear) {
             mWeight.gradientArea += covered;
         } else if (opacity < 1 || layered) {
             mWeight.blendedArea += covered;
@@ -211,14 +216,14 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
     double bends = 0;
     for (const double size : outline.curveSizes) bends += std::sqrt(size * stretch);
     if (filled) {
-        paintArea(paint.fill, paint.fillOpacity, area(0));
+        paintArea(paint.fill, paint.fillOpacity * paint.fillAlpha, area(0));
         for (const Segment& s : segments) mWeight.edgeRows += rows(s, 0);
         mWeight.edges += static_cast<int>(segments.size());
         mWeight.bends += bends;
         mWeight.crossings += fillCrossings;
     }
     if (stroked) {
-        paintArea(paint.stroke, paint.strokeOpacity, area(pen / 2));
+        paintArea(paint.stroke, paint.strokeOpacity * paint.strokeAlpha, area(pen / 2));
         for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
         mWeight.edges += 3 * static_cast<int>(segments.size());
         mWeight.bends += 2 * bends;
@@ -232,7 +237,7 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paint& 
             const double length = Distance(s.p, s.q);
             // The library draws nothing of a piece of no length with butt caps; and what round caps cost where
             // they overlap is measured with their own.
-            if (length <= pen && (length > 0 || paint.cap == Paint::Cap::Square)) pieces.push_back(s);
+            if (length <= pen && (length > 0 || paint.cap == Cap::Square)) pieces.push_back(s);
         }
         mWeight.penOverlaps += Overlaps(pieces, pen / 2, mPairs);
     }
@@ -265,6 +270,142 @@ void Weigher::AddLayer(const Box& box) {
     ++mWeight.layers;
     mWeight.layerArea += covered;
     mWeight.largestLayer = std::max(mWeight.largestLayer, covered);
+}
+
+Outline OutlineOf(const Element& shape) {
+    Outline outline;
+    const auto at = [&](std::size_t i) { return shape.geometry[i].value_or(0); };
+    switch (shape.kind) {
+        case Kind::Path: AddPath(outline, shape.path); break;
+        case Kind::Polyline:
+        case Kind::Polygon: AddPoints(outline, shape.points, shape.kind == Kind::Polygon); break;
+        case Kind::Rect: {
+            const double x = at(0), y = at(1), w = at(2), h = at(3);
+            if (w <= 0 || h <= 0) break;
+            outline.Start({x, y});
+            outline.To({x + w, y});
+            outline.To({x + w, y + h});
+            outline.To({x, y + h});
+            outline.To({x, y});
+            const double round = std::max(at(4), at(5));
+            if (round > 0) {
+                for (int corner = 0; corner < 4; ++corner) outline.curveSizes.push_back(round * 1.6);
+            }
+            break;
+        }
+        case Kind::Circle:
+            if (at(2) > 0) AddEllipse(outline, {at(0), at(1)}, at(2), at(2));
+            break;
+        case Kind::Ellipse:
+            if (at(2) > 0 && at(3) > 0) AddEllipse(outline, {at(0), at(1)}, at(2), at(3));
+            break;
+        case Kind::Line:
+            outline.Start({at(0), at(1)});
+            outline.To({at(2), at(3)});
+            break;
+        default: break;
+    }
+    return outline;
+}
+
+namespace {
+
+/// From the viewBox to the picture, in widths of the picture.
+Matrix RootTransform(const Tree& tree) {
+    const Matrix toPicture{1 / tree.size.x, 0, 0, 1 / tree.size.x, 0, 0};
+    if (!tree.viewBox) return toPicture;
+    const auto& box = *tree.viewBox;
+    double sx = tree.size.x / box[2], sy = tree.size.y / box[3];
+    double ox = 0, oy = 0;
+    if (tree.alignX != Align::None) {
+        sx = sy = tree.slices ? std::max(sx, sy) : std::min(sx, sy);
+        const auto offset = [](Align where, double spare) {
+            return where == Align::Mid ? spare / 2 : where == Align::Max ? spare : 0;
+        };
+        ox = offset(tree.alignX, tree.size.x - box[2] * sx);
+        oy = offset(tree.alignY, tree.size.y - box[3] * sy);
+    }
+    return toPicture * Matrix{sx, 0, 0, sy, ox - box[0] * sx, oy - box[1] * sy};
+}
+
+class Walk {
+public:
+    explicit Walk(const Tree& tree) : mTree(tree), mWeigher(tree.size) {}
+
+    void Element(const sprite::Element& element, Painting paint) {
+        if (!element.displayed) return;
+        paint = Inherited(paint, element.style);
+        if (element.transform) paint.transform = paint.transform * *element.transform;
+        if (element.kind == Kind::Root) paint.transform = RootTransform(mTree) * paint.transform;
+        if (element.clip) Clip(mTree.clips[*element.clip], paint.transform);
+        if (element.kind != Kind::Root && element.kind != Kind::Group) {
+            if (!paint.hidden) {
+                mWeigher.Shape(NameOf(element.kind), OutlineOf(element), paint, element.opacity.value_or(1) != 1);
+            }
+            return;
+        }
+        const bool layered = element.kind == Kind::Group && element.opacity.value_or(1) != 1;
+        if (layered) mWeigher.BeginLayer();
+        for (const sprite::Element& child : element.children) Element(child, paint);
+        if (layered) mWeigher.EndLayer();
+    }
+
+    const Sprite::Weight& Weighs() const { return mWeigher.Weighs(); }
+
+private:
+    Painting Inherited(Painting paint, const Style& style) const {
+        const auto kind = [&](const Paint& given) {
+            switch (given.kind) {
+                case Paint::Kind::None: return Painting::Kind::None;
+                case Paint::Kind::Gradient:
+                    return mTree.gradients[given.gradient].radial ? Painting::Kind::Radial : Painting::Kind::Linear;
+                default: return Painting::Kind::Colour;
+            }
+        };
+        const auto alpha = [&](const Paint& given) {
+            return given.kind == Paint::Kind::Colour    ? given.colour.alpha
+                   : given.kind == Paint::Kind::Current ? paint.colourAlpha
+                                                        : 1.0;
+        };
+        if (style.colour) paint.colourAlpha = style.colour->alpha;
+        if (style.fill) {
+            paint.fill = kind(*style.fill);
+            paint.fillAlpha = alpha(*style.fill);
+        }
+        if (style.stroke) {
+            paint.stroke = kind(*style.stroke);
+            paint.strokeAlpha = alpha(*style.stroke);
+        }
+        paint.fillOpacity = style.fillOpacity.value_or(paint.fillOpacity);
+        paint.strokeOpacity = style.strokeOpacity.value_or(paint.strokeOpacity);
+        paint.strokeWidth = style.strokeWidth.value_or(paint.strokeWidth);
+        paint.cap = style.cap.value_or(paint.cap);
+        paint.join = style.join.value_or(paint.join);
+        paint.miterLimit = style.miterLimit.value_or(paint.miterLimit);
+        if (style.visible) paint.hidden = !*style.visible;
+        return paint;
+    }
+
+    /// A clip is drawn as the outlines of its shapes filled, under the transform of what it clips.
+    void Clip(const sprite::Clip& clip, const Matrix& transform) {
+        Painting paint{.transform = clip.transform ? transform * *clip.transform : transform};
+        for (const sprite::Element& shape : clip.shapes) {
+            Painting shaped = paint;
+            if (shape.transform) shaped.transform = shaped.transform * *shape.transform;
+            mWeigher.Shape(NameOf(shape.kind), OutlineOf(shape), shaped, false);
+        }
+    }
+
+    const Tree& mTree;
+    Weigher mWeigher;
+};
+
+}  // namespace
+
+Sprite::Weight Weigh(const Tree& tree) {
+    Walk walk(tree);
+    walk.Element(tree.root, Painting{});
+    return walk.Weighs();
 }
 
 }  // namespace engine::sprite

@@ -7,22 +7,23 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/sprite/Geometry.h"
+#include "engine/render/sprite/Tree.h"
 
 /// What each shape of a drawing costs the library, summed into the drawing's weight.
 namespace engine::sprite {
 
-/// What a shape is painted with, as its own attributes and those of the elements around it give.
-struct Paint {
+/// What a shape is painted with, as its own properties and those of the elements around it give.
+struct Painting {
     enum class Kind { None, Colour, Linear, Radial };
-    enum class Cap { Butt, Round, Square };
-    enum class Join { Miter, Round, Bevel };
     Kind fill = Kind::Colour, stroke = Kind::None;
     double fillOpacity = 1, strokeOpacity = 1, strokeWidth = 1;
+    /// The alpha of the colour of each, which goes with it as it is inherited.
+    double fillAlpha = 1, strokeAlpha = 1;
+    double colourAlpha = 1;  ///< Of `color`, for a paint of `currentColor`.
     Cap cap = Cap::Butt;
     Join join = Join::Miter;
     double miterLimit = 4;
-    bool hidden = false;       ///< By its `visibility`, which an element within may undo.
-    bool undisplayed = false;  ///< By its `display`, with all it holds.
+    bool hidden = false;  ///< By its `visibility`, which an element within may undo.
     Matrix transform;
 };
 
@@ -32,7 +33,7 @@ public:
     explicit Weigher(Vec2 size) : mSize(size) {}
 
     /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
-    void Shape(std::string_view name, const Outline& outline, const Paint& paint, bool layered);
+    void Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered);
     /// What is weighed between these is drawn on a picture of its own, as large as what it covers, as the library
     /// draws a group at an opacity.
     void BeginLayer();
@@ -57,5 +58,11 @@ private:
     int mPoints = 0;
     double mPairs = 0;
 };
+
+/// What the tree weighs, with the viewBox and every transform composed.
+Sprite::Weight Weigh(const Tree& tree);
+
+/// The outline of a shape, in its own units.
+Outline OutlineOf(const Element& shape);
 
 }  // namespace engine::sprite
