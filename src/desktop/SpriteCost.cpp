@@ -62,8 +62,9 @@ DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
         std::max(kCrossing * std::sqrt(w), kLeastCrossing) * (weight.crossings + kPenCrossing * weight.penCrossings) +
         (kRoundEnd * weight.roundEnds + kSquareEnd * weight.squareEnds) * std::sqrt(w) +
         kRoundEndPen * weight.roundEndPens * w + kPenOverlap * weight.penOverlaps;
-    // The library draws a shape at an opacity on a picture of its own, as large as the shape, one at a time.
-    const double bytes = std::min(weight.largestLayer * w * w, picture) * 4 + kEdgeBytes * edges +
+    // The library draws a shape or a group at an opacity on a picture of its own, and holds those within one another
+    // at once.
+    const double bytes = weight.largestLayer * w * w * 4 + kEdgeBytes * edges +
                          kCrossingBytes * (weight.crossings + kPenCrossingEdges * weight.penCrossings) +
                          kRoundEndBytes * weight.roundEnds * std::sqrt(w);
     return {nanoseconds / 1e6, bytes / (1024 * 1024)};

@@ -242,7 +242,7 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paintin
         mWeight.penOverlaps += Overlaps(pieces, pen / 2, mPairs);
     }
     const Box covered = coveredBy(stroked ? pen / 2 : 0);
-    if (layered) AddLayer(covered);
+    if (layered) AddLayer(covered, 0);
     Cover(covered);
 }
 
@@ -251,25 +251,32 @@ void Weigher::BeginLayer() {
 }
 
 void Weigher::EndLayer() {
-    const Box layer = mLayers.back();
+    const Layer layer = mLayers.back();
     mLayers.pop_back();
-    if (layer.Area() <= 0) return;
-    AddLayer(layer);
-    Cover(layer);
+    if (layer.covered.Area() <= 0) return;
+    AddLayer(layer.covered, layer.within);
+    Cover(layer.covered);
 }
 
 void Weigher::Cover(const Box& box) {
     if (mLayers.empty()) return;
-    Box& layer = mLayers.back();
-    layer.low = {std::min(layer.low.x, box.low.x), std::min(layer.low.y, box.low.y)};
-    layer.high = {std::max(layer.high.x, box.high.x), std::max(layer.high.y, box.high.y)};
+    Box& covered = mLayers.back().covered;
+    covered.low = {std::min(covered.low.x, box.low.x), std::min(covered.low.y, box.low.y)};
+    covered.high = {std::max(covered.high.x, box.high.x), std::max(covered.high.y, box.high.y)};
 }
 
-void Weigher::AddLayer(const Box& box) {
-    const double covered = box.Area();
+void Weigher::AddLayer(const Box& box, int within) {
+    // The library draws the outermost layer as large as what it covers, and each within it as large as the whole,
+    // all of them held at once.
+    const double whole = mSize.y / mSize.x;
     ++mWeight.layers;
-    mWeight.layerArea += covered;
-    mWeight.largestLayer = std::max(mWeight.largestLayer, covered);
+    if (!mLayers.empty()) {
+        mWeight.layerArea += whole;
+        mLayers.back().within = std::max(mLayers.back().within, within + 1);
+        return;
+    }
+    mWeight.layerArea += box.Area();
+    mWeight.largestLayer = std::max(mWeight.largestLayer, box.Area() + within * whole);
 }
 
 Outline OutlineOf(const Element& shape) {

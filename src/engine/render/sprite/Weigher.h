@@ -49,12 +49,19 @@ private:
         double Area() const { return std::max(high.x - low.x, 0.0) * std::max(high.y - low.y, 0.0); }
     };
 
+    /// A group at an opacity that is being weighed: what it covers so far, and how deep the layers within it go.
+    struct Layer {
+        Box covered;
+        int within = 0;
+    };
+
     void Cover(const Box& box);
-    void AddLayer(const Box& box);
+    /// `within` is how deep the layers within it go.
+    void AddLayer(const Box& box, int within);
 
     Vec2 mSize;
     Sprite::Weight mWeight;
-    std::vector<Box> mLayers;  ///< The groups at an opacity around what is weighed, innermost last.
+    std::vector<Layer> mLayers;  ///< The groups at an opacity around what is weighed, innermost last.
     int mPoints = 0;
     double mPairs = 0;
 };
