@@ -49,6 +49,7 @@ std::vector<Kind> CostlyKinds() {
         {"miters within 100", fmt::format(R"(<polyline points="{}" {}/>)", spikes, pen("2", "butt", "miter"))},
         {"small curves, thick pen", fmt::format(R"(<g {}>{}</g>)", pen("20", "butt", "miter"), curves)},
         {"40 shapes at an opacity", layers},
+        {"them in a group at one", fmt::format(R"(<g opacity="0.5">{}</g>)", layers)},
         {"a tangle of 300 points", fmt::format(R"(<polygon points="{}" {}/>)", tangle, pen("1", "butt", "miter"))},
     };
 }
