@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <SDL.h>
@@ -172,7 +173,9 @@ std::optional<Image> WindowIcon(std::string_view icon) {
     // A blank sprite has had its error logged.
     if (!sprite || !sprite->drawing) return std::nullopt;
     try {
-        return Image::Rasterise(*sprite, kIconPixels);
+        // The taller side is the icon's, as in the atlas, so that a tall sprite asks for no more rows.
+        const float width = kIconPixels * std::min(sprite->size.x / sprite->size.y, 1.0f);
+        return Image::Rasterise(*sprite, std::max(static_cast<int>(std::lround(width)), 1));
     } catch (const std::runtime_error& failure) {
         Log::Error("{}; the window has no icon", failure.what());
         return std::nullopt;

@@ -27,48 +27,35 @@ std::uint8_t* PixelOf(SDL_Surface& surface, int x, int y) {
            x * surface.format->BytesPerPixel;
 }
 
-}  // namespace
-
-Image Image::Rasterise(const Sprite& sprite, int width) {
-    const auto fail = [&](std::string_view reason) {
-        return std::runtime_error(fmt::format("{}.svg cannot be drawn: {}", sprite.path, reason));
-    };
+/// Draws an SVG text by the library, from bytes alone and with no base file, into pixels of its own, and turns them
+/// bottom row first. Throws what the library says when it cannot.
+Image DrawnByLibrary(std::string_view svg, IVec2 size) {
     const auto failWith = [&](GError* error) {
         const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
-        return fail(error ? error->message : "the SVG library gave no reason");
+        return std::runtime_error(error ? error->message : "the SVG library gave no reason");
     };
-
-    const auto heightAt = [&](int wide) {
-        return std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1);
-    };
-    if (!sprite.drawing) return Image({width, heightAt(width)});
-    width = AffordableWidth(sprite, width);
-    if (width == 0) throw fail("it would cost a pause to draw at any size");
-    const int height = heightAt(width);
-
-    // The library reads only the text that the game wrote from what it checked, from bytes alone and with no base
-    // file, so nothing of the file itself reaches it, nor anything outside the file.
-    const std::string& svg = sprite.drawing->Svg();
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     if (!document) throw failWith(error);
+    // An inch is 96 pixels, as in CSS and the drawing tools, rather than the library's own 90.
+    rsvg_handle_set_dpi(document.get(), 96);
 
     // Drawn straight into the image, so that its pixels are the only ones made, and then turned bottom row first. The
     // SVG library cannot draw a shape at an opacity upside down.
-    Image image({width, height});
+    Image image(size);
     auto* pixels = reinterpret_cast<unsigned char*>(image.pixels.data());
     static_assert(sizeof(PackedColor) == sizeof(std::uint32_t));
     {
         const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-            cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height,
-                                                width * static_cast<int>(sizeof(PackedColor))),
+            cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, size.x, size.y,
+                                                size.x * static_cast<int>(sizeof(PackedColor))),
             cairo_surface_destroy);
         const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
         if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) {
-            throw fail(cairo_status_to_string(cairo_status(painter.get())));
+            throw std::runtime_error(cairo_status_to_string(cairo_status(painter.get())));
         }
-        const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
         if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
         cairo_surface_flush(surface.get());
     }
@@ -79,16 +66,41 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
         const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
         return PackedColor{channel(16), channel(8), channel(0), channel(24)};
     };
-    for (int y = 0; y < (height + 1) / 2; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < (size.y + 1) / 2; ++y) {
+        for (int x = 0; x < size.x; ++x) {
             PackedColor& top = image.At(x, y);
-            PackedColor& bottom = image.At(x, height - 1 - y);
+            PackedColor& bottom = image.At(x, size.y - 1 - y);
             const PackedColor wasTop = color(top);
             top = color(bottom);
             bottom = wasTop;
         }
     }
     return image;
+}
+
+}  // namespace
+
+Image Image::Rasterise(const Sprite& sprite, int width) {
+    const auto fail = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("{}.svg cannot be drawn: {}", sprite.path, reason));
+    };
+    const auto heightAt = [&](int wide) {
+        return std::max(static_cast<int>(std::lround(wide * sprite.size.y / sprite.size.x)), 1);
+    };
+    if (!sprite.drawing) return Image({width, heightAt(width)});
+    width = AffordableWidth(sprite, width);
+    if (width == 0) throw fail("it would cost a pause to draw at any size");
+    // The library reads only the text that the game wrote from what it checked, so nothing of the file itself reaches
+    // it, nor anything outside the file.
+    try {
+        return DrawnByLibrary(sprite.drawing->Svg(), {width, heightAt(width)});
+    } catch (const std::runtime_error& error) {
+        throw fail(error.what());
+    }
+}
+
+Image Image::OfSvgText(std::string_view svg, IVec2 size) {
+    return DrawnByLibrary(svg, size);
 }
 
 Image Image::Rasterise(const Sprite& sprite, int width, DrawingWatch& watch) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -29,6 +30,9 @@ struct Image {
     /// As above, no wider than `watch` allows, and tells it what the drawing took. Throws, naming the sprite's file,
     /// when it allows none.
     static Image Rasterise(const engine::Sprite& sprite, int width, DrawingWatch& watch);
+    /// An SVG text as the library draws it by its own reading, at a size and whatever it costs; throws when it
+    /// cannot. Only for tools that hold the game's drawings against a file's own, never for content.
+    static Image OfSvgText(std::string_view svg, engine::IVec2 size);
 
     engine::PackedColor& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     const engine::PackedColor& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }

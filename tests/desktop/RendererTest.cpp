@@ -246,7 +246,7 @@ TEST(Sprites, TheLibraryReadsOnlyWhatTheGameWroteOfAFile) {
     EXPECT_EQ(sprite.drawing->Svg(),
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
               R"(<defs><linearGradient id="p0" x2="100%"><stop offset="0.5" stop-color="#00ff00"></stop>)"
-              R"~(</linearGradient></defs><g transform="matrix(2 0 0 2 1 2)">)~"
+              R"~(</linearGradient></defs><g transform="translate(1 2) scale(2)">)~"
               R"~(<path d="M 0 0 L 5 0 L 5 5 Z M 1 1 C 2 1 2 2 2 2 C 2 2 3 3 4 3 A 1 1 0 0 1 5 4" fill="url(#p0)" )~"
               R"(stroke-width="0.5"></path></g><circle r="0" fill="#ff0000" stroke="#aabbcc"></circle></svg>)");
 }
@@ -284,6 +284,14 @@ TEST(Sprites, AValueIsReadAsTheGameReadsItAndBoundedByWhatItBecomes) {
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<path d="M0 0L1 1L2 0" stroke="#000" stroke-width="0.5" transform="scale(30) scale(30)"/>)~"),
          "its <path> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
+        // Transforms that compose to more than a number holds, or to a stretch that its square would not.
+        {drawing(fmt::format(R"~(<g transform="{0}"><g transform="{0}"><g transform="{0}"><rect width="1" )~"
+                             R"~(height="1"/></g></g></g>)~",
+                             fmt::join(std::vector<std::string>(30, "scale(1e5)"), " "))),
+         "its <rect> is transformed beyond what a number can hold, which a sprite may not"},
+        {drawing(fmt::format(R"~(<g transform="{}"><rect width="1" height="1" stroke="#000"/></g>)~",
+                             fmt::join(std::vector<std::string>(40, "scale(1e5)"), " "))),
+         "its <rect> is drawn with a pen wider than the picture's diagonal, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="100000"/></g>)~"),
          "its <circle> reaches more than 4 times the picture's size beyond it, which a sprite may not"},
         {drawing(R"~(<g transform="scale(100)"><circle r="10"/></g>)~"),
@@ -539,6 +547,10 @@ TEST(Sprites, OrdinaryArtDraws) {
         {drawing(parts), {530, 530}},
         {EditorExport(), {300, 40}},
         {std::string(kLinkedGradients), {512, 256}},
+        // A gradient defined after its first use, as a design tool writes its definitions last.
+        {drawing(R"~(<rect width="100" height="100" fill="url(#late)"/><defs><linearGradient id="late">)~"
+                 R"~(<stop stop-color="#F00"/></linearGradient></defs>)~"),
+         {512, 512}},
     };
     EXPECT_GT(cases[1].first.size(), 64 * 1024);
     EXPECT_GT(cases[3].first.size(), 34 * 1024);
@@ -727,6 +739,11 @@ TEST(WindowIcon, IsLeftOutWhenItsSpriteCannotBeDrawn) {
         testing::ElementsAre("Kit/Icons/logo.svg cannot be drawn: it holds a <filter>, which a sprite may not"));
     ASSERT_TRUE(desktop::WindowIcon("Kit/Icons/good"));
     EXPECT_EQ(desktop::WindowIcon("Kit/Icons/good")->size, IVec2(128, 128));
+    // Its taller side is the icon's, down to a width of one pixel.
+    sandbox.content.Write("Kit/Icons/tall.svg", R"(<svg width="10" height="40"/>)");
+    sandbox.content.Write("Kit/Icons/thin.svg", R"(<svg width="1" height="255"/>)");
+    EXPECT_EQ(desktop::WindowIcon("Kit/Icons/tall")->size, IVec2(32, 128));
+    EXPECT_EQ(desktop::WindowIcon("Kit/Icons/thin")->size, IVec2(1, 255));
 }
 
 TEST(Sprites, ShowNothingOfAFileOutsideThemselves) {

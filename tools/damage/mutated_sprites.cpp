@@ -16,9 +16,10 @@
 // linear gradient; layers, what they cover and the largest; edges, their rows and bends; crossings of outlines and of
 // pens; round ends and their pens, square ends, and overlaps of pens. The model's terms are fitted to such figures at
 // 512, 1024 and 4096 pixels wide.
-//   mutated_sprites same [WIDTH]
-// draws every shipped sprite from its file and from the text that the game writes of it, and reports where the two
-// pictures differ. It ends with 1 when one differs by more than a step of colour.
+//   mutated_sprites same [WIDTH] [FILE.svg...]
+// draws every shipped sprite, or each file given, as the SVG library reads the file itself and from the text that the
+// game writes of it, and reports where the two pictures differ. It ends with 1 when one differs by more than a step of
+// colour, or the game refuses it.
 
 #include <algorithm>
 #include <chrono>
@@ -29,9 +30,7 @@
 #include <string>
 #include <vector>
 
-#include <cairo.h>
 #include <fmt/format.h>
-#include <librsvg/rsvg.h>
 #include <malloc.h>
 
 #include "damage/Damage.h"
@@ -133,20 +132,12 @@ int DrawOne(const fs::path& file, int width) {
 }
 
 /// The pixels of an SVG text as the library draws it, at a size; none when it cannot.
-std::vector<std::uint32_t> DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
-    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
-    if (!document) return {};
-    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            size.x, size.y, size.x * 4),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> painter(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
-    if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, nullptr)) return {};
-    cairo_surface_flush(surface.get());
-    return pixels;
+std::vector<engine::PackedColor> DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
+    try {
+        return desktop::Image::OfSvgText(svg, size).pixels;
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 /// Draws the text that the game writes of a file at the width asked, whatever the cost model says, to measure it.
@@ -159,7 +150,7 @@ int WeighOne(const fs::path& file, int width) {
     const engine::IVec2 size{width, std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
     double milliseconds = 1e9, megabytes = 0;
     for (int round = 0; round < 3; ++round) {
-        std::vector<std::uint32_t> pixels;
+        std::vector<engine::PackedColor> pixels;
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = StatusKilobytes("VmRSS");
         const auto start = std::chrono::steady_clock::now();
@@ -179,9 +170,9 @@ int WeighOne(const fs::path& file, int width) {
     return EXIT_SUCCESS;
 }
 
-int CompareShipped(int width) {
+int CompareDrawings(int width, const std::vector<Shipped>& sprites) {
     int differing = 0;
-    for (const Shipped& shipped : ShippedSprites()) {
+    for (const Shipped& shipped : sprites) {
         const engine::Sprite sprite = engine::Sprite::Read(shipped.path, shipped.text);
         if (!sprite.drawing) {
             fmt::print("{}: {}\n", shipped.path, sprite.fault);
@@ -194,9 +185,8 @@ int CompareShipped(int width) {
         const auto after = DrawnByTheLibrary(sprite.drawing->Svg(), size);
         int most = 0;
         for (std::size_t i = 0; i < before.size() && before.size() == after.size(); ++i) {
-            for (int shift = 0; shift < 32; shift += 8) {
-                most = std::max(most, std::abs(static_cast<int>((before[i] >> shift) & 0xFF) -
-                                               static_cast<int>((after[i] >> shift) & 0xFF)));
+            for (int channel = 0; channel < 4; ++channel) {
+                most = std::max(most, std::abs(before[i][channel] - after[i][channel]));
             }
         }
         if (before.size() != after.size() || before.empty() || most > 1) {
@@ -204,7 +194,7 @@ int CompareShipped(int width) {
             ++differing;
         }
     }
-    fmt::print("{} shipped sprites differ when drawn from the text the game writes\n", differing);
+    fmt::print("{} of {} sprites differ when drawn from the text the game writes\n", differing, sprites.size());
     return differing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -218,7 +208,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && std::string_view(argv[1]) == "weigh")
         return WeighOne(argv[2], argc > 3 ? std::atoi(argv[3]) : 1024);
-    if (argc > 1 && std::string_view(argv[1]) == "same") return CompareShipped(argc > 2 ? std::atoi(argv[2]) : 512);
+    if (argc > 1 && std::string_view(argv[1]) == "same") {
+        std::vector<Shipped> files;
+        for (int arg = 3; arg < argc; ++arg) files.push_back({argv[arg], ReadAll(argv[arg])});
+        return CompareDrawings(argc > 2 ? std::atoi(argv[2]) : 512, argc > 3 ? files : ShippedSprites());
+    }
     const long count = argc > 1 ? std::atol(argv[1]) : 30000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
     const std::vector<Shipped> sprites = ShippedSprites();

@@ -60,9 +60,20 @@ void AddArc(Outline& outline, Point from, double rx, double ry, double rotation,
 
 }  // namespace
 
-Matrix TransformOf(std::string_view name, std::string_view value) {
+std::string Transform::Text() const {
+    std::string text;
+    for (const Step& step : steps) {
+        text += fmt::format("{}{}(", text.empty() ? "" : " ", step.kind);
+        for (std::size_t i = 0; i < step.n.size(); ++i) text += (i == 0 ? "" : " ") + Written(step.n[i]);
+        text += ")";
+    }
+    return text;
+}
+
+Transform TransformOf(std::string_view name, std::string_view value) {
     Scanner scanner(name, value);
-    Matrix matrix;
+    Transform transform;
+    Matrix& matrix = transform.matrix;
     while (!scanner.AtEnd()) {
         static constexpr std::string_view kinds[] = {"matrix", "translate", "scale", "rotate", "skewX", "skewY"};
         const auto kind = std::ranges::find_if(kinds, [&](std::string_view word) { return scanner.TakeWord(word); });
@@ -101,10 +112,11 @@ Matrix TransformOf(std::string_view name, std::string_view value) {
             (*kind == "skewX" ? step.c : step.b) = std::tan(n[0] * kDegree);
         }
         matrix = matrix * step;
+        transform.steps.push_back({*kind, std::move(n)});
         scanner.SkipSeparator();
     }
     if (!matrix.Finite()) throw scanner.NotA("a transform");
-    return matrix;
+    return transform;
 }
 
 double Distance(Point p, Point q) {

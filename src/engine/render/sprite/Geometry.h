@@ -33,13 +33,22 @@ struct Matrix {
         return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
                std::isfinite(f);
     }
-    std::string Text() const {
-        return fmt::format("matrix({} {} {} {} {} {})", Written(a), Written(b), Written(c), Written(d), Written(e),
-                           Written(f));
-    }
 };
 
-Matrix TransformOf(std::string_view name, std::string_view value);
+/// A transform as SVG gives one: its steps, each with its numbers, and what they compose to. The game writes the steps
+/// rather than the matrix, so that the library composes them as it would the file's own.
+struct Transform {
+    struct Step {
+        std::string_view kind;  ///< One of "matrix", "translate", "scale", "rotate", "skewX" and "skewY".
+        std::vector<double> n;
+    };
+    std::vector<Step> steps;
+    Matrix matrix;
+
+    std::string Text() const;
+};
+
+Transform TransformOf(std::string_view name, std::string_view value);
 
 /// An outline in the units of the element that holds it: the points of each of its parts, with its curves and arcs
 /// broken into straight edges, and the size of each curve.

@@ -329,7 +329,7 @@ private:
     void Sheet(const xmlNode& sheet) {
         for (const xmlAttr* attribute = sheet.properties; attribute; attribute = attribute->next) {
             const std::string name = NameOf(*attribute);
-            if (attribute->ns || SilentAttribute(name) || name == "media") continue;
+            if (attribute->ns || SilentAttribute(name)) continue;
             if (name == "type" && Trim(ValueOf(*attribute)) == "text/css") continue;
             throw Fault{fmt::format("it holds a <style> with {}=\"...\", which a sprite may not", name)};
         }
@@ -399,7 +399,7 @@ private:
         const auto paints = [&](std::string_view property) {
             if (role == Role::Stop) return kStopPaint.contains(property);
             if (role != Role::Root && role != Role::Group && role != Role::Shape) return false;
-            // What is clipped to a clip is the clip's shapes' outlines, whatever paints them.
+            // A clip's own shapes are clipped by nothing more.
             return kPaint.contains(property) && !(mInClip && property == "clip-path");
         };
         const auto geometry = [&](std::string_view attribute) {

@@ -44,7 +44,7 @@ struct Element {
     Kind kind = Kind::Group;
     Style style;
     bool displayed = true;  ///< By its `display`, which hides all it holds.
-    std::optional<Matrix> transform;
+    std::optional<Transform> transform;
     std::optional<double> opacity;
     std::optional<int> clip;  ///< In `Tree::clips`.
     /// A basic shape's geometry in its own units, in the order that `Geometry` names it; unset where it gives none.
@@ -79,7 +79,7 @@ struct Gradient {
     /// x1 y1 x2 y2 of a linear one; cx cy r fx fy fr of a radial one.
     std::array<std::optional<Coordinate>, 6> at{};
     std::optional<bool> userSpace;
-    std::optional<Matrix> transform;
+    std::optional<Transform> transform;
     std::optional<Spread> spread;
     std::vector<Stop> stops;
 };
@@ -90,7 +90,7 @@ const std::array<const char*, 6>& CoordinatesOf(bool radial);
 /// A clip of plain shapes, in the units of what it clips.
 struct Clip {
     std::vector<Element> shapes;
-    std::optional<Matrix> transform;
+    std::optional<Transform> transform;
 };
 
 enum class Align { None, Min, Mid, Max };

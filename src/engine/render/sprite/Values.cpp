@@ -359,10 +359,11 @@ std::optional<Colour> ColourOf(std::string_view name, std::string_view value) {
     std::vector<std::string_view> parts = Arguments(std::string_view(lower).substr(open + 1, lower.size() - open - 2));
     // The alpha follows a slash, or is a fourth argument with commas.
     std::optional<std::string_view> alpha;
-    if (parts.size() == 5 && parts[3] == "/") {
+    const bool commas = lower.find(',') != std::string::npos;
+    if (parts.size() == 5 && parts[3] == "/" && !commas) {
         alpha = parts[4];
         parts.resize(3);
-    } else if (parts.size() == 4 && parts[3] != "/") {
+    } else if (parts.size() == 4 && parts[3] != "/" && commas) {
         alpha = parts[3];
         parts.resize(3);
     }

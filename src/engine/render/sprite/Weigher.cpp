@@ -22,33 +22,47 @@ double Side(Point a, Point b, Point c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+/// Without a branch, as whether two edges of a tangle cross cannot be foretold.
 bool Cross(const Segment& s, const Segment& t) {
     const double d1 = Side(s.p, s.q, t.p), d2 = Side(s.p, s.q, t.q);
     const double d3 = Side(t.p, t.q, s.p), d4 = Side(t.p, t.q, s.q);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    const bool apart = ((d1 > 0) & (d2 < 0)) | ((d1 < 0) & (d2 > 0));
+    return apart & (((d3 > 0) & (d4 < 0)) | ((d3 < 0) & (d4 > 0)));
 }
 
 /// Pairs of edges of one shape that cross, found by sweeping across it; neighbours along the outline are left out, as
-/// they always meet. Counts the pairs it looks at in `pairs`.
+/// they always meet. Counts the pairs it looks at in `pairs`. Those it sweeps past are held side by side with their
+/// extents, so that looking at a pair takes a few nanoseconds.
 double Crossings(const std::vector<Segment>& segments, double& pairs) {
-    std::vector<std::size_t> order(segments.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, {}, [&](std::size_t i) { return segments[i].Left(); });
-    double crossings = 0;
-    std::vector<std::size_t> active;
-    for (const std::size_t i : order) {
+    struct Swept {
+        Segment segment;
+        double right, low, high;
+        std::size_t index;
+    };
+    std::vector<Swept> swept(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& s = segments[i];
-        std::erase_if(active, [&](std::size_t j) { return segments[j].Right() < s.Left(); });
-        pairs += static_cast<double>(active.size());
+        swept[i] = {s, s.Right(), s.Low(), s.High(), i};
+    }
+    std::ranges::sort(swept, {}, [](const Swept& s) { return s.segment.Left(); });
+    double crossings = 0;
+    std::vector<Swept> active;
+    for (const Swept& s : swept) {
+        const double left = s.segment.Left();
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < active.size(); ++k) {
+            const Swept& t = active[k];
+            if (t.right < left) continue;
+            if (kept++ != k) active[kept - 1] = t;
+            if (t.index + 1 == s.index || s.index + 1 == t.index || s.high < t.low || t.high < s.low) continue;
+            crossings += Cross(s.segment, t.segment);
+        }
+        active.resize(kept);
+        pairs += static_cast<double>(kept);
         if (pairs > Sprite::kMostPairs) {
             throw Fault{"its outlines have more edges side by side than a sprite may examine"};
         }
-        for (const std::size_t j : active) {
-            const Segment& t = segments[j];
-            if (j + 1 == i || i + 1 == j || s.High() < t.Low() || t.High() < s.Low()) continue;
-            crossings += Cross(s, t);
-        }
-        active.push_back(i);
+        active.push_back(s);
     }
     return crossings;
 }
@@ -342,7 +356,7 @@ public:
     void Element(const sprite::Element& element, Painting paint) {
         if (!element.displayed) return;
         paint = Inherited(paint, element.style);
-        if (element.transform) paint.transform = paint.transform * *element.transform;
+        if (element.transform) paint.transform = paint.transform * element.transform->matrix;
         if (element.kind == Kind::Root) paint.transform = RootTransform(mTree) * paint.transform;
         if (element.clip) Clip(mTree.clips[*element.clip], paint.transform);
         if (element.kind != Kind::Root && element.kind != Kind::Group) {
@@ -351,7 +365,8 @@ public:
             }
             return;
         }
-        const bool layered = element.kind == Kind::Group && element.opacity.value_or(1) != 1;
+        // The root and a group at an opacity are each drawn on a picture of their own.
+        const bool layered = element.opacity.value_or(1) != 1;
         if (layered) mWeigher.BeginLayer();
         for (const sprite::Element& child : element.children) Element(child, paint);
         if (layered) mWeigher.EndLayer();
@@ -395,10 +410,10 @@ private:
 
     /// A clip is drawn as the outlines of its shapes filled, under the transform of what it clips.
     void Clip(const sprite::Clip& clip, const Matrix& transform) {
-        Painting paint{.transform = clip.transform ? transform * *clip.transform : transform};
+        Painting paint{.transform = clip.transform ? transform * clip.transform->matrix : transform};
         for (const sprite::Element& shape : clip.shapes) {
             Painting shaped = paint;
-            if (shape.transform) shaped.transform = shaped.transform * *shape.transform;
+            if (shape.transform) shaped.transform = shaped.transform * shape.transform->matrix;
             mWeigher.Shape(NameOf(shape.kind), OutlineOf(shape), shaped, false);
         }
     }

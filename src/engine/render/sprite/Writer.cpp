@@ -115,7 +115,7 @@ public:
         for (const Stop& stop : gradient.stops) {
             Open("stop");
             Attribute("offset", Written(stop.offset));
-            // The colour's own alpha goes with the stop's opacity, which the library reads more surely.
+            // A stop's colour and its opacity multiply, so the colour's own alpha is written as part of its opacity.
             Colour opaque = stop.colour;
             opaque.alpha = 1;
             Attribute("stop-color", ColourText(opaque));
