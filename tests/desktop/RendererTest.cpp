@@ -694,9 +694,10 @@ TEST(Sprites, OneThatTookAPauseToDrawIsNamedOnceAndDrawnSmallerFromThenOn) {
     const Sprite plain =
         Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
     desktop::DrawingWatch watch;
+    // What is drawn here is small, so that it takes far less than the budget in any build.
     watch.Drew(plain, {2048, 2048}, 99);
     EXPECT_EQ(watch.Widest(plain, 4096), 4096);
-    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096, watch).size, IVec2(4096, 4096));
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 64, watch).size, IVec2(64, 64));
 
     // Modelled at 2.65 ns a pixel, 4.5 us for the shape and 0.6 us for each of its 4 edges, and 5 ns for each row of
     // its 2 upright ones: 11.1 ms. The 283 ns a pixel that it took beyond that leave 418 pixels wide within 50 ms.
