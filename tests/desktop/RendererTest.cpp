@@ -637,8 +637,8 @@ TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
     EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 4)).fault, "");
 }
 
-/// A group at an opacity is drawn on a picture of its own, as large as all that it holds covers, and a shape at an
-/// opacity within it on one as large as the whole, held at the same time.
+/// A group at an opacity is drawn on a picture of its own, as wide as the whole and as tall as all that it holds, and
+/// a shape at an opacity within it on a whole picture, held at the same time.
 TEST(Sprites, AGroupAtAnOpacityWeighsAsALayerOfAllItCovers) {
     const Sprite sprite = Sprite::Read("Kit/Layers", R"(<svg width="10" height="10">
         <rect x="8" y="8" width="2" height="2"/>
@@ -646,8 +646,8 @@ TEST(Sprites, AGroupAtAnOpacityWeighsAsALayerOfAllItCovers) {
         </svg>)");
     ASSERT_TRUE(sprite.drawing) << sprite.fault;
     EXPECT_EQ(sprite.drawing->Weighs().layers, 2);
-    EXPECT_NEAR(sprite.drawing->Weighs().layerArea, 0.7 * 0.5 + 1, 1e-6);
-    EXPECT_NEAR(sprite.drawing->Weighs().largestLayer, 0.7 * 0.5 + 1, 1e-6);
+    EXPECT_NEAR(sprite.drawing->Weighs().layerArea, 0.5 + 1, 1e-6);
+    EXPECT_NEAR(sprite.drawing->Weighs().largestLayer, 0.5 + 1, 1e-6);
 }
 
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that

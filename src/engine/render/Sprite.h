@@ -30,10 +30,10 @@ struct Sprite {
         double blendedArea = 0;   ///< Covered by shapes painted at less than full opacity.
         /// Shapes and groups with an `opacity`, each of which the library draws alone first, on a picture of its own.
         int layers = 0;
-        double layerArea = 0;  ///< What those pictures cover, in all.
-        /// What those that are held at once cover at most: the library draws a layer within another as large as the
-        /// whole.
-        double largestLayer = 0;
+        /// What those pictures cover, in all: each as wide as the whole and as tall as what it holds, or the whole
+        /// for one within another.
+        double layerArea = 0;
+        double largestLayer = 0;  ///< What those that are held at once cover at most.
         int shapes = 0;
         double edgeRows = 0;  ///< How far the edges of outlines and pens reach down the picture, in all.
         int edges = 0;        ///< Straight edges, before curves and pens are broken into more.

@@ -280,8 +280,8 @@ void Weigher::Cover(const Box& box) {
 }
 
 void Weigher::AddLayer(const Box& box, int within) {
-    // The library draws the outermost layer as large as what it covers, and each within it as large as the whole,
-    // all of them held at once.
+    // The library draws the outermost layer on a picture as wide as the whole, of which only the rows that it covers
+    // are touched, and each layer within it on a whole picture, all of them held at once.
     const double whole = mSize.y / mSize.x;
     ++mWeight.layers;
     if (!mLayers.empty()) {
@@ -289,8 +289,9 @@ void Weigher::AddLayer(const Box& box, int within) {
         mLayers.back().within = std::max(mLayers.back().within, within + 1);
         return;
     }
-    mWeight.layerArea += box.Area();
-    mWeight.largestLayer = std::max(mWeight.largestLayer, box.Area() + within * whole);
+    const double rows = std::max(box.high.y - box.low.y, 0.0);
+    mWeight.layerArea += rows;
+    mWeight.largestLayer = std::max(mWeight.largestLayer, rows + within * whole);
 }
 
 Outline OutlineOf(const Element& shape) {
