@@ -26,11 +26,11 @@ Image ImageOf(const Coverage& coverage) {
     return image;
 }
 
-Image ImageOf(const Picture& picture, const Sprite* sprite, int width) {
+Image ImageOf(const Picture& picture, const Sprite* sprite, int width, DrawingWatch& watch) {
     if (const auto* coverage = std::get_if<const Coverage*>(&picture)) return ImageOf(**coverage);
     Image image({1, 1});
     if (sprite) {
-        Guarded("Atlas", [&] { image = Image::Rasterise(*sprite, width); });
+        Guarded("Atlas", [&] { image = Image::Rasterise(*sprite, width, watch); });
     } else {
         image.At(0, 0).fill(255);
     }
@@ -67,7 +67,7 @@ Atlas::Region Atlas::Find(const Picture& picture) {
     const Key key = KeyOf(picture);
     if (const auto known = mRegions.find(key); known != mRegions.end()) return known->second;
     const auto [sprite, width] = key;
-    const Image image = ImageOf(picture, sprite, static_cast<int>(width));
+    const Image image = ImageOf(picture, sprite, static_cast<int>(width), mWatch);
     const Region region = std::max(image.size.x, image.size.y) > mLargestSide / 4 ? AddLarge(image) : Add(image);
     return mRegions[key] = region;
 }

@@ -8,6 +8,7 @@
 
 #include "desktop/Gl.h"
 #include "desktop/Image.h"
+#include "desktop/SpriteCost.h"
 #include "engine/render/Painter.h"
 
 namespace desktop {
@@ -49,6 +50,7 @@ private:
     std::vector<gl::Texture> mLarge;  ///< Pictures that would crowd out the rest have a texture each.
     int mLargePixels = 0;
     std::map<Key, Region> mRegions;
+    DrawingWatch mWatch;
 };
 
 }  // namespace desktop

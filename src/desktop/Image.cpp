@@ -1,6 +1,7 @@
 #include "desktop/Image.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -100,6 +101,18 @@ Image Image::Rasterise(const Sprite& sprite, int width) {
 
 Image Image::OfSvgText(std::string_view svg, IVec2 size) {
     return DrawnByLibrary(svg, size);
+}
+
+Image Image::Rasterise(const Sprite& sprite, int width, DrawingWatch& watch) {
+    const int widest = watch.Widest(sprite, width);
+    if (widest == 0) {
+        throw std::runtime_error(fmt::format("{}.svg cannot be drawn: it took a pause to draw before", sprite.path));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Image image = Rasterise(sprite, widest);
+    watch.Drew(sprite, image.size,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return image;
 }
 
 Surface Image::ToSurface() const {

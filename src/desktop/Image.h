@@ -15,6 +15,8 @@ struct Sprite;
 
 namespace desktop {
 
+class DrawingWatch;
+
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 /// Pixels in memory, with premultiplied alpha and the bottom row first.
@@ -25,6 +27,9 @@ struct Image {
     /// shape needs, by the SVG library. A blank sprite gives clear pixels.
     /// Throws, naming the sprite's file, when it would cost a pause at any size, or the library cannot draw it.
     static Image Rasterise(const engine::Sprite& sprite, int width);
+    /// As above, no wider than `watch` allows, and tells it what the drawing took. Throws, naming the sprite's file,
+    /// when it allows none.
+    static Image Rasterise(const engine::Sprite& sprite, int width, DrawingWatch& watch);
     /// An SVG text as the library draws it by its own reading, at a size and whatever it costs; throws when it
     /// cannot. Only for tools that hold the game's drawings against a file's own, never for content.
     static Image OfSvgText(std::string_view svg, engine::IVec2 size);

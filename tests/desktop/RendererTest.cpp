@@ -5,6 +5,7 @@
 #include "desktop/Host.h"
 #include "desktop/Image.h"
 #include "desktop/Screenshot.h"
+#include "desktop/SpriteCost.h"
 #include "desktop/Window.h"
 #include "engine/core/Device.h"
 #include "engine/core/TempFolder.h"
@@ -595,20 +596,85 @@ TEST(Sprites, AShapeWeighsWhatItBecomesOnceItsTransformsAreComposed) {
     }
 }
 
+/// A pen is weighed as the library strokes it: a cap at each end of every open part, zero-length ones too, a join at
+/// every corner, and the pieces of it that overlap; a miter's spike counts in how far it reaches.
+TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
+    struct Case {
+        std::string body;
+        double roundEnds, roundEndPens, squareEnds, penOverlaps;
+    };
+    const auto stroked = [](std::string_view shape, std::string_view pen) {
+        return fmt::format(R"(<{} fill="none" stroke="#000" {}/>)", shape, pen);
+    };
+    // Pens of 0.4, 0.2 and 0.1 of the picture, whose square roots are 0.632, 0.447 and 0.316.
+    const Case cases[] = {
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="round")"), 1.265, 0.8, 0, 0},
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4" stroke-linecap="square")"), 0, 0, 1.265, 0},
+        {stroked(R"(path d="M5 5h0")", R"(stroke-width="4")"), 0, 0, 0, 0},
+        {stroked(R"(path d="M2 5h0M3 5h0M8 5h0")", R"(stroke-width="2" stroke-linecap="square")"), 0, 0, 2.683, 1},
+        // It turns by three quarters of a half turn; a closed part has no caps.
+        {stroked(R"(polyline points="1,5 9,5 5,9")", R"(stroke-width="1" stroke-linejoin="round")"), 0.237, 0.075, 0,
+         0},
+        {stroked(R"(rect width="5" height="5")", R"(stroke-width="1" stroke-linejoin="round")"), 0.632, 0.2, 0, 0},
+        {stroked(R"(polyline points="1,5 9,5 5,9")", R"(stroke-width="1" stroke-linecap="round")"), 0.632, 0.2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Sprite sprite = Sprite::Read("Kit/Pen", R"(<svg width="10" height="10">)" + c.body + "</svg>");
+        ASSERT_TRUE(sprite.drawing) << sprite.fault;
+        const Sprite::Weight& weight = sprite.drawing->Weighs();
+        EXPECT_NEAR(weight.roundEnds, c.roundEnds, 1e-3) << c.body;
+        EXPECT_NEAR(weight.roundEndPens, c.roundEndPens, 1e-6) << c.body;
+        EXPECT_NEAR(weight.squareEnds, c.squareEnds, 1e-3) << c.body;
+        EXPECT_NEAR(weight.penOverlaps, c.penOverlaps, 1e-6) << c.body;
+    }
+
+    // A corner whose miter reaches 95 times half the pen, 4.75 pictures beyond it: within the limit of 100, and
+    // beveled by the usual limit of 4.
+    const std::string corner = R"(<svg width="10" height="10"><polyline points="1,4.9579 5,5 1,5.0421" )"
+                               R"(fill="none" stroke="#000" stroke-width="1" stroke-miterlimit="{}"/></svg>)";
+    EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 100)).fault,
+              "its <polyline> reaches more than 4 times the picture's size beyond it, which a sprite may not");
+    EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 4)).fault, "");
+}
+
+/// A group at an opacity is drawn on a picture of its own, as wide as the whole and as tall as all that it holds, and
+/// a shape at an opacity within it on a whole picture, held at the same time.
+TEST(Sprites, AGroupAtAnOpacityWeighsAsALayerOfAllItCovers) {
+    const Sprite sprite = Sprite::Read("Kit/Layers", R"(<svg width="10" height="10">
+        <rect x="8" y="8" width="2" height="2"/>
+        <g opacity="0.5"><rect width="2" height="2"/><rect x="5" y="3" width="2" height="2" opacity="0.5"/></g>
+        </svg>)");
+    ASSERT_TRUE(sprite.drawing) << sprite.fault;
+    EXPECT_EQ(sprite.drawing->Weighs().layers, 2);
+    EXPECT_NEAR(sprite.drawing->Weighs().layerArea, 0.5 + 1, 1e-6);
+    EXPECT_NEAR(sprite.drawing->Weighs().largestLayer, 0.5 + 1, 1e-6);
+}
+
 /// A sprite that would take a noticeable pause to draw as large as asked is drawn smaller, to be stretched; one that
 /// would at any size is refused by name.
 TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     std::string shapes;
     for (int shape = 0; shape < 16; ++shape) shapes += R"svg(<rect width="10" height="10" opacity="0.5"/>)svg";
     const Sprite costly = Sprite::Read("Kit/Costly", R"(<svg width="10" height="10">)" + shapes + "</svg>");
-    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended and 4.5 ns for a
-    // picture of its own: 78.5 ns. With 4.5 us for each shape, and 5 ns for each row of their 32 edges that stand
-    // upright and 600 ns for each of their 64 edges, 796 pixels square cost 50 ms.
-    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(796, 796));
+    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended, 0.9 ns for the
+    // whole at each shape's opacity and 1.5 ns for the picture of its own that it covers: 44.9 ns. With 4.5 us for
+    // each shape, and 5 ns for each row of their 32 edges that stand upright and 600 ns for each of their 64 edges,
+    // 1052 pixels square cost 50 ms.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(1052, 1052));
     EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
     const Sprite plain =
         Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
     EXPECT_EQ(desktop::Image::Rasterise(plain, 4096).size, IVec2(4096, 4096));
+
+    // A dotted line of 3120 dots of a pen of 12, as an artist draws one: each round-capped dot takes 15 us at 512
+    // pixels wide.
+    std::string dots;
+    for (int dot = 0; dot < 3120; ++dot) dots += fmt::format("M{} {}h0", 8 + dot % 60 * 4, 8 + dot / 60 * 4.5);
+    const Sprite dotted = Sprite::Read("Kit/Dotted", R"(<svg width="256" height="256"><path d=")" + dots +
+                                                         R"(" fill="none" stroke="#000" stroke-width="12" )"
+                                                         R"(stroke-linecap="round"/></svg>)");
+    ASSERT_TRUE(dotted.drawing) << dotted.fault;
+    EXPECT_LE(desktop::AffordableWidth(dotted, 4096), 600);
 
     std::string crossing;
     for (int point = 0; point < 4000; ++point)
@@ -618,6 +684,49 @@ TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     EXPECT_THAT([&] { desktop::Image::Rasterise(tangle, 1024); },
                 testing::ThrowsMessage<std::runtime_error>(
                     "Kit/Tangle.svg cannot be drawn: it would cost a pause to draw at any size"));
+}
+
+/// What the cost model misses costs one pause, never one for each size that a sprite is shown at: a sprite that took
+/// more than twice the budget is named once, with both figures, and is drawn no larger again, and only so large as
+/// keeps what the model missed within the budget. One that overruns even so is not drawn again.
+TEST(Sprites, OneThatTookAPauseToDrawIsNamedOnceAndDrawnSmallerFromThenOn) {
+    Sandbox sandbox;
+    const Sprite plain =
+        Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    desktop::DrawingWatch watch;
+    // What is drawn here is small, so that it takes far less than the budget in any build.
+    watch.Drew(plain, {2048, 2048}, 99);
+    EXPECT_EQ(watch.Widest(plain, 4096), 4096);
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 64, watch).size, IVec2(64, 64));
+
+    // Modelled at 2.65 ns a pixel, 4.5 us for the shape and 0.6 us for each of its 4 edges, and 5 ns for each row of
+    // its 2 upright ones: 11.1 ms. The 283 ns a pixel that it took beyond that leave 418 pixels wide within 50 ms.
+    watch.Drew(plain, {2048, 2048}, 1200);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 1200 ms to draw at 2048x2048, where its cost was worked out as "
+                                "11.1 ms; it is drawn at most 418 wide from now on"),
+              1);
+    EXPECT_EQ(watch.Widest(plain, 4096), 418);
+    EXPECT_EQ(watch.Widest(plain, 100), 100);
+    EXPECT_EQ(desktop::Image::Rasterise(plain, 4096, watch).size, IVec2(418, 418));
+    watch.Drew(plain, {418, 418}, 300);
+    EXPECT_EQ(watch.Widest(plain, 4096), 0);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 300 ms to draw again at 418x418, where its cost was worked out as "
+                                "0.5 ms; it is not drawn again"),
+              1);
+    EXPECT_THAT(
+        [&] { desktop::Image::Rasterise(plain, 40, watch); },
+        testing::ThrowsMessage<std::runtime_error>("Kit/Plain.svg cannot be drawn: it took a pause to draw before"));
+    watch.Drew(plain, {418, 418}, 300);
+    EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took"), 2);
+
+    // Where what was missed leaves no size within the budget, the sprite is not drawn again at once.
+    const Sprite other = Sprite::Read("Kit/Other", R"(<svg width="10" height="10"><circle r="5"/></svg>)");
+    EXPECT_EQ(watch.Widest(other, 4096), 4096);
+    watch.Drew(other, {1, 1}, 500);
+    EXPECT_EQ(watch.Widest(other, 4096), 0);
+    EXPECT_EQ(sandbox.log.Count("Kit/Other.svg took 500 ms to draw at 1x1, where its cost was worked out as 0.0 ms; "
+                                "it is not drawn again"),
+              1);
 }
 
 /// The window goes without an icon rather than the game not starting.

@@ -174,6 +174,62 @@ public:
         return name == std::string::npos ? text : text.insert(name, OneOf(kPaints));
     }
 
+    /// A pen or a layer of a kind that the library strokes or draws at a cost: caps and joins of every kind up to the
+    /// largest miter limit, dots and dashes of no length, a zigzag that turns back at every corner, small closed
+    /// curves under a thick pen, and shapes and groups at an opacity.
+    std::string ForPenCost(std::string text) {
+        constexpr const char* kCaps[] = {"butt", "round", "square"};
+        constexpr const char* kJoins[] = {"miter", "round", "bevel"};
+        constexpr const char* kLimits[] = {"1", "4", "10", "50", "100"};
+        const auto pen = [&] {
+            return fmt::format(R"( fill="none" stroke="#000" stroke-width="{}" stroke-linecap="{}" )"
+                               R"(stroke-linejoin="{}" stroke-miterlimit="{}")",
+                               1 + Below(40), OneOf(kCaps), OneOf(kJoins), OneOf(kLimits));
+        };
+        std::string element;
+        switch (Below(5)) {
+            case 0: {
+                const std::size_t tag = text.find('<', Below(text.size()));
+                const std::size_t name = tag == std::string::npos ? tag : text.find_first_of(" />", tag + 1);
+                return name == std::string::npos ? text : text.insert(name, pen());
+            }
+            case 1: {
+                constexpr const char* kEnds[] = {"h0", "z", "v0.01", "h3"};
+                std::string dots;
+                const std::string end = OneOf(kEnds);
+                for (std::size_t dot = 0, count = 1 + Below(4000); dot < count; ++dot) {
+                    dots += fmt::format("M{} {}{}", Below(100), Below(100), end);
+                }
+                element = fmt::format(R"(<path d="{}"{}/>)", dots, pen());
+                break;
+            }
+            case 2: {
+                std::string points;
+                for (std::size_t point = 0, count = 2 + Below(2000); point < count; ++point) {
+                    points +=
+                        fmt::format("{},{} ", 10 + point * 80 / count + point % 2 * Below(3), point % 2 == 0 ? 10 : 90);
+                }
+                element = fmt::format(R"(<polyline points="{}"{}/>)", points, pen());
+                break;
+            }
+            case 3:
+                for (std::size_t circle = 0, count = 1 + Below(1500); circle < count; ++circle) {
+                    element +=
+                        fmt::format(R"(<circle cx="{}" cy="{}" r="0.{}"/>)", Below(100), Below(100), 1 + Below(9));
+                }
+                element = fmt::format(R"(<g{}>{}</g>)", pen(), element);
+                break;
+            default:
+                for (std::size_t layer = 0, count = 1 + Below(40); layer < count; ++layer) {
+                    element += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" opacity="0.5"/>)", Below(50),
+                                           Below(50), 1 + Below(100), 1 + Below(100));
+                }
+                element = fmt::format(R"(<g opacity="0.{}">{}</g>)", 1 + Below(9), element);
+        }
+        const std::size_t end = text.rfind("</svg>");
+        return end == std::string::npos ? text + element : text.insert(end, element);
+    }
+
     /// A number somewhere in the text becomes one at an edge of what numbers may be.
     std::string WithOddNumber(std::string text) {
         constexpr const char* kNumbers[] = {"0",     "-1",         "0.00001",     "1e-40",

@@ -3,12 +3,19 @@
 // the slowest drawing and the most memory one took. Built with the sanitizers, it shows whether anything reads out of
 // bounds, leaks or aborts on such files:
 //   scripts/build sanitize mutated_sprites && build-sanitize/mutated_sprites [COUNT [SEED]]
-// Every third one is mutated from the slowest found so far, which searches for costs that add up. All are drawn at the
-// widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names its file, or
-// took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes the slowest
-// and the largest to mutated-slowest.svg and mutated-largest.svg.
+// Every third one is mutated from the slowest found so far, which searches for costs that add up. The search changes
+// shapes, paints and transforms, and pens of every cap and join, dots, and shapes and groups at an opacity. All are
+// drawn at the widest the game draws a sprite. It ends with 1 when a sprite failed in any way but an error that names
+// its file, or took more than 100 ms or 32 MB beyond its own pixels (each written to mutated-costly-N.svg), and writes
+// the slowest and the largest to mutated-slowest.svg and mutated-largest.svg.
 //   mutated_sprites draw FILE.svg [WIDTH]
 // draws one file, by default at the widest the game draws a sprite, and reports its time and memory.
+//   mutated_sprites weigh FILE.svg [WIDTH]
+// draws the text that the game writes of a file at a width, by default 1024, whatever the cost model says, and prints
+// what it took beside what the model said, and after a bar what it weighs: shapes; areas plain, blended and with a
+// linear gradient; layers, what they cover and the largest; edges, their rows and bends; crossings of outlines and of
+// pens; round ends and their pens, square ends, and overlaps of pens. The model's terms are fitted to such figures at
+// 512, 1024 and 4096 pixels wide.
 //   mutated_sprites same [WIDTH] [FILE.svg...]
 // draws every shipped sprite, or each file given, as the SVG library reads the file itself and from the text that the
 // game writes of it, and reports where the two pictures differ. It ends with 1 when one differs by more than a step of
@@ -156,10 +163,10 @@ int WeighOne(const fs::path& file, int width) {
     const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
     fmt::print(
         "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
-        "{:.3f} {:.3f} {} {} {:.3f} {:.1f} {:.0f} {:.0f}\n",
+        "{:.3f} {:.3f} {} {:.3f} {:.3f} {} {:.3f} {:.1f} {:.0f} {:.0f} {:.1f} {:.2f} {:.1f} {:.0f}\n",
         file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
-        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.edges, w.edgeRows, w.bends, w.crossings,
-        w.penCrossings);
+        w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.layerArea, w.largestLayer, w.edges,
+        w.edgeRows, w.bends, w.crossings, w.penCrossings, w.roundEnds, w.roundEndPens, w.squareEnds, w.penOverlaps);
     return EXIT_SUCCESS;
 }
 
@@ -220,11 +227,14 @@ int main(int argc, char** argv) {
     }});
     engine::Random random(seed);
     Damage damage(random);
-    // One to three changes a file: in a search, each in search of cost, and otherwise half of them.
+    // One to three changes a file: in a search, each in search of cost, of shapes or of pens, and otherwise half of
+    // them.
     const auto mutated = [&](std::string text, bool searching) {
         for (int times = random.Range(1, 4); times > 0 && !text.empty(); --times) {
-            text = !searching && random.Range(0, 2) == 0 ? damage.OfSprite(std::move(text))
-                                                         : damage.ForCost(std::move(text));
+            const int kind = random.Range(searching ? 1 : 0, 4);
+            text = kind == 0   ? damage.OfSprite(std::move(text))
+                   : kind == 1 ? damage.ForCost(std::move(text))
+                               : damage.ForPenCost(std::move(text));
         }
         return text;
     };

@@ -30,14 +30,25 @@ struct Sprite {
         double blendedArea = 0;   ///< Covered by shapes painted at less than full opacity.
         /// Shapes and groups with an `opacity`, each of which the library draws alone first, on a picture of its own.
         int layers = 0;
+        /// What those pictures cover, in all: each as wide as the whole and as tall as what it holds, or the whole
+        /// for one within another.
+        double layerArea = 0;
+        double largestLayer = 0;  ///< What those that are held at once cover at most.
         int shapes = 0;
         double edgeRows = 0;  ///< How far the edges of outlines and pens reach down the picture, in all.
         int edges = 0;        ///< Straight edges, before curves and pens are broken into more.
-        /// Curves and round joins, each the square root of its size: the library breaks one into so many straight
-        /// edges as the square root of its size in pixels.
+        /// Curves, each the square root of its size: the library breaks one into so many straight edges as the
+        /// square root of its size in pixels.
         double bends = 0;
         double crossings = 0;     ///< Where filled outlines cross themselves.
         double penCrossings = 0;  ///< Where the middle of a pen crosses itself.
+        /// Round caps, and round joins by how far they turn (one that turns back is a cap), each the square root of
+        /// its pen; and their pens, summed.
+        double roundEnds = 0, roundEndPens = 0;
+        double squareEnds = 0;  ///< Square caps, each the square root of its pen.
+        /// Pairs of pieces of a pen no longer than the pen is wide (dots, short dashes, the edges of a small curve)
+        /// that overlap: each such pair of outlines crosses.
+        double penOverlaps = 0;
     };
 
     /// The drawing as the game wrote it from what it checked, which only the reader makes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/render/sprite/Values.h"
@@ -66,6 +67,88 @@ double Crossings(const std::vector<Segment>& segments, double& pairs) {
     return crossings;
 }
 
+bool operator==(Point p, Point q) {
+    return p.x == q.x && p.y == q.y;
+}
+
+/// Pairs of pieces of a pen that overlap, each piece a segment with the pen around it, found by sweeping across them;
+/// pieces that meet end to end are left out, as neighbours along an outline always overlap. Counts the pairs it looks
+/// at in `pairs`.
+double Overlaps(const std::vector<Segment>& pieces, double half, double& pairs) {
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, {}, [&](std::size_t i) { return pieces[i].Left(); });
+    double overlaps = 0;
+    std::vector<std::size_t> active;
+    for (const std::size_t i : order) {
+        const Segment& s = pieces[i];
+        std::erase_if(active, [&](std::size_t j) { return pieces[j].Right() + 2 * half < s.Left(); });
+        pairs += static_cast<double>(active.size());
+        if (pairs > Sprite::kMostPairs) {
+            throw Fault{"its outlines have more edges side by side than a sprite may examine"};
+        }
+        for (const std::size_t j : active) {
+            const Segment& t = pieces[j];
+            const bool neighbours = s.p == t.q || s.q == t.p;
+            overlaps += !neighbours && s.Low() <= t.High() + 2 * half && t.Low() <= s.High() + 2 * half;
+        }
+        active.push_back(i);
+    }
+    return overlaps;
+}
+
+/// What a pen adds at the ends and the corners of a part of an outline, as the library strokes it: a cap at each end
+/// of an open part, and a join at each corner, with the spike of a miter that is within its limit.
+struct Corners {
+    double roundEnds = 0, roundEndPens = 0, squareEnds = 0;
+    /// How far the miters' spikes reach down the picture beyond the pen's own side, both of their edges.
+    double spikeRows = 0;
+    Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};  ///< What the spikes reach.
+
+    void Add(const std::vector<Point>& part, const Painting& paint, double pen) {
+        std::vector<Point> points;
+        for (const Point p : part) {
+            if (points.empty() || !(points.back() == p)) points.push_back(p);
+        }
+        // A part that ends where it began is taken as closed, as an outline's `Z` or a polygon leaves it.
+        const bool closed = points.size() > 2 && points.front() == points.back();
+        if (!closed && part.size() > 1) Caps(paint.cap, pen, 2);
+        const std::size_t last = points.size() - (closed ? 0 : 1);
+        for (std::size_t i = 1; i < last; ++i) {
+            const Point before = points[i - 1], at = points[i];
+            const Point after = points[i + 1 < points.size() ? i + 1 : 1];
+            Join(paint, pen, {at.x - before.x, at.y - before.y}, {after.x - at.x, after.y - at.y}, at);
+        }
+    }
+
+private:
+    void Caps(Cap cap, double pen, int count) {
+        if (cap == Cap::Round) {
+            roundEnds += count * std::sqrt(pen);
+            roundEndPens += count * pen;
+        } else if (cap == Cap::Square) {
+            squareEnds += count * std::sqrt(pen);
+        }
+    }
+
+    void Join(const Painting& paint, double pen, Point in, Point out, Point at) {
+        const double turn = std::atan2(std::abs(in.x * out.y - in.y * out.x), in.x * out.x + in.y * out.y);
+        if (paint.join == Join::Round) {
+            roundEnds += std::sqrt(pen) * turn / std::numbers::pi;
+            roundEndPens += pen * turn / std::numbers::pi;
+            return;
+        }
+        // A miter's spike reaches half the pen over the sine of half the corner's angle, within the limit of that
+        // over half the pen; beyond it the library bevels the corner.
+        const double sine = std::cos(turn / 2);
+        if (paint.join == Join::Bevel || sine * paint.miterLimit < 1) return;
+        const double spike = pen / 2 / std::max(sine, 1e-9);
+        spikeRows += 2 * (spike - pen / 2);
+        low = {std::min(low.x, at.x - spike), std::min(low.y, at.y - spike)};
+        high = {std::max(high.x, at.x + spike), std::max(high.y, at.y + spike)};
+    }
+};
+
 }  // namespace
 
 void Weigher::Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered) {
@@ -104,21 +187,30 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paintin
                         "may not",
                         name)};
     }
-    // A miter reaches at most four times half the pen beyond its corner, as far as the library lets it.
-    const double margin = stroked ? pen * 2 : 0;
+    Corners corners;
+    if (stroked) {
+        for (const auto& part : outline.parts) {
+            std::vector<Point> points;
+            for (const Point p : part) points.push_back(m(p));
+            corners.Add(points, paint, pen);
+        }
+    }
+    // A square cap reaches half the pen on the diagonal, and a miter as far as its spike.
+    const double margin = pen / 2 * std::numbers::sqrt2;
     const double reach = Sprite::kFarthestReach * side;
-    if (low.x - margin < -reach || low.y - margin < -reach || high.x + margin > 1 + reach ||
-        high.y + margin > height + reach) {
+    if (std::min(low.x - margin, corners.low.x) < -reach || std::min(low.y - margin, corners.low.y) < -reach ||
+        std::max(high.x + margin, corners.high.x) > 1 + reach ||
+        std::max(high.y + margin, corners.high.y) > height + reach) {
         throw Fault{
             fmt::format("its <{}> reaches more than {} times the picture's size beyond it, which a "
                         "sprite may not",
                         name, Sprite::kFarthestReach)};
     }
-    const auto area = [&](double grow) {
-        const double w = std::min(high.x + grow, 1.0) - std::max(low.x - grow, 0.0);
-        const double h = std::min(high.y + grow, height) - std::max(low.y - grow, 0.0);
-        return std::max(w, 0.0) * std::max(h, 0.0);
+    const auto coveredBy = [&](double grow) {
+        return Box{{std::max(low.x - grow, 0.0), std::max(low.y - grow, 0.0)},
+                   {std::min(high.x + grow, 1.0), std::min(high.y + grow, height)}};
     };
+    const auto area = [&](double grow) { return coveredBy(grow).Area(); };
     const auto paintArea = [&](Painting::Kind kind, double opacity, double covered) {
         if (kind == Painting::Kind::Radial) {
             mWeight.radialArea += covered;
@@ -134,7 +226,6 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paintin
         return std::max(std::min(s.High() + grow, height) - std::max(s.Low() - grow, 0.0), 0.0);
     };
     ++mWeight.shapes;
-    mWeight.layers += layered;
     const double fillCrossings = Crossings(segments, mPairs);
     double bends = 0;
     for (const double size : outline.curveSizes) bends += std::sqrt(size * stretch);
@@ -149,9 +240,58 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paintin
         paintArea(paint.stroke, paint.strokeOpacity * paint.strokeAlpha, area(pen / 2));
         for (const Segment& s : segments) mWeight.edgeRows += 2 * rows(s, pen / 2) + std::min(pen, height);
         mWeight.edges += 3 * static_cast<int>(segments.size());
-        mWeight.bends += 2 * bends + (paint.roundJoins ? outline.joins * std::sqrt(pen) : 0);
+        mWeight.bends += 2 * bends;
         mWeight.penCrossings += fillCrossings;
+        mWeight.edgeRows += corners.spikeRows;
+        mWeight.roundEnds += corners.roundEnds;
+        mWeight.roundEndPens += corners.roundEndPens;
+        mWeight.squareEnds += corners.squareEnds;
+        std::vector<Segment> pieces;
+        for (const Segment& s : segments) {
+            const double length = Distance(s.p, s.q);
+            // The library draws nothing of a piece of no length with butt caps; and what round caps cost where
+            // they overlap is measured with their own.
+            if (length <= pen && (length > 0 || paint.cap == Cap::Square)) pieces.push_back(s);
+        }
+        mWeight.penOverlaps += Overlaps(pieces, pen / 2, mPairs);
     }
+    const Box covered = coveredBy(stroked ? pen / 2 : 0);
+    if (layered) AddLayer(covered, 0);
+    Cover(covered);
+}
+
+void Weigher::BeginLayer() {
+    mLayers.emplace_back();
+}
+
+void Weigher::EndLayer() {
+    const Layer layer = mLayers.back();
+    mLayers.pop_back();
+    if (layer.covered.Area() <= 0) return;
+    AddLayer(layer.covered, layer.within);
+    Cover(layer.covered);
+}
+
+void Weigher::Cover(const Box& box) {
+    if (mLayers.empty()) return;
+    Box& covered = mLayers.back().covered;
+    covered.low = {std::min(covered.low.x, box.low.x), std::min(covered.low.y, box.low.y)};
+    covered.high = {std::max(covered.high.x, box.high.x), std::max(covered.high.y, box.high.y)};
+}
+
+void Weigher::AddLayer(const Box& box, int within) {
+    // The library draws the outermost layer on a picture as wide as the whole, of which only the rows that it covers
+    // are touched, and each layer within it on a whole picture, all of them held at once.
+    const double whole = mSize.y / mSize.x;
+    ++mWeight.layers;
+    if (!mLayers.empty()) {
+        mWeight.layerArea += whole;
+        mLayers.back().within = std::max(mLayers.back().within, within + 1);
+        return;
+    }
+    const double rows = std::max(box.high.y - box.low.y, 0.0);
+    mWeight.layerArea += rows;
+    mWeight.largestLayer = std::max(mWeight.largestLayer, rows + within * whole);
 }
 
 Outline OutlineOf(const Element& shape) {
@@ -226,8 +366,11 @@ public:
             }
             return;
         }
-        if (element.opacity.value_or(1) != 1) mWeigher.Layer();
+        // The root and a group at an opacity are each drawn on a picture of their own.
+        const bool layered = element.opacity.value_or(1) != 1;
+        if (layered) mWeigher.BeginLayer();
         for (const sprite::Element& child : element.children) Element(child, paint);
+        if (layered) mWeigher.EndLayer();
     }
 
     const Sprite::Weight& Weighs() const { return mWeigher.Weighs(); }
@@ -261,7 +404,6 @@ private:
         paint.strokeWidth = style.strokeWidth.value_or(paint.strokeWidth);
         paint.cap = style.cap.value_or(paint.cap);
         paint.join = style.join.value_or(paint.join);
-        paint.roundJoins = paint.join == Join::Round;
         paint.miterLimit = style.miterLimit.value_or(paint.miterLimit);
         if (style.visible) paint.hidden = !*style.visible;
         return paint;

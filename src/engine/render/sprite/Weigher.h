@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/sprite/Geometry.h"
@@ -20,7 +23,6 @@ struct Painting {
     Cap cap = Cap::Butt;
     Join join = Join::Miter;
     double miterLimit = 4;
-    bool roundJoins = false;
     bool hidden = false;  ///< By its `visibility`, which an element within may undo.
     Matrix transform;
 };
@@ -32,14 +34,34 @@ public:
 
     /// Adds what the library pays to draw a shape: the pixels it paints, the edges it scans and where they cross.
     void Shape(std::string_view name, const Outline& outline, const Painting& paint, bool layered);
-    /// Adds what a picture of its own for a group at an opacity costs.
-    void Layer() { ++mWeight.layers; }
+    /// What is weighed between these is drawn on a picture of its own, as large as what it covers, as the library
+    /// draws a group at an opacity.
+    void BeginLayer();
+    void EndLayer();
 
     const Sprite::Weight& Weighs() const { return mWeight; }
 
 private:
+    /// What a layer covers of the picture: its least and its greatest corner.
+    struct Box {
+        Point low{HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL};
+
+        double Area() const { return std::max(high.x - low.x, 0.0) * std::max(high.y - low.y, 0.0); }
+    };
+
+    /// A group at an opacity that is being weighed: what it covers so far, and how deep the layers within it go.
+    struct Layer {
+        Box covered;
+        int within = 0;
+    };
+
+    void Cover(const Box& box);
+    /// `within` is how deep the layers within it go.
+    void AddLayer(const Box& box, int within);
+
     Vec2 mSize;
     Sprite::Weight mWeight;
+    std::vector<Layer> mLayers;  ///< The groups at an opacity around what is weighed, innermost last.
     int mPoints = 0;
     double mPairs = 0;
 };
