@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "support/Sandbox.h"
@@ -681,6 +682,20 @@ TEST_F(SceneTest, ARequiredNumberOutsideItsRangeCostsItsComponentByName) {
         Restart();
         EXPECT_EQ(Build(text).Get<Component>(), nullptr) << text;
         EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format("{}; so Test has no NavSurface", fault))) << text;
+    }
+}
+
+TEST_F(SceneTest, WhatFindsNoComponentThatContentLeftOutNamesTheFileAtFault) {
+    // As a singleton of the game's is held: by a handle that its component would have filled on waking.
+    Handle<NavSurface> held;
+    Build("NavSurface: {size: -1}");
+    log.TakeErrors();
+    try {
+        held->Object();
+        ADD_FAILURE() << "an empty handle was used";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("NavSurface, since Test.yaml:1: size is -1, but it must be 0 to 100; so "
+                                            "Test has no NavSurface"));
     }
 }
 

@@ -218,8 +218,10 @@ private:
                 ReadFields(component->FieldList(), fields, NearestFirst(component->Object(), standIn));
             } catch (const ContentError& error) {
                 SceneObject& object = component->Object();
-                Log::ErrorOnce(
-                    fmt::format("{}; so {} has no {}", error.what(), object.Path(), component->Class().name));
+                const std::string cost =
+                    fmt::format("{}; so {} has no {}", error.what(), object.Path(), component->Class().name);
+                Log::ErrorOnce(cost);
+                NoteLeftOut(component->Class().name, cost);
                 auto noted = object.mLost ? *object.mLost : SceneObject::LostList();
                 noted.emplace_back(component->Class().name, error.what());
                 object.mLost = std::make_shared<const SceneObject::LostList>(std::move(noted));
