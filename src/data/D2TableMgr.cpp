@@ -27,22 +27,25 @@ Table Parse(std::string_view name, std::string file, std::string_view text, int 
     Cells columns;
     std::unordered_set<std::string_view> keys;
     int line = 0;
+    bool anyLine = false, anyRowTold = false;
     for (const std::string_view piece : Split(text, "\n")) {
         ++line;
         if (Trim(piece).empty()) continue;
+        anyLine = true;
         if (line == fieldLine) {
             columns = Split(piece, "\t");
         } else if (line >= contentLine) {
             if (columns.empty()) {
                 Log::Error("ParseTable fieldCnt null(fieldLine: {}), name: {}", fieldLine, name);
                 Log::Error("{}:{}: there are no column names, so no row is read", table.file, fieldLine);
-                break;
+                return table;
             }
             const Cells cells = Split(piece, "\t");
             const std::string_view key = cells.front();
             if (cells.size() == 1 && columns.size() > 1) {
                 Log::Error("这是一个空行,表:{} , 行:{}", name, line);
                 Log::Error("{}:{}: the row holds nothing but its key, so it is left out", table.file, line);
+                anyRowTold = true;
                 continue;
             }
             // The records put the later row in the earlier one's place, and say so.
@@ -50,6 +53,14 @@ Table Parse(std::string_view name, std::string file, std::string_view text, int 
                 Log::Error("An earlier row has the same key. {} : 键:{} , 行:{}", name, key, line);
             table.rows.push_back({std::string(key), MakeRow(columns, cells), line});
         }
+    }
+    // A table that its game reads, emptied, would take away what it holds without a word.
+    if (!anyLine) {
+        Log::Error("{}:1: the file is empty, so the table has no rows", table.file);
+    } else if (columns.empty()) {
+        Log::Error("{}:{}: there are no column names and no rows, so the table is empty", table.file, fieldLine);
+    } else if (table.rows.empty() && !anyRowTold) {
+        Log::Error("{}:{}: there is no row under the column names, so the table is empty", table.file, fieldLine);
     }
     return table;
 }

@@ -87,7 +87,7 @@ Key ParseKey(const std::string& cell) {
 }  // namespace detail
 
 /// Throws, leaving the map as it was, when the row gives no record. Returns the row's key. A whole-number key that
-/// cannot be read is 0, and is logged.
+/// cannot be read is 0, and is logged, as is one below 1.
 template <class Key, class Record>
 Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells, int line,
                           RefRow::Source* source = nullptr) {
@@ -103,6 +103,9 @@ Key LoadGenericLineBySelf(engine::OrderedMap<Key, Record>& map, const Row& cells
             const std::string fault = keyCell->empty() ? std::string("the key is empty")
                                                        : fmt::format("the key {} is no whole number", *keyCell);
             engine::Log::Error("{}: {}, so the row is read as 0", row.Where(), fault);
+        } else if (key < 1) {
+            // Rows count from 1 in every table, and worlds must: a 0 or a minus is a slip.
+            engine::Log::Error("{}: the key is {}, but keys count from 1", row.Where(), key);
         }
     }
     map[key] = std::move(record);

@@ -98,6 +98,7 @@ void RefTask::LoadByLine(const RefRow& row) {
     Desc = row.GetString("Desc");
     Val = row.GetInt("Val", kUpgradeValues, 1);
     Cost = row.GetFloat("Cost", kCosts);
+    Where = row.Where();
 }
 
 Asset<Sprite> RefSkin::BGSprite() const {
@@ -136,6 +137,7 @@ void RefShop::LoadByLine(const RefRow& row) {
     ValueParam = row.GetString("ValueParam");
     IconStr = row.GetString("IconStr");
     Desc = row.GetString("Desc");
+    Where = row.Where();
 }
 
 Asset<Sprite> RefVault::IconSprite() const {
@@ -150,6 +152,7 @@ void RefVault::LoadByLine(const RefRow& row) {
     Title = row.GetString("Title");
     Desc = row.GetString("Desc");
     EffectDesc = row.GetString("EffectDesc");
+    Where = row.Where();
 }
 
 Asset<Sprite> RefIcon::ProjectIcon() const {

@@ -55,6 +55,7 @@ struct RefTask : RefBase<RefTask> {
     std::string Desc;
     int Val = 0;
     float Cost = 0;
+    std::string Where;  ///< The file and line of its row, for messages.
 
     static const RefTask* GetRef(int index) { return Find(index); }
 
@@ -92,6 +93,7 @@ struct RefShop : RefBase<RefShop> {
     std::string ValueParam;
     std::string IconStr;
     std::string Desc;
+    std::string Where;  ///< The file and line of its row, for messages.
 
     static constexpr std::string_view GetFirstKeyName() { return "ItemId"; }
 
@@ -108,6 +110,7 @@ struct RefVault : RefBase<RefVault> {
     std::string Title;
     std::string Desc;
     std::string EffectDesc;
+    std::string Where;  ///< The file and line of its row, for messages.
 
     static const RefVault* GetRefByVaultType(::VaultType type) { return FirstWith(&RefVault::VaultType, type); }
 

@@ -54,7 +54,8 @@ TEST_F(Tables, TextIsSplitIntoRows) {
         // The records keep the later of two rows with one key.
         {"t\na\tb\n7\tx\n7\ty\n 7\tz", "[7@3]a=7;b=x;[7@4]a=7;b=y;[ 7@5]a=7;b=z;",
          "An earlier row has the same key. Beds : 键:7 , 行:4"},
-        {"", "", ""},
+        {"", "", "Beds:1: the file is empty, so the table has no rows"},
+        {"t\na\tb\n", "", "Beds:2: there is no row under the column names, so the table is empty"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
@@ -301,6 +302,30 @@ TEST_F(Tables, AMissingFileOrRowIsReported) {
                     "Clinic/Shop.tsv: there is no such file, so the table is empty", "Failed Load_RefData from guide",
                     "guide.tsv: there is no such file, so the table is empty", "error RefShop key:4",
                     "Clinic/Shop.tsv has no row 4", "error RefMap key:1", "the RefFactory table has no row 1"));
+}
+
+/// Emptied, any table would take away what it holds without a word: every upgrade, every perk, every shop item.
+TEST_F(Tables, ATableWithoutRowsOrARowKeyedBelowOneIsToldWhereItStands) {
+    const std::pair<std::string, std::string> emptied[] = {
+        {"", "refdata/task.tsv:1: the file is empty, so the table has no rows"},
+        {"\r\n \r\n", "refdata/task.tsv:1: the file is empty, so the table has no rows"},
+        {"Upgrades\n", "refdata/task.tsv:2: there are no column names and no rows, so the table is empty"},
+        {"Upgrades\nIndex\tFacID\tTaskType\n\n \n",
+         "refdata/task.tsv:2: there is no row under the column names, so the table is empty"},
+    };
+    for (const auto& [text, told] : emptied) {
+        box.content.Write("refdata/task.tsv", text);
+        EXPECT_FALSE(CoDelegator::RunRoutine(BaseRefDataMgr::Co_LoadGeneric(RefTask::cacheMap())).Running());
+        EXPECT_THAT(box.log.TakeErrors(), ElementsAre(told)) << text;
+    }
+
+    // The row still counts, as others may refer to it.
+    Load<RefShop>(
+        "ItemId|CostType|RewardType|Cost|CostParam|Value|ValueParam|IconStr|Desc\n0|Free|Coin|1||1\n-3|Free|Coin|1||1\n"
+        "2|Free|Coin|1||1");
+    EXPECT_EQ(RefShop::cacheMap().size(), 3);
+    EXPECT_THAT(box.log.TakeErrors(), ElementsAre("refdata/shop.tsv:3: the key is 0, but keys count from 1",
+                                                  "refdata/shop.tsv:4: the key is -3, but keys count from 1"));
 }
 
 TEST_F(Tables, WorldsGoRoundTheirTable) {

@@ -242,7 +242,7 @@ TEST(Vault, ASecondPerkOfOneTypeIsLeftOut) {
     RunWithVaultTableEdited(game, "\tSpeedUpOrderTime\t", "\tTipChance\t");
 
     EXPECT_THAT(game.log.TakeErrors(),
-                testing::ElementsAre("Hospital/Refdata/Vault.tsv: perk 2 is a second TipChance, so it is left out"));
+                testing::ElementsAre("Hospital/Refdata/Vault.tsv:4: perk 2 is a second TipChance, so it is left out"));
     EXPECT_EQ(VaultMgr::Instance().mItemCount(), 10);
     PerkOf(VaultType::TipChance).Unlock();
     EXPECT_EQ(game.Pref("Vault_TipChance_Unlocked"), engine::PrefValue(1));

@@ -130,6 +130,8 @@ TEST(Outfits, AClothNumberedBelowTheClothesShowsNoClothModel) {
     std::string table = ReadFile(ShippedContent() / "Hospital/Refdata/Skin.tsv");
     table.replace(table.find("\n10\tScrubs"), 3, fmt::format("\n{}", kLowest));
     Game game({.files = {{"Hospital/Refdata/Skin.tsv", table}}});
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Hospital/Refdata/Skin.tsv:12: the key is -2147483648, but keys count from 1"));
     Give(kLowest).Wear();
     EXPECT_EQ(WorldLook(), "QuiffDoctor");
 }

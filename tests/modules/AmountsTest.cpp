@@ -88,7 +88,7 @@ TEST(Amounts, AtTheEdgesOfTheTablesAreFiniteAndShownAsTheyAreCharged) {
                              hospital::Upgrades("1 1 AddWorker T D 1 1e39\n2 81 AddWorker T D 1 1e39\n"),
                              Table("upgrade", kResearch)},
                    .fps = 10});
-        EXPECT_THAT(game.log.TakeErrors(), Each(HasSubstr("Hospital/Refdata/Factory.tsv has no row")));
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("there are no worlds 2 to 80 before this row")));
         FixedIncome income(BaseMoney::MaxAmount);
         Ledger ledger;
 

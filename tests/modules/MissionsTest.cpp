@@ -17,6 +17,12 @@ GameSetup WithMissions(const std::string& rows, engine::PrefMap save = {}) {
         .files = {Table("mission", "MissionId|IsActive|MissionType|Condition|Desc|RewardType|RewardValue\n" + rows)}};
 }
 
+/// Without rows every mission is generated, and the emptied table is told.
+void TakeEmptyTableError(Game& game) {
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("refdata/mission.tsv:2: there is no row under the column names, so the table is empty"));
+}
+
 MissionMgr& Missions() {
     return MissionMgr::Instance();
 }
@@ -88,6 +94,7 @@ TEST(Missions, TimeWarpsAreWorthTheIncomeAtFilling) {
 
 TEST(Missions, GeneratedOnesDifferInKindAndNeedAnIncomeToAskForCoins) {
     Game game(WithMissions(""));
+    TakeEmptyTableError(game);
     FixedIncome income(0);
     const auto drawMany = [&] {
         std::set<MissionType> seen;
@@ -109,6 +116,7 @@ TEST(Missions, GeneratedOnesDifferInKindAndNeedAnIncomeToAskForCoins) {
 
 TEST(Missions, EachKindCountsItsOwnEvent) {
     Game game(WithMissions(""));
+    TakeEmptyTableError(game);
     for (int index = 0; index < 3; ++index) Slot(index).Reset();
     const auto postAll = [] {
         Post(LGEventFactoryUnlock(4));
@@ -208,11 +216,13 @@ TEST(Missions, UnsoundSlotsAreRefilledAndATargetOfZeroNeverCompletes) {
 
 TEST(Missions, LifetimeSumsStopAtTheLargestAmount) {
     Game game(WithMissions("", {{"MissionMgr_TotalEarn", "1E+308"}}));
+    TakeEmptyTableError(game);
     Slot(0).SetData(T_Earn, 100, 1, RewardType::Diamond, "");
     Slot(1).SetData(C_Earn, 100, 1, RewardType::Diamond, "");
     for (int round = 0; round < 2; ++round) Money().AddCoin(1e308);
     EXPECT_EQ(Progress(0), 1e308);
     EXPECT_EQ(Progress(1), 1e308);
     game.Reopen();
+    TakeEmptyTableError(game);
     EXPECT_EQ(game.Pref("MissionMgr_TotalEarn"), engine::PrefValue("1E+308"));
 }

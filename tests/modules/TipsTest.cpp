@@ -75,6 +75,8 @@ TEST(Tips, ResearchBringsGoldSoonerAndMakesItWorthMore) {
                .files = {Table("tipguide", "Index\n"),
                          Table("tipgift", "Index|TipGiftType|IconStr|Desc\n1|GoldProduct|tip-gold|Gold\n")},
                .fps = 10});
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("refdata/tipguide.tsv:2: there is no row under the column names, so the table is empty"));
     FixedIncome income(10);
     TipScreen screen;
     game.Wait(181s);

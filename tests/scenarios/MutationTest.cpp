@@ -1,3 +1,4 @@
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/Send.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/Monkey.h"
 #include "scenarios/Trial.h"
 #include "support/Files.h"
@@ -70,13 +72,22 @@ Loading Load(const fs::path& content, const fs::path& file) {
 struct MutatedContent : Trial {
     MutatedContent() { content.CopyShipped(); }
 
-    std::string Mutated(const std::string& file, std::string text) {
+    /// A slip of a hand half of the time, and damage otherwise; a sprite's own kinds of damage. No text deletes the
+    /// file, which only a table is here: what becomes of any file deleted is the census's to count.
+    std::optional<std::string> Mutated(const std::string& file, std::string text) {
         Damage damage(random);
-        return file.ends_with(".svg") ? damage.OfSprite(std::move(text)) : damage.Once(std::move(text));
+        if (file.ends_with(".svg")) return damage.OfSprite(std::move(text));
+        if (Below(2) == 0) return damage.Once(std::move(text));
+        const bool isTable = file.ends_with(".tsv");
+        Damage::Slip slip = damage.ByHand(std::move(text), isTable);
+        return slip.text || isTable ? std::move(slip.text) : std::string();
     }
     std::string WithOddNumber(std::string text) { return Damage(random).WithOddNumber(std::move(text)); }
 
-    void Mutate(const std::string& file) { content.Write(file, Mutated(file, ReadFile(ShippedContent() / file))); }
+    void Mutate(const std::string& file) {
+        const std::optional<std::string> text = Mutated(file, ReadFile(ShippedContent() / file));
+        text ? content.Write(file, *text) : content.Remove(file);
+    }
     void Restore(const std::string& file) { content.Write(file, ReadFile(ShippedContent() / file)); }
 
     /// The game may complain, but a bad file costs only itself: the game starts, every error names what was lost, and
@@ -184,14 +195,18 @@ struct MutatedContent : Trial {
             const bool isTables = lower.find("表") != std::string::npos || lower.find("键") != std::string::npos;
             if (isTables && lower.find(name) != std::string::npos) return true;
         }
+        // A file that was deleted is named as it was shipped.
+        const auto isFile = [&](const fs::path& named) {
+            return fs::is_regular_file(content.Path() / named) || fs::is_regular_file(ShippedContent() / named);
+        };
         static const std::regex kPath(R"([\w./-]+)");
         for (auto match = std::sregex_iterator(line.begin(), line.end(), kPath); match != std::sregex_iterator();
              ++match) {
             const fs::path named = match->str();
-            if (named.has_extension() && fs::is_regular_file(content.Path() / named)) return true;
+            if (named.has_extension() && isFile(named)) return true;
             if (match->str().find('/') == std::string::npos) continue;
             for (const char* ending : {".yaml", ".svg", ".clip", ".tsv"}) {
-                if (fs::is_regular_file(content.Path() / (match->str() + ending))) return true;
+                if (isFile(match->str() + ending)) return true;
             }
         }
         return false;
@@ -262,13 +277,126 @@ TEST_P(MutatedContent, TablesStillPlay) {
     const PrefMap save = BusyWorld(world);
     for (const std::string& file : ShippedFiles(".tsv")) {
         Mutate(file);
-        for (int more = Below(6); more > 0; --more) content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
+        for (int more = Below(6); more > 0 && fs::exists(content.Path() / file); --more)
+            content.Write(file, WithOddNumber(ReadFile(content.Path() / file)));
         Tally("mutated tables");
     }
     PlayAndDraw(save, world, !KeepsTheWorldsRow(world));
 }
 
 TRIAL_SEEDS(MutatedContent, 2, 30);
+
+/// One slip of a hand in one content file, any of them, played in a built save of every world for a minute, moved on
+/// through the windows, and played a minute more by the autoplayer. It counts the slips that fail a world, those of
+/// them that leave the file readable, and those of them that no error ties to a file. It fails nothing: it measures.
+/// BEDSIDE_SLIPS says how many slips, which come in chunks that scripts/soak or GoogleTest's shards share among cores;
+/// docs/playtest.md gives the commands.
+struct SlipCensus : MutatedContent {
+    static constexpr int kChunk = 25;
+
+    static std::vector<int> Chunks() {
+        const char* slips = std::getenv("BEDSIDE_SLIPS");
+        std::vector<int> chunks(slips ? (std::max(0, std::atoi(slips)) + kChunk - 1) / kChunk : 0);
+        // From the soak's first seed, as the trials go, so that another soak makes other slips.
+        std::iota(chunks.begin(), chunks.end(), IsLong() ? std::atoi(std::getenv("BEDSIDE_SOAK")) : 0);
+        return chunks;
+    }
+
+    static void Count(std::string_view figure) { fmt::print("tally\t{}\t1\n", figure); }
+
+    static const PrefMap& BuiltSave(int world) {
+        static std::map<int, PrefMap> saves;
+        if (!saves.contains(world)) saves[world] = BusyWorld(world);
+        return saves[world];
+    }
+
+    /// What befell the world: nothing, when it earned, moved on and earned again.
+    struct Played {
+        std::optional<std::string> failure;
+        std::vector<std::string> errors;
+    };
+
+    Played Play(int world) {
+        GameSurroundings surroundings;
+        playtest::Options options = surroundings.Prepare({.save = BuiltSave(world), .fps = 10});
+        options.run.contentFolder = content.Path();
+        options.run.screen = {180, 320};
+        Played played;
+        try {
+            playtest::Driver driver(options);
+            driver.Wait(0.5s);
+            played.failure = Failure(driver, world);
+        } catch (const std::exception& error) {
+            played.failure = fmt::format("the game did not start: {}", error.what());
+        }
+        played.errors = surroundings.log.TakeErrors();
+        return played;
+    }
+
+    static std::optional<std::string> Failure(playtest::Driver& driver, int world) {
+        if (!HasWorld()) return "it shows no world";
+        const auto earns = [&](const auto& play) {
+            const hospital::Till till;
+            play();
+            return till.rung;
+        };
+        if (!earns([&] { driver.Wait(60s); })) return "it earned nothing in a minute";
+        hospital::CompleteWorld();
+        hospital::SetCoins(1e20);
+        try {
+            driver.Tap("ZumMainArtWin.btnNext");
+            driver.Wait(1s);
+            driver.Tap("ZumEnterNewFactoryArtWin.btnEnter");
+            driver.Wait(1s);
+        } catch (const std::exception& error) {
+            return fmt::format("it could not move on: {}", error.what());
+        }
+        if (hospital::Worlds().mCurFacID() == world || !HasWorld()) return "it did not move on";
+        if (!earns([&] { playtest::Autoplayer::PlayFor(driver, 60s); })) return "the next earned nothing in a minute";
+        return std::nullopt;
+    }
+};
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SlipCensus);
+
+TEST_P(SlipCensus, Slips) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedContent())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(ShippedContent()));
+    }
+    std::ranges::sort(files);
+    for (int slip = 0; slip < kChunk; ++slip) {
+        const std::string& file = OneOf(files);
+        const bool isTable = file.ends_with(".tsv");
+        const Damage::Slip made = Damage(random).ByHand(ReadFile(ShippedContent() / file), isTable);
+        made.text ? content.Write(file, *made.text) : content.Remove(file);
+        const bool readable = made.text && !made.text->empty() && (isTable || !Load(content.Path(), file).refusal);
+
+        std::vector<std::string> failures, errors;
+        for (int world = 1; world <= 5; ++world) {
+            Played played = Play(world);
+            if (!played.failure) continue;
+            failures.push_back(fmt::format("World {}: {}", world, *played.failure));
+            std::ranges::move(played.errors, std::back_inserter(errors));
+            // A start that is refused says why on the splash.
+            constexpr std::string_view kRefused = "the game did not start: ";
+            if (played.failure->starts_with(kRefused)) errors.push_back(played.failure->substr(kRefused.size()));
+        }
+        Count("slips");
+        if (!failures.empty()) {
+            Count("slips that fail a world");
+            if (readable) Count("slips that fail a world and leave the file readable");
+            const bool named = std::ranges::any_of(errors, [&](const std::string& error) { return NamesAFile(error); });
+            if (!named) Count("slips that fail a world and name no file");
+            fmt::print("failed\t{}\t{}\t{}\t{}\t{}\n", file, made.kind, readable ? "readable" : "unreadable",
+                       named ? "named" : "unnamed", fmt::join(failures, "; "));
+        }
+        Restore(file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, SlipCensus, testing::ValuesIn(SlipCensus::Chunks()),
+                         testing::PrintToStringParamName());
 
 TEST(FaultyContent, EveryTableIsNamedWhenARowIsWrong) {
     GameSetup setup{.modules = AllModules()};
@@ -344,7 +472,8 @@ TEST(FaultyContent, ANextWorldThatCannotBeBuiltKeepsThePlayerWhereTheyAre) {
         EXPECT_EQ(K417Hospital::GameViewMgr::Instance().mCurFacView->mFacInfo().mRefFactoryID(), 1);
         game.Open("EnterNewFactoryWindow");
         game.Wait(0.5s);
-        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"), "That is not possible yet.");
+        EXPECT_EQ(game.Text("ZumEnterNewFactoryArtWin.txtHint"),
+                  "The next hospital cannot open: there is no Hospital/Factory/World-Z.yaml");
         game.Reopen(1s);
     }
     EXPECT_THAT(game.log.TakeErrors(),
@@ -417,27 +546,90 @@ TEST(FaultyContent, AChairWithoutItsOtherPartsIsSatOn) {
     EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
 }
 
-/// A world in which nobody can be served plays on, and says why, once, by its file.
+/// A world in which nobody can be served plays on, and says why, once, by its file, in the log and on screen.
 TEST(FaultyContent, AWorldThatCannotServePatientsSaysSoOnce) {
-    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
-        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", "no Counter"},
-        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]",
-         "a walkable floor of no area"},
+    const struct {
+        std::string file, shipped, mutated;
+        int world;
+        std::string why;
+    } cases[] = {
+        {"Hospital/Props/Counter.yaml", "\nCounter:", "\nCountr:", 1, "it has no Counter"},
+        {"Hospital/Factory/World-A.yaml", "walkSize: [5.6, 13.2]", "walkSize: [0, 13.2]", 1,
+         "it has a walkable floor of no area"},
+        {"Hospital/Agent/Cashier.yaml", "\nCashier:", "\nCashir:", 1, "it has no staff: Hospital/Agent/Cashier"},
+        {"Hospital/Agent/Customer.yaml", "\nCustomer:", "\nCustomr:", 1, "it has no patients: Hospital/Agent/Customer"},
+        {"Hospital/Producer/LockedProducer.yaml", "\nProducer:", "\nProducr:", 1,
+         "no station can be opened: Hospital/Producer/LockedProducer"},
+        // A wall that runs on across the room.
+        {"Hospital/Factory/World-C.yaml", "{from: -4.92, to: -3.85}", "{from: -4.92, tox: -3.85}", 3,
+         "nobody can walk from Scenery/Counters/Counter/QueueHead to Departments/Pharmacy/Slots/Slot1"},
     };
-    for (const auto& [file, shipped, mutated, lacking] : cases) {
+    for (const auto& [file, shipped, mutated, world, why] : cases) {
         std::string text = ReadFile(ShippedContent() / file);
         ASSERT_NE(text.find(shipped), std::string::npos) << file;
         text.replace(text.find(shipped), shipped.size(), mutated);
         Game game({.files = {{file, text}}});
+        hospital::MoveOnTo(game, world);
         game.Wait(30s);
         Veltrix::Send::SendMsg(Veltrix::SendType::FactoryChange);
         game.Wait(1s);
-        EXPECT_EQ(game.log.Count("no patient can be served"), 1) << mutated;
+        const std::string told = fmt::format("{}: no patient can be served in GameLaunch/World{}/{}(Clone), since {}",
+                                             MutatedContent::WorldTemplate(world), world,
+                                             MutatedContent::WorldTemplate(world).substr(17, 7), why);
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(
+            std::ranges::count_if(
+                errors, [](const auto& error) { return error.find("no patient can be served") != std::string::npos; }),
+            1)
+            << mutated << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_THAT(errors, testing::Contains(testing::StartsWith(told))) << mutated;
+        ASSERT_TRUE(game.IsOpen("HintWindow")) << mutated;
+        // What cannot be built is its own file's fault; the rest the world's.
+        const std::string atFault =
+            why.find(": Hospital/") != std::string::npos ? file : MutatedContent::WorldTemplate(world);
+        EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
+                  fmt::format("Nobody can be served here, since {} is at fault.", atFault))
+            << mutated;
+        game.Shot(game.saveFolder.Path() / "shot.png");
+    }
+
+    // Without the station type that every world starts with in the station table, or without any.
+    const std::string stations = "Hospital/Refdata/Producer.tsv";
+    std::string withoutTheFirst = ReadFile(ShippedContent() / stations);
+    const std::size_t first = withoutTheFirst.find("\nA\t") + 1;
+    withoutTheFirst.erase(first, withoutTheFirst.find("\nB\t") + 1 - first);
+    for (const std::string& table :
+         {withoutTheFirst, std::string("Stations\nProducerType\tName\tProducerTemplate\n")}) {
+        Game game({.files = {{stations, table}}});
         EXPECT_THAT(game.log.TakeErrors(),
                     testing::Contains("Hospital/Factory/World-A.yaml: no patient can be served in "
-                                      "GameLaunch/World1/World-A(Clone), since it has " +
-                                      lacking))
-            << mutated;
+                                      "GameLaunch/World1/World-A(Clone), since it has no department of type A, its "
+                                      "first, since " +
+                                      stations + " lacks it"));
+        EXPECT_EQ(game.Text("HintArtWin.mTxtContent"),
+                  "Nobody can be served here, since " + stations + " is at fault.");
+    }
+}
+
+/// A window that cannot open says so to the player each time they press for it, and in the log once, by its file.
+TEST(FaultyContent, AMoveOnThatCannotOpenSaysSoOnScreen) {
+    const std::string window = "Hospital/UI/Win_EnterNewFactoryWindow.yaml";
+    const std::pair<std::string, std::string> files[] = {{window, "{}"}, {"Kit/Dialog.yaml", ""}};
+    for (const auto& file : files) {
+        Game game({.files = {file}});
+        game.log.TakeErrors();
+        for (int press = 0; press < 2; ++press) {
+            game.Tap("ZumMainArtWin.btnNext");
+            game.Wait(0.5s);
+            EXPECT_FALSE(game.IsOpen("EnterNewFactoryWindow")) << file.first;
+            ASSERT_TRUE(game.IsOpen("MsgTipWindow")) << file.first;
+            EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), "This cannot open, since " + window + " is at fault.");
+            game.Wait(3s);
+        }
+        const std::vector<std::string> errors = game.log.TakeErrors();
+        EXPECT_EQ(std::ranges::count(errors, "open window fail window is null EnterNewFactoryWindow: " + window), 1)
+            << file.first;
+        game.Shot(game.saveFolder.Path() / "shot.png");
     }
 }
 

@@ -318,7 +318,10 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
                     AllOf(StartsWith("Hospital/UI/Win_SpinWindow.yaml: the window SpinWindow cannot be set up: "),
                           HasSubstr("Stray has no SpinItemArtView")),
                     "open window fail window is null SpinWindow: Hospital/UI/Win_SpinWindow.yaml"));
-    EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow"));
+    // The player, who pressed for it, is told what is at fault.
+    EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow", "MsgTipWindow"));
+    EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"),
+              "This cannot open, since Hospital/UI/Win_SpinWindow.yaml is at fault.");
 }
 
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cctype>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -181,7 +183,157 @@ public:
         return text.replace(start, text.find_first_not_of("0123456789.", start) - start, OneOf(kNumbers));
     }
 
+    /// One slip of a hand in an editor, as `kind` says; no text when the file is deleted.
+    struct Slip {
+        std::string_view kind;
+        std::optional<std::string> text;
+    };
+
+    /// A key misspelt; a line deleted, doubled or indented by one space; a value made `abc`; a number made `1e999`,
+    /// `-1` or `0`; a closing bracket or quote removed; a list made a scalar; the file emptied or deleted. In a table,
+    /// a column name misspelt, a cell emptied or made `abc`, or a tab made a space, in place of what only YAML has.
+    /// Where the file offers no place for the slip that was drawn, it is a line deleted.
+    Slip ByHand(std::string text, bool isTable) {
+        switch (Below(20)) {
+            case 0: return {"the file emptied", std::string()};
+            case 1: return {"the file deleted", std::nullopt};
+            case 2:
+            case 3: return {"a key misspelt", isTable ? WithColumnMisspelt(text) : WithKeyMisspelt(text)};
+            case 4:
+            case 5: return {"a line duplicated", WithLine(std::move(text), LineEdit::Doubled)};
+            case 6:
+            case 7: return {"a line indented by one space", WithLine(std::move(text), LineEdit::Indented)};
+            case 8:
+            case 9: return {"a value made abc", isTable ? WithCell(text, "abc") : WithValue(text, "abc")};
+            case 10:
+            case 11: {
+                constexpr const char* kNumbers[] = {"1e999", "-1", "0"};
+                return {"a number made 1e999, -1 or 0", WithNumber(text, OneOf(kNumbers))};
+            }
+            case 12:
+            case 13:
+                return isTable ? Slip{"a cell emptied", WithCell(text, "")}
+                               : Slip{"a closing bracket or quote removed", WithoutClosing(text)};
+            case 14:
+            case 15:
+                return isTable ? Slip{"a tab made a space", WithTabAsSpace(text)}
+                               : Slip{"a list made a scalar", WithListAsScalar(text)};
+            default: return {"a line deleted", WithLine(std::move(text), LineEdit::Deleted)};
+        }
+    }
+
 private:
+    enum class LineEdit { Deleted, Doubled, Indented };
+
+    /// A line that holds something, from a random place on; with its line end.
+    std::pair<std::size_t, std::size_t> SomeLine(const std::string& text, std::size_t from = 0) {
+        for (int tries = 0; tries < 20 && !text.empty(); ++tries) {
+            const std::size_t at = from + Below(text.size() - std::min(from, text.size()));
+            const std::size_t start = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (text.find_first_not_of(" \t\r", start) < end) return {start, std::min(end + 1, text.size()) - start};
+        }
+        return {0, std::min(text.find('\n'), text.size())};
+    }
+
+    std::string WithLine(std::string text, LineEdit edit) {
+        const auto [start, length] = SomeLine(text);
+        switch (edit) {
+            case LineEdit::Deleted: return text.erase(start, length);
+            case LineEdit::Doubled: return text.insert(start, text.substr(start, length));
+            case LineEdit::Indented: return text.insert(start, " ");
+        }
+        return text;
+    }
+
+    /// A letter of a key, a word before a colon, dropped or doubled.
+    std::string WithKeyMisspelt(std::string& text) {
+        for (int tries = 0; tries < 40 && !text.empty(); ++tries) {
+            const std::size_t colon = text.find(':', Below(text.size()));
+            if (colon == std::string::npos) continue;
+            std::size_t start = colon;
+            while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_'))
+                --start;
+            if (colon - start < 2) continue;
+            const std::size_t letter = start + Below(colon - start);
+            return Below(2) ? text.erase(letter, 1) : text.insert(letter, 1, text[letter]);
+        }
+        return WithLine(std::move(text), LineEdit::Deleted);
+    }
+
+    std::string WithColumnMisspelt(std::string& text) {
+        const std::size_t names = text.find('\n') + 1;
+        const std::size_t end = std::min(text.find('\n', names), text.size());
+        if (names == 0 || end <= names + 1) return WithLine(std::move(text), LineEdit::Deleted);
+        std::size_t letter = names + Below(end - names);
+        while (letter < end && !std::isalnum(static_cast<unsigned char>(text[letter]))) ++letter;
+        return letter < end ? text.erase(letter, 1) : WithLine(std::move(text), LineEdit::Deleted);
+    }
+
+    /// The value after some key's colon.
+    std::string WithValue(std::string& text, std::string_view value) {
+        for (int tries = 0; tries < 40 && !text.empty(); ++tries) {
+            const std::size_t colon = text.find(": ", Below(text.size()));
+            if (colon == std::string::npos) continue;
+            const std::size_t start = colon + 2;
+            const std::size_t end = text.find_first_of(",]}\n#", start);
+            if (end == start || text[start] == '\n') continue;
+            return text.replace(start, std::min(end, text.size()) - start, value);
+        }
+        return WithLine(std::move(text), LineEdit::Deleted);
+    }
+
+    /// A cell of a row, which starts on line 3.
+    std::string WithCell(std::string& text, std::string_view value) {
+        const std::size_t rows = text.find('\n', text.find('\n') + 1);
+        if (rows == std::string::npos) return WithLine(std::move(text), LineEdit::Deleted);
+        const auto [start, length] = SomeLine(text, rows + 1);
+        std::size_t cell = start;
+        for (std::size_t skip = Below(8); skip > 0; --skip) {
+            const std::size_t tab = text.find('\t', cell);
+            if (tab == std::string::npos || tab >= start + length) break;
+            cell = tab + 1;
+        }
+        const std::size_t end = std::min(text.find_first_of("\t\r\n", cell), text.size());
+        return text.replace(cell, end - cell, value);
+    }
+
+    std::string WithNumber(std::string& text, std::string_view number) {
+        std::size_t start = text.find_first_of("0123456789", Below(text.size()));
+        if (start == std::string::npos) start = text.find_first_of("0123456789");
+        if (start == std::string::npos) return WithLine(std::move(text), LineEdit::Deleted);
+        while (start > 0 && (text[start - 1] == '.' || std::isdigit(static_cast<unsigned char>(text[start - 1]))))
+            --start;
+        if (start > 0 && text[start - 1] == '-') --start;
+        const std::size_t end = std::min(text.find_first_not_of("0123456789.", start + 1), text.size());
+        return text.replace(start, end - start, number);
+    }
+
+    std::string WithoutClosing(std::string& text) {
+        std::size_t at = text.find_first_of("]}\"'", Below(text.size()));
+        if (at == std::string::npos) at = text.find_first_of("]}\"'");
+        return at == std::string::npos ? WithLine(std::move(text), LineEdit::Deleted) : text.erase(at, 1);
+    }
+
+    std::string WithTabAsSpace(std::string& text) {
+        std::size_t at = text.find('\t', Below(text.size()));
+        if (at == std::string::npos) at = text.find('\t');
+        return at == std::string::npos ? WithLine(std::move(text), LineEdit::Deleted) : text.replace(at, 1, " ");
+    }
+
+    /// A flow list that holds no other, as `[1, 2, 3]`, becomes its first item.
+    std::string WithListAsScalar(std::string& text) {
+        for (int tries = 0; tries < 40 && !text.empty(); ++tries) {
+            const std::size_t open = text.find('[', Below(text.size()));
+            if (open == std::string::npos) continue;
+            const std::size_t close = text.find_first_of("[]\n", open + 1);
+            if (close == std::string::npos || text[close] != ']') continue;
+            const std::size_t first = std::min(text.find(',', open), close);
+            return text.replace(open, close + 1 - open, text.substr(open + 1, first - open - 1));
+        }
+        return WithLine(std::move(text), LineEdit::Deleted);
+    }
+
     static constexpr const char* kElements[] = {
         R"svg(<filter id="f"><feConvolveMatrix order="25" kernelMatrix="1"/></filter><rect width="9" height="9" filter="url(#f)"/>)svg",
         R"svg(<filter id="t"><feTurbulence baseFrequency="0.5" numOctaves="100000"/></filter><circle r="9" filter="url(#t)"/>)svg",

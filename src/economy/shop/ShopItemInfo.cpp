@@ -84,8 +84,8 @@ void ShopItemInfo::Buy() {
         return OnBuyFail();
     }
     if (!CanGrant()) {
-        Log::Error("{}: shop item {} has nothing to grant: {} \"{}\"", ProjectFolder::TableFile("Shop"),
-                   mRefShop.ItemId, mRefShop.RewardType, mRefShop.ValueParam);
+        Log::Error("{}: shop item {} has nothing to grant: {} \"{}\"", mRefShop.Where, mRefShop.ItemId,
+                   mRefShop.RewardType, mRefShop.ValueParam);
         return OnBuyFail();
     }
     if (mIsFree()) {

@@ -14,8 +14,7 @@ void VaultMgr::Init() {
     for (const RefVault* row : rows) {
         // A perk's saved values are named by its type, so a second of one type would share the first's.
         if (VaultOfType(row->VaultType)) {
-            engine::Log::Error("{}: perk {} is a second {}, so it is left out", RefVault::File(), row->Index,
-                               row->VaultType);
+            engine::Log::Error("{}: perk {} is a second {}, so it is left out", row->Where, row->Index, row->VaultType);
             continue;
         }
         mInfos.push_back(std::make_unique<VaultInfo>(*row));

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/locale/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "framework/util/Format.h"
 #include "shell/events/ShellEvents.h"
 #include "shell/ui/BaseWindow.h"
+#include "shell/ui/MsgTipWindow.h"
 #include "shell/ui/UIRootTwoD.h"
 
 using namespace engine;
@@ -80,14 +83,22 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     EventManager::Broadcast(LGEventOpenWindow(name));
 }
 
-/// Once a run, however often a button asks for it: why the window is missing was told as it was first made.
+/// In the log once a run, however often a button asks for it: why the window is missing was told as it was first
+/// made. The player, who pressed for it, is told each time.
 void WindowMgr::TellMissing(const std::string& name) {
     CachedWin* cached = FindCached(name);
-    if (!cached || std::exchange(cached->toldMissing, true)) return;
+    if (!cached) return;
     const std::string file = !cached->fileName.empty() ? cached->fileName
                                                        : fmt::format("{}/Win_{}{}", mUIPath.empty() ? "ui" : mUIPath,
                                                                      name, Template::kExtension);
-    Log::Error("open window fail window is null {}: {}", name, file);
+    if (!std::exchange(cached->toldMissing, true)) Log::Error("open window fail window is null {}: {}", name, file);
+    // Without a toast of its own, or with the toast at fault, the game has nothing to say it with.
+    const std::string toastName(TypeName<MsgTipWindow>());
+    std::string fault;
+    if (name == toastName || (!FindCached(toastName) && !FindTemplate(toastName, fault))) return;
+    if (auto* toast = MsgTipWindow::Find()) {
+        toast->ShowTip(Util::Format(Translate("This cannot open, since {0} is at fault."), file));
+    }
 }
 
 bool WindowMgr::OpenWindow(std::string_view name) {

@@ -36,14 +36,26 @@ void FactoryDataMgr::Init() {
 void FactoryDataMgr::LoadFactories() {
     for (const auto& [id, row] : RefFactory::cacheMap()) {
         Log::Info("InitDic item.Key {} ", id);
-        if (id >= MinFactoryID && id <= MaxFactoryID) mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
+        if (id >= MinFactoryID && id <= MaxFactoryID) {
+            mFactoryDic[id] = std::make_unique<FactoryInfo>(row);
+        } else {
+            Log::Error("{}: {} is world {}, but worlds are numbered {} to {}, so it is left out", row.Where, row.Name,
+                       id, MinFactoryID, MaxFactoryID);
+        }
     }
     if (mFactoryDic.empty()) throw std::runtime_error(ProjectFolder::TableFile("Factory") + " lists no world");
 
-    for (int id = MinFactoryID; id < LastFacID(); ++id) {
-        if (!mFactoryDic.contains(id)) {
-            Log::Error("{} has no row {}; that world is skipped", ProjectFolder::TableFile("Factory"), id);
+    // A gap is told once, at the row after it, where the missing ones belong.
+    int expected = MinFactoryID;
+    for (const auto& [id, world] : mFactoryDic) {
+        if (id == expected + 1) {
+            Log::Error("{}: there is no world {} before this row; that world is skipped", world->mRefFactory().Where,
+                       expected);
+        } else if (id > expected) {
+            Log::Error("{}: there are no worlds {} to {} before this row; those worlds are skipped",
+                       world->mRefFactory().Where, expected, id - 1);
         }
+        expected = id + 1;
     }
 }
 
@@ -74,7 +86,7 @@ CheckResult FactoryDataMgr::CanEnterNextWorld() const {
     return CoinMgr::Instance().CanAfford(next->mUnlockCost());
 }
 
-bool FactoryDataMgr::CanShowNext() const {
+std::optional<std::string> FactoryDataMgr::WhyNextNotShown() const {
     const FactoryInfo* next = NextFactoryInfo();
     const auto why = next && mWhyNotShown ? mWhyNotShown(*next) : std::nullopt;
     if (why) {
@@ -82,7 +94,7 @@ bool FactoryDataMgr::CanShowNext() const {
                                    next->mRefFactory().Where, next->mRefFactory().Name, *why,
                                    CurFactoryInfo().mRefFactory().Name));
     }
-    return !why;
+    return why;
 }
 
 /// A table whose last row is the last world there may be has no loop, so its last world shows the price of no next

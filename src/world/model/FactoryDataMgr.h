@@ -32,7 +32,9 @@ public:
     FactoryInfo* FactoryOfID(int id) const;
     FactoryInfo* NextFactoryInfo() const { return FactoryOfID(mCurFacID() + 1); }
     /// Whether the next world can be shown; one that cannot is told once, by its row and file.
-    bool CanShowNext() const;
+    bool CanShowNext() const { return !WhyNextNotShown(); }
+    /// Why the next world cannot be shown, as `CanShowNext` tells it, or nothing.
+    std::optional<std::string> WhyNextNotShown() const;
     /// Why a world could not be shown, or nothing; the world view answers once it stands. A world that cannot be shown
     /// is not moved on to, so that nobody is left in a world with nothing in it.
     std::function<std::optional<std::string>(const FactoryInfo&)> mWhyNotShown;

@@ -55,8 +55,8 @@ void ReportMissingDepartment(const RefTask& row) {
     const auto department = DepartmentOf(row.TaskType);
     const RefFactory* world = RefFactory::Find(row.FacID);
     if (department && world && std::ranges::count(world->ProducerTypes, *department) == 0) {
-        Log::Error("{}: upgrade {} is for department {}, which {} lacks", ProjectFolder::TableFile("Task"), row.Index,
-                   *department, world->Name);
+        Log::Error("{}: upgrade {} is for department {}, which {} lacks", row.Where, row.Index, *department,
+                   world->Name);
     }
 }
 

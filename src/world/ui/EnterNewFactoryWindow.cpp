@@ -59,12 +59,13 @@ void EnterNewFactoryWindow::Refresh() {
     art.btnEnter->SetInteractable(check.mSuccess);
     art.txtCost->SetText(Util::ShortStr(worlds.UnlockCostOfNext(), false, false));
 
-    // A next world that cannot be shown keeps the player here, and says so.
+    // A next world that cannot be shown keeps the player here, and says why.
     const FactoryInfo& world = worlds.CurFactoryInfo();
-    const bool isStuck = world.mIsCompleted() && !worlds.CanShowNext();
-    art.txtHint->Object().SetActive(!world.mIsCompleted() || isStuck);
-    art.txtHint->SetText(isStuck ? Translate("Msg_CheckFailed")
-                                 : Util::Format(Translate(art.hintFormat), world.mMaxBlockLV()));
+    const std::optional<std::string> stuck =
+        world.mIsCompleted() ? worlds.WhyNextNotShown() : std::optional<std::string>();
+    art.txtHint->Object().SetActive(!world.mIsCompleted() || stuck);
+    art.txtHint->SetText(stuck ? Util::Format(Translate("The next hospital cannot open: {0}"), *stuck)
+                               : Util::Format(Translate(art.hintFormat), world.mMaxBlockLV()));
 }
 
 void EnterNewFactoryWindow::OnBtnEnter() {

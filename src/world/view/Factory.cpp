@@ -1,18 +1,23 @@
 #include "world/view/Factory.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/ProjectFolder.h"
 #include "economy/buffs/BufferMgr.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/locale/Localization.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/Scene.h"
 #include "framework/ObjectPool.h"
 #include "framework/Tick.h"
+#include "framework/util/Format.h"
 #include "framework/util/Random.h"
 #include "shell/DataMgr.h"
 #include "shell/launch/GameLaunch.h"
 #include "shell/ui/CoinWindow.h"
+#include "shell/ui/HintWindow.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Counter.h"
 #include "world/agents/Customer.h"
@@ -62,6 +67,11 @@ void Tick(const Handle<T>& object, const Factory& world) {
                     return pooled.empty() ? world.TemplateFile() : pooled;
                 });
 }
+
+/// What has been told of worlds that cannot serve, so that binding one again does not tell it again.
+struct ToldUnservable {
+    std::set<std::string, std::less<>> lines;
+};
 
 bool IsOpenSlot(const RobotInfo& slot, RobotType type) {
     return slot.mRobotType() == type && slot.mIsUnlocked();
@@ -177,18 +187,93 @@ std::string Factory::TemplateFile() const {
     return source ? source->FileName() : Scene::Current().FileName();
 }
 
-/// A world in which no patient can be served still plays, and says why, once.
+/// A world in which no patient can be served still plays, and says why, once: in the log by its cause, and to the
+/// player, who would otherwise wait for coins that never come, by the file at fault.
 void Factory::CheckServable() const {
-    const auto* floor = Object().Get<NavSurface>();
-    const char* lacking = mCounters.empty()                          ? "no Counter"
-                          : mCashierWaitDic.empty()                  ? "no spot for its staff to wait on"
-                          : !floor                                   ? "no NavSurface"
-                          : !(floor->Size().x * floor->Size().y > 0) ? "a walkable floor of no area"
-                                                                     : nullptr;
-    if (lacking) {
-        Log::ErrorOnce(fmt::format("{}: no patient can be served in {}, since it has {}", TemplateFile(),
-                                   Object().Path(), lacking));
+    const std::optional<Unservable> why = WhyUnservable();
+    if (!why) return;
+    const std::string told =
+        fmt::format("{}: no patient can be served in {}, since {}", TemplateFile(), Object().Path(), why->cause);
+    if (!RunLocal<ToldUnservable>().lines.insert(told).second) return;
+    Log::Error("{}", told);
+    const std::string& file = why->file.empty() ? TemplateFile() : why->file;
+    if (auto* hint = HintWindow::Find())
+        hint->ShowHint(Util::Format(Translate("Nobody can be served here, since {0} is at fault."), file), Vec2(0));
+}
+
+namespace {
+
+/// Why none of the templates can be built into a `T`, with the file at fault; nothing when one can.
+template <class T>
+std::optional<Factory::Unservable> WhyNoneBuilds(std::string_view folder, const std::vector<std::string>& names,
+                                                 std::string_view lacking) {
+    std::optional<Factory::Unservable> why = Factory::Unservable{
+        fmt::format("{}: there is no template in {} to take one from", lacking, ProjectFolder::ResPath(folder)), ""};
+    for (const std::string& name : names) {
+        const std::string path = ProjectFolder::ResPath(fmt::format("{}/{}", folder, name));
+        const Template* source = ObjectPool::Instance().TemplateAt(path);
+        if (source && source->Root().Get<T>()) return std::nullopt;
+        why = source ? Factory::Unservable{fmt::format("{}: {} has no {}", lacking, source->FileName(), TypeName<T>()),
+                                           source->FileName()}
+                     : Factory::Unservable{fmt::format("{}: {} cannot be built", lacking, path),
+                                           path + std::string(Template::kExtension)};
     }
+    return why;
+}
+
+}  // namespace
+
+std::optional<Factory::Unservable> Factory::WhyUnservable() const {
+    const auto* floor = Object().Get<NavSurface>();
+    if (mCounters.empty()) return Unservable{"it has no Counter"};
+    if (mCashierWaitDic.empty()) return Unservable{"it has no spot for its staff to wait on"};
+    if (!floor) return Unservable{"it has no NavSurface"};
+    if (!(floor->Size().x * floor->Size().y > 0)) return Unservable{"it has a walkable floor of no area"};
+
+    const GameLaunch& launch = GameLaunch::Instance();
+    if (auto why = WhyNoneBuilds<Cashier>("Agent", launch.mCashiers, "it has no staff")) return why;
+    if (auto why = WhyNoneBuilds<Customer>("Agent", launch.mCustomers, "it has no patients")) return why;
+    // Each department is offered once those below it are open, and the start coins buy only the first.
+    const std::vector<ProducerType>& types = mInfo->mRefFactory().ProducerTypes;
+    if (!types.empty() && !mInfo->HasBlock(types.front())) {
+        const std::string table = ProjectFolder::TableFile("Producer");
+        return Unservable{
+            fmt::format("it has no department of type {}, its first, since {} lacks it", types.front(), table), table};
+    }
+    std::vector<std::string> stations;
+    for (const ProducerType type : types) {
+        if (const RefProducer* row = RefProducer::GetRef(type)) stations.push_back(row->ProducerTemplate);
+    }
+    if (auto why = WhyNoneBuilds<Producer>("Producer", stations, "it has no station")) return why;
+    if (auto why = WhyNoneBuilds<Producer>("Producer", {ProducerInfo::LockedTemplate()}, "no station can be opened"))
+        return why;
+
+    // Patients walk from where they appear to the gate, and on to a counter and the stations; staff from where they
+    // appear to the counters.
+    const auto cannotWalk = [this](const SceneObject& from, const SceneObject& to) -> std::optional<Unservable> {
+        std::vector<Vec3> corners;
+        if (Navigation::FindPath(from.Position(), to.Position(), corners)) return std::nullopt;
+        return Unservable{fmt::format("nobody can walk from {} to {}", PathWithin(from), PathWithin(to))};
+    };
+    if (auto why = cannotWalk(*mCustomerBornPos, *mGatePos)) return why;
+    for (const auto& counter : mCounters) {
+        if (auto why = cannotWalk(*mGatePos, *counter->mCustomerPos)) return why;
+        if (auto why = cannotWalk(*mCashierBornPos, *counter->mCashierPos)) return why;
+    }
+    const SceneObject& queue = *mCounters.front()->mCustomerPos;
+    for (const auto& [type, block] : mProducerBlocks) {
+        if (!block->mProducers) continue;
+        for (const auto& slot : block->mProducers->Children()) {
+            if (auto why = cannotWalk(queue, *slot)) return why;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Factory::PathWithin(const SceneObject& object) const {
+    const std::string root = Object().Path() + "/";
+    const std::string path = object.Path();
+    return path.starts_with(root) ? path.substr(root.size()) : path;
 }
 
 void Factory::BindBlocks() {

@@ -115,9 +115,18 @@ public:
     /// The world's template, or the scene that holds it in its slot, for messages: "Hospital/Factory/World-A.yaml".
     std::string TemplateFile() const;
 
+    /// Why nobody can be served, and the file at fault when it is not the world's own.
+    struct Unservable {
+        std::string cause;
+        std::string file;
+    };
+
 private:
     void CollectIdleSpots();
     void CheckServable() const;
+    std::optional<Unservable> WhyUnservable() const;
+    /// "Scenery/Counters/Counter", for an object below the world's root.
+    std::string PathWithin(const engine::SceneObject& object) const;
     void BindBlocks();
     void CreateProducers();
     void CreateCashiers();

@@ -149,9 +149,10 @@ TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLo
 }
 
 TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
-    const std::pair<const char*, const char*> templates[] = {
-        {"Agent/Customer", "Customer"}, {"Agent/Cashier", "Cashier"}, {"Producer/Cot", "Producer"}};
-    for (const auto& [file, part] : templates) {
+    const std::tuple<const char*, const char*, const char*> templates[] = {{"Agent/Customer", "Customer", "patients"},
+                                                                           {"Agent/Cashier", "Cashier", "staff"},
+                                                                           {"Producer/Cot", "Producer", "station"}};
+    for (const auto& [file, part, lacking] : templates) {
         SCOPED_TRACE(file);
         GameSetup setup = Clinic();
         std::ranges::find(setup.files, fmt::format("Hospital/{}.yaml", file), [](const auto& entry) {
@@ -163,7 +164,13 @@ TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBe
 
         // A patient is let in, or tried, once a second.
         const Watch watch = Play(game, 60s);
-        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(fmt::format("Hospital/{}.yaml has no {}", file, part)));
+        // Then what it cost.
+        const std::string fault = fmt::format("Hospital/{}.yaml has no {}", file, part);
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::UnorderedElementsAre(
+                        fault, fmt::format("Hospital/Factory/Clinic.yaml: no patient can be served in "
+                                           "GameLaunch/World1/Clinic(Clone), since it has no {}: {}",
+                                           lacking, fault)));
         const std::string made = std::string(file).substr(std::string_view(file).find('/') + 1) + "(Clone)";
         EXPECT_EQ(CountActive(Scene::Current().Root(), made), 0);
         EXPECT_THAT(watch.carFrames, Ge(600));

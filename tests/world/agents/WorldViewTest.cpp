@@ -477,10 +477,10 @@ TEST(MissingTemplates, AreLoggedAndSkipped) {
         for (const auto& command : Veltrix::DebugMgr::Instance().Commands()) {
             if (command.name == "投资人") command.action();
         }
-        // A world that cannot be shown is told on the splash as well.
+        // A world that cannot be shown is told on the splash as well, and one that cannot serve says so.
         const std::vector<std::string> errors = game.log.TakeErrors();
         EXPECT_THAT(errors, testing::Each(HasSubstr(name)));
-        EXPECT_EQ(errors.size(), name.starts_with("Factory/") ? 2u : 1u);
+        EXPECT_EQ(errors.size(), name.starts_with("Car/") ? 1u : 2u);
     }
 }
 

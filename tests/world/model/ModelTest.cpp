@@ -4,6 +4,8 @@
 #include "economy/vault/VaultMgr.h"
 #include "framework/engine/DebugMgr.h"
 #include "shell/DataMgr.h"
+#include "support/Files.h"
+#include "support/Paths.h"
 #include "world/Hospital.h"
 #include "world/agents/Cashier.h"
 #include "world/agents/Customer.h"
@@ -523,7 +525,9 @@ TEST(DamagedTables, AMissingRowIsSkipped) {
                                                                       "3\tWorld-A\tWorld-A\tA,B\tA\t25\t2K\tworld-a\n",
                                                                       kWorldsHeader)},
                          Upgrades("1 1 AddWorker T D 1 1\n")}});
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no row 2")));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("Hospital/Refdata/Factory.tsv:4: there is no world 2 before this row; that world is "
+                            "skipped"));
     MoveOn();
     EXPECT_EQ(Worlds().mCurFacID(), 3);
     MoveOn();
@@ -538,10 +542,50 @@ TEST(DamagedTables, RowsUpTo81AreKept) {
                                                                 "82\tWorld-C\tWorld-C\tA,B,C,D\tA\t25\t3K\tworld-c\n",
                                                                 kWorldsHeader)},
                    Upgrades("1 1 AddWorker T D 1 1\n")}});
-    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("no row 80")));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::IsSupersetOf({"Hospital/Refdata/Factory.tsv:4: there are no worlds 2 to 80 before this row; "
+                                       "those worlds are skipped",
+                                       "Hospital/Refdata/Factory.tsv:5: World-C is world 82, but worlds are numbered 1 "
+                                       "to 81, so it is left out"}));
     EXPECT_EQ(Worlds().mCurFacID(), 81);
     EXPECT_EQ(World().mRefFactory().Name, "World-B");
     EXPECT_EQ(Worlds().FactoryOfID(82), nullptr);
+}
+
+/// A world keyed below 1 is told where it stands, and so is the gap that it leaves; play goes round the worlds left.
+TEST(DamagedTables, AWorldKeyedBelowOneIsToldByItsLine) {
+    const std::string table = "Hospital/Refdata/Factory.tsv";
+    const std::string shipped = ReadFile(ShippedContent() / table);
+    const struct {
+        std::string row, edited;
+        std::vector<std::string> told;
+        std::vector<int> round;
+    } cases[] = {
+        {"\n5\tWorld-E",
+         "\n0\tWorld-E",
+         {"Hospital/Refdata/Factory.tsv:7: the key is 0, but keys count from 1",
+          "Hospital/Refdata/Factory.tsv:7: World-E is world 0, but worlds are numbered 1 to 81, so it is left out"},
+         {1, 2, 3, 4, 1}},
+        {"\n4\tWorld-D",
+         "\n-1\tWorld-D",
+         {"Hospital/Refdata/Factory.tsv:6: the key is -1, but keys count from 1",
+          "Hospital/Refdata/Factory.tsv:6: World-D is world -1, but worlds are numbered 1 to 81, so it is left out",
+          "Hospital/Refdata/Factory.tsv:7: there is no world 4 before this row; that world is skipped"},
+         {1, 2, 3, 5, 1}},
+    };
+    for (const auto& [row, edited, told, round] : cases) {
+        std::string text = shipped;
+        ASSERT_NE(text.find(row), std::string::npos) << row;
+        text.replace(text.find(row), row.size(), edited);
+        Game game({.files = {{table, text}}});
+        EXPECT_EQ(game.log.TakeErrors(), told);
+        std::vector<int> played{Worlds().mCurFacID()};
+        while (played.size() < 7 && (played.size() == 1 || played.back() != 1)) {
+            MoveOn();
+            played.push_back(Worlds().mCurFacID());
+        }
+        EXPECT_EQ(played, round) << edited;
+    }
 }
 
 TEST(DamagedTables, AWorldThatLeavesOutAStationTypeIsNamedAndPlays) {
@@ -628,7 +672,7 @@ TEST(Upgrades, LeaveTheCoinsForTheFirstDepartment) {
 TEST(Upgrades, OneForAMissingDepartmentTakesNoCoins) {
     Game game({.files = {Upgrades("1 1 UpPriceC T D 2 10\n")}});
     EXPECT_THAT(game.log.TakeErrors(),
-                ElementsAre("Hospital/Refdata/Task.tsv: upgrade 1 is for department C, which World-A lacks"));
+                ElementsAre("Hospital/Refdata/Task.tsv:3: upgrade 1 is for department C, which World-A lacks"));
     SetCoins(100);
     CheapestUpgrade().DoAction();
     CheapestUpgrade().OnSuccessAction();
