@@ -148,6 +148,28 @@ TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLo
     EXPECT_FALSE(game.IsOpen("InvestorWindow"));
 }
 
+/// A station that lost the spots where staff and patients stand is served from the nearest spot that it kept, or
+/// from where it stands itself.
+TEST(Faults, AStationServesWithoutTheSpotsThatItsTemplatesLost) {
+    constexpr auto kStation = "Hospital/Producer/Parts/Station.yaml";
+    constexpr auto kPharmacy = "Hospital/Producer/Pharmacy.yaml";
+    std::string station = ReadFile(ShippedContent() / kStation);
+    for (const char* line : {"  mCustomerWalkPos:", "  mCashierWalkPos:", "  mCashierServePos:"}) {
+        const std::size_t at = station.find(line);
+        station.erase(at, station.find('\n', at) + 1 - at);
+    }
+    std::string pharmacy = ReadFile(ShippedContent() / kPharmacy);
+    pharmacy.replace(pharmacy.find("mCashierFetchPos: Shelf"), 23, "mCashierFetchPos: Shelff");
+    WorldGame game({.files = {{kStation, station}, {kPharmacy, pharmacy}}});
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("Hospital/Producer/Pharmacy.yaml:30: there is no object Shelff; the default is used"));
+    EXPECT_GT(game.Coins(), coins + 100);
+}
+
 TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
     const std::tuple<const char*, const char*, const char*> templates[] = {{"Agent/Customer", "Customer", "patients"},
                                                                            {"Agent/Cashier", "Cashier", "staff"},
