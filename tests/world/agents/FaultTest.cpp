@@ -158,6 +158,25 @@ TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLo
     EXPECT_FALSE(game.IsOpen("InvestorWindow"));
 }
 
+/// Patients and staff whose animator is gone walk, serve and pay without moving their limbs.
+TEST(Faults, AWorldServesWithFiguresThatLostTheirAnimator) {
+    GameSetup setup;
+    for (const char* file : {"Hospital/Agent/Cashier.yaml", "Hospital/Agent/Customer.yaml"}) {
+        std::string figure = ReadFile(ShippedContent() / file);
+        figure.replace(figure.find("\nAnimator:"), 10, "\nAnimtor:");
+        setup.files.emplace_back(file, figure);
+    }
+    WorldGame game(setup);
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    const std::vector<std::string> errors = game.log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Cashier.yaml:14: Animtor is neither a component class")));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("Exception"))));
+    EXPECT_GT(game.Coins(), coins + 100);
+}
+
 /// A station that lost the spots where staff and patients stand is served from the nearest spot that it kept, or
 /// from where it stands itself.
 TEST(Faults, AStationServesWithoutTheSpotsThatItsTemplatesLost) {
