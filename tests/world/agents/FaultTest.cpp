@@ -99,6 +99,19 @@ TEST(Faults, TheHeadUpDisplayOpensWithoutAnOfferOrBarThatItsTemplatesLost) {
     game.log.TakeErrors();
 }
 
+/// Without the buttons that move on and sell upgrades, the player could not go on: that is told, by the file.
+TEST(Faults, TheHeadUpDisplayWithoutTheButtonsThatThePlayerCannotDoWithoutSaysWhatItCost) {
+    constexpr auto kHud = "Hospital/UI/Win_MainWindow.yaml";
+    Game game({.files = {{kHud, WithoutLines(kHud, {"  btnNext:", "  btnUpgrade:"})}}});
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsOpen("MainWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("Hospital/UI/Win_MainWindow.yaml: the heads-up display has no btnNext, so the player "
+                            "cannot move on",
+                            "Hospital/UI/Win_MainWindow.yaml: the heads-up display has no btnUpgrade, so the player "
+                            "cannot buy upgrades"));
+}
+
 /// Told where the fault stands, and then by what it costs.
 TEST(Faults, AGiftWindowThatCannotBeMadeIsNamedByItsFileAndTheInvestorComesAndGoesAsIfItWereClosed) {
     constexpr auto kWindow = "Hospital/UI/Win_InvestorWindow.yaml";
