@@ -282,6 +282,19 @@ Witness: {number: 1, color: $color, prices: [$red, 5], count: =width*2})");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Test.yaml:2: the field number is required; so Test has no Witness"));
 }
 
+/// A constant that its file lost is met wherever it is used, and told once, where it is first met.
+TEST_F(SceneTest, AConstantThatNothingGivesIsToldOnceWhereItIsFirstMet) {
+    content.Write("Constants.yaml", "red: FF0000");
+    content.Write("Props/Chair.yaml", "\nWitness: {number: 1, color: $teal}");
+    content.Write("Props/Table.yaml", "Witness: {number: 2, color: $teal, prices: [$tael, 5]}");
+    Build("children: [{include: Props/Chair}, {include: Props/Table}, {include: Props/Chair}]");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Props/Chair.yaml:2: there is no param teal, nor a constant teal in "
+                            "Constants.yaml; the default is used here and wherever else $teal stands",
+                            "Props/Table.yaml:1: there is no param tael, nor a constant tael in "
+                            "Constants.yaml; the default is used here and wherever else $tael stands"));
+}
+
 /// Only what cannot be read as a template refuses its file.
 TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndLine) {
     content.Write("Loop.yaml", "include: Loop");
@@ -323,12 +336,14 @@ TEST_F(SceneTest, ASlipCostsOnlyWhatItNames) {
         {"Witness: {number: 1, places: [B, C]}\nchildren: [{name: B}, {name: B}, {name: C}]",
          {"Test.yaml:2: B could be Test/B or Test/B; it is left out of the list"}},
         {"Witness: {number: 1, count: $size}",
-         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used"}},
+         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used here and "
+          "wherever else $size stands"}},
         {"active: maybe\nWitness: {number: 1}",
          {"Test.yaml:2: expected true or false, not \"maybe\"; the default is used"}},
         {"Witness:", {"Test.yaml:2: the field number is required; so Test has no Witness"}, false},
         {"Witness: {number: $size}",
-         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used",
+         {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used here and "
+          "wherever else $size stands",
           "Test.yaml:2: the field number is required; so Test has no Witness"},
          false},
         {"Witness:\n  number: 2147483648",

@@ -324,6 +324,22 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
               "This cannot open, since Hospital/UI/Win_SpinWindow.yaml is at fault.");
 }
 
+/// Left to the defaults, the always-open windows would hold the camera for good and the world could not be played.
+TEST(BrokenWindows, AWindowWhoseTemplateLostItsWindowInfoStaysClosedAndThePlayerIsToldWhy) {
+    Game game({.files = {{"Kit/Window.yaml",
+                          Edited("Kit/Window.yaml", "WindowInfo: {windowType: $type, mBlockCtrl: $blocks}\n")}}});
+    EXPECT_ANY_THROW(game.Open("MainWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre(HasSubstr("Win_FlyWrapperWindow.yaml: the window FlyWrapperWindow cannot open, since it "
+                                      "has no WindowInfo to say its layer and whether it holds the camera"),
+                            StartsWith("Hospital/UI/Win_CoinWindow.yaml: the window CoinWindow cannot open"),
+                            StartsWith("Hospital/UI/Win_MainWindow.yaml: the window MainWindow cannot open")));
+    // The toast, which tells it, opens as it can.
+    EXPECT_THAT(game.Windows(), ElementsAre("MsgTipWindow"));
+    EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"),
+              "This cannot open, since Hospital/UI/Win_MainWindow.yaml is at fault.");
+}
+
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.
 struct Pressable : Windows {
     void Place(std::string_view fields = "") {

@@ -80,7 +80,7 @@ const SceneObject* CloseButtonOf(const SceneObject& window) {
 
 /// A button learns of new coins a moment late, and until then a press would ask for an ad.
 bool TakesCoins(const MVArt::FreeBtnArtView& button) {
-    return button.btnMain->Interactable() && !button.goADInfo->ActiveSelf();
+    return button.btnMain->Interactable() && !(button.goADInfo && button.goADInfo->ActiveSelf());
 }
 
 /// A drag begins with a press, which must not open anything.

@@ -13,7 +13,7 @@ void ConditionBtnArtView::Describe(Fields<ConditionBtnArtView>& fields) {
     fields.Required("btnMain", &ConditionBtnArtView::btnMain);
     fields.Required("txtReward", &ConditionBtnArtView::txtReward);
     fields.Required("imgRewardType", &ConditionBtnArtView::imgRewardType);
-    fields.Required("goADInfo", &ConditionBtnArtView::goADInfo);
+    fields.Optional("goADInfo", &ConditionBtnArtView::goADInfo);
 }
 
 ConditionBtn::ConditionBtn(ConditionBtnArtView& artView) : AdButton(artView.btnMain.Get()), mArtView(&artView) {}
@@ -31,7 +31,8 @@ void ConditionBtn::RefreshAD(const CheckResult& checkResult, RewardType rewardTy
 
     const bool offersAd = NeedsAd() && !forceDisableAD && data.IsRewardADReady();
     art.txtReward->SetText(FrameworkUtil::ShortStr(reward));
-    art.goADInfo->SetActive(offersAd);
+    // The badge that says an ad pays for it is a decoration: the button offers the ad all the same.
+    if (art.goADInfo) art.goADInfo->SetActive(offersAd);
     art.btnMain->SetInteractable(checkResult.mSuccess || offersAd);
 }
 

@@ -30,7 +30,7 @@ void FreeBtnArtView::Describe(Fields<FreeBtnArtView>& fields) {
     fields.Optional("txtSubDesc", &FreeBtnArtView::txtSubDesc);
     fields.Optional("txtCost", &FreeBtnArtView::txtCost);
     fields.Optional("goCurrency", &FreeBtnArtView::goCurrency);
-    fields.Required("goADInfo", &FreeBtnArtView::goADInfo);
+    fields.Optional("goADInfo", &FreeBtnArtView::goADInfo);
     fields.Optional("txtAdDesc", &FreeBtnArtView::txtAdDesc);
 }
 
@@ -52,7 +52,8 @@ void FreeBtn::RefreshAD(const CheckResult& checkResult, double cost, bool forceD
     if (art.txtCost) art.txtCost->SetText(costText);
     if (art.txtAdDesc && offersAd) art.txtAdDesc->SetText(costText);
     if (art.goCurrency) art.goCurrency->SetActive(!isMax);
-    art.goADInfo->SetActive(offersAd);
+    // The badge that says an ad pays for it is a decoration: the button offers the ad all the same.
+    if (art.goADInfo) art.goADInfo->SetActive(offersAd);
     art.btnMain->SetInteractable(checkResult.mSuccess || offersAd);
 }
 

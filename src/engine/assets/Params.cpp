@@ -175,11 +175,15 @@ Node Params::ValueOf(std::string_view name, const Node& use) const {
     if (mConstants) {
         if (std::optional<Node> constant = mConstants->root.Find(name)) return *std::move(constant);
     }
-    // A name that nothing gives is a value that cannot be read: it is named where it stands, and left out as a lost
-    // constant is, so that its field keeps its default.
+    // A name that nothing gives is a value that cannot be read, and left out as a lost constant is, so that its field
+    // keeps its default. It is named where it is first met: a constant that its file lost is met in many places.
     if (!mConstantsLost) {
-        use.Report(
-            fmt::format("there is no param {0}, nor a constant {0} in Constants.yaml; the default is used", name));
+        const std::string where = use.Where();
+        const std::string reason = fmt::format(
+            "there is no param {0}, nor a constant {0} in Constants.yaml; the default is used here and wherever else "
+            "${0} stands",
+            name);
+        Log::ErrorOnce(where.empty() ? reason : fmt::format("{}: {}", where, reason), fmt::format("${}", name));
     }
     return LostConstant();
 }

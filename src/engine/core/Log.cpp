@@ -44,9 +44,13 @@ void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args ar
 }
 
 void ErrorOnce(std::string_view line) {
+    ErrorOnce(line, line);
+}
+
+void ErrorOnce(std::string_view line, std::string_view cause) {
     Runtime* runtime = Runtime::sCurrent;
     if (runtime && !runtime->mLogging) return;
-    if (runtime && !RunLocal<LoggedOnce>().lines.emplace(line).second) return;
+    if (runtime && !RunLocal<LoggedOnce>().lines.emplace(cause).second) return;
     Write(LogLevel::Error, line);
 }
 

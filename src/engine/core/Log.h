@@ -41,6 +41,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Logs the error the first time only that it comes in a run: a fault that recurs in every frame is one line, not one
 /// a frame. Where the line names the place and the fault, each such pair is logged once.
 void ErrorOnce(std::string_view line);
+/// Logs the error the first time only that `cause` comes in a run, however many places it is told at.
+void ErrorOnce(std::string_view line, std::string_view cause);
 
 /// Logs an exception that a callback let escape, once for each place and failure.
 void Escaped(std::string_view where, const std::exception& failure);

@@ -105,7 +105,7 @@ private:
     friend bool& Log::IsEnabled();
     friend void Log::Write(LogLevel, std::string_view);
     friend class Log::HeldLines;
-    friend void Log::ErrorOnce(std::string_view);
+    friend void Log::ErrorOnce(std::string_view, std::string_view);
 
     struct Owned {
         std::size_t slot;

@@ -10,7 +10,8 @@ NAMED_ENUM(OpenAnimType, None, Position, Scale, Alpha, ScaleAndAlpha, Custom);
 
 namespace MVArt {
 
-/// How a window's template wants to be shown. A template without one gets these defaults.
+/// How a window's template wants to be shown. A window whose template has none does not open, but for the toast,
+/// which then opens with these defaults to tell why another cannot.
 struct WindowInfo : engine::Component {
     bool mBlockCtrl = true;  ///< The camera cannot be moved while the window is open.
     WindowType windowType = WindowType::Normal;

@@ -69,6 +69,17 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     if (window->HasOpen()) return Log::Info("open window is open {}", name);
     // A template that starts inactive is set up at the first open.
     if (!SetUp(name)) return TellMissing(name);
+    // Left to the defaults, every window would hold the camera and lie on the lowest layer: an always-open one would
+    // freeze the world for good. The toast alone still opens so, since it is what tells the player.
+    if (CachedWin& cached = *FindCached(name); !cached.shownAsItsTemplateSays && name != TypeName<MsgTipWindow>()) {
+        if (!std::exchange(cached.toldMissing, true)) {
+            Log::Error(
+                "{}: the window {} cannot open, since it has no WindowInfo to say its layer and whether it holds "
+                "the camera",
+                cached.fileName, name);
+        }
+        return TellPlayer(name, cached.fileName);
+    }
 
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
@@ -92,6 +103,10 @@ void WindowMgr::TellMissing(const std::string& name) {
                                                        : fmt::format("{}/Win_{}{}", mUIPath.empty() ? "ui" : mUIPath,
                                                                      name, Template::kExtension);
     if (!std::exchange(cached->toldMissing, true)) Log::Error("open window fail window is null {}: {}", name, file);
+    TellPlayer(name, file);
+}
+
+void WindowMgr::TellPlayer(const std::string& name, const std::string& file) {
     // Without a toast of its own, or with the toast at fault, the game has nothing to say it with.
     const std::string toastName(TypeName<MsgTipWindow>());
     std::string fault;
@@ -196,6 +211,7 @@ BaseWindow* WindowMgr::InstantiateWin(const ComponentClass& windowClass, CachedW
     }
     if (!fault.empty()) Log::Error("{}", fault);
     cached.fileName = windowTemplate->FileName();
+    cached.shownAsItsTemplateSays = windowTemplate->Root().Get<MVArt::WindowInfo>() != nullptr;
 
     // Made on a canvas, so that its set-up already finds the sizes it will have.
     UIRootTwoD& root = UIRootTwoD::Instance();

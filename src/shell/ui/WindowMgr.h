@@ -65,9 +65,12 @@ private:
         std::string fileName;  ///< Of its template.
         std::string failure;   ///< Why there is no window.
         bool toldMissing = false;
+        bool shownAsItsTemplateSays = true;  ///< Its template gives its `WindowInfo`.
     };
 
     void TellMissing(const std::string& name);
+    /// On screen, each time the player asks for a window that cannot open.
+    void TellPlayer(const std::string& name, const std::string& file);
     const CachedWin* FindCached(std::string_view name) const;
     CachedWin* FindCached(std::string_view name);
     /// Null when there is none that loads; `fault` is then why the last file that was there did not.

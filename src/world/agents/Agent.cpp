@@ -7,7 +7,8 @@ using namespace engine;
 namespace K417Hospital {
 
 void Walker::Describe(Fields<Walker>& fields) {
-    fields.Required("mAnimator", &Walker::mAnimator);
+    // A figure that lost its animator walks and serves without moving its limbs.
+    fields.Optional("mAnimator", &Walker::mAnimator);
     fields.Optional("mRotationTime", &Walker::mRotationTime, AtLeast(0));
 }
 
@@ -31,18 +32,24 @@ void Walker::StepTowards(Vec3 point) {
 
 void Walker::SetPose(std::optional<AnimatorParam> pose) {
     if (mPoses.size() == 1 && mPoses.front() == pose) return;
-    for (const AnimatorParam& old : mPoses) mAnimator->SetBool(old, false);
+    for (const AnimatorParam& old : mPoses) {
+        if (mAnimator) mAnimator->SetBool(old, false);
+    }
     mPoses.clear();
     if (pose) AddPose(*pose);
 }
 
 void Walker::AddPose(AnimatorParam pose) {
-    mAnimator->SetBool(pose, true);
+    if (mAnimator) mAnimator->SetBool(pose, true);
     mPoses.push_back(pose);
 }
 
 void Walker::SetAnimationSpeed(float speed) {
-    if (mAnimator->Speed() != speed) mAnimator->SetSpeed(speed);
+    if (mAnimator && mAnimator->Speed() != speed) mAnimator->SetSpeed(speed);
+}
+
+void Walker::Trigger(AnimatorParam move) {
+    if (mAnimator) mAnimator->SetTrigger(move);
 }
 
 float Walker::WorldSpeed() const {

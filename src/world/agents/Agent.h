@@ -37,6 +37,8 @@ protected:
     void SetPose(std::optional<engine::AnimatorParam> pose);
     void AddPose(engine::AnimatorParam pose);
     void SetAnimationSpeed(float speed);
+    /// Plays a move once, as rising from a bed.
+    void Trigger(engine::AnimatorParam move);
 
     float WorldSpeed() const;
 

@@ -283,7 +283,7 @@ void Cashier::Serve_SuperUpdate() {
     } else {
         SetPose(Pose::At(mProducer->Type()).staff);
     }
-    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kOperate);
+    if (mProducer->Type() == ProducerType::F) Trigger(Pose::kOperate);
     SetShowItemInWorking(mProducer.Get());
 }
 

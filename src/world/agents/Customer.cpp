@@ -199,7 +199,7 @@ void Customer::Serve_EnterState() {
     mStart = Object().Position();
     mCurProduceSecs = mProducer->DrawServiceSecs();
     SetPose(Pose::At(mProducer->Type()).patient);
-    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kOperate);
+    if (mProducer->Type() == ProducerType::F) Trigger(Pose::kOperate);
 }
 
 void Customer::Serve_SuperUpdate() {
@@ -243,7 +243,7 @@ void Customer::GetUp() {
     mIsExitingServe = true;
     StopBed();
     if (mProducer->Type() == ProducerType::E) Object().SetParent(&*mFactory->mCustomerBornPos);
-    if (mProducer->Type() == ProducerType::F) mAnimator->SetTrigger(Pose::kRise);
+    if (mProducer->Type() == ProducerType::F) Trigger(Pose::kRise);
     Stand();
     HideHeadUp();
     mProducer->Charge(Object().Position());

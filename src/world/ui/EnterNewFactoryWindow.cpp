@@ -16,10 +16,10 @@ using namespace MVArt;
 void ZumEnterNewFactoryArtWin::Describe(Fields<ZumEnterNewFactoryArtWin>& fields) {
     fields.Required("btnClose", &ZumEnterNewFactoryArtWin::btnClose);
     fields.Required("btnEnter", &ZumEnterNewFactoryArtWin::btnEnter);
-    fields.Required("txtCost", &ZumEnterNewFactoryArtWin::txtCost);
+    fields.Optional("txtCost", &ZumEnterNewFactoryArtWin::txtCost);
     fields.Optional("hintFormat", &ZumEnterNewFactoryArtWin::hintFormat);
     fields.Required("txtHint", &ZumEnterNewFactoryArtWin::txtHint);
-    fields.Required("mImgNext", &ZumEnterNewFactoryArtWin::mImgNext);
+    fields.Optional("mImgNext", &ZumEnterNewFactoryArtWin::mImgNext);
 }
 
 void ZumHintNewFactoryArtWin::Describe(Fields<ZumHintNewFactoryArtWin>& fields) {
@@ -47,7 +47,8 @@ void EnterNewFactoryWindow::InitMsg() {
 
 void EnterNewFactoryWindow::OnPreOpen() {
     const FactoryInfo* next = FactoryDataMgr::Instance().NextFactoryInfo();
-    if (next) mZumEnterNewFactoryArtWin->mImgNext->SetSprite(next->mRefFactory().ThumbnailSprite());
+    if (next && mZumEnterNewFactoryArtWin->mImgNext)
+        mZumEnterNewFactoryArtWin->mImgNext->SetSprite(next->mRefFactory().ThumbnailSprite());
     Refresh();
 }
 
@@ -57,7 +58,7 @@ void EnterNewFactoryWindow::Refresh() {
     const CheckResult check = worlds.CanEnterNextWorld();
     Log::Info("checkResult:{}", check.ToString());
     art.btnEnter->SetInteractable(check.mSuccess);
-    art.txtCost->SetText(Util::ShortStr(worlds.UnlockCostOfNext(), false, false));
+    if (art.txtCost) art.txtCost->SetText(Util::ShortStr(worlds.UnlockCostOfNext(), false, false));
 
     // A next world that cannot be shown keeps the player here, and says why.
     const FactoryInfo& world = worlds.CurFactoryInfo();

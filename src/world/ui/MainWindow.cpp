@@ -142,6 +142,15 @@ void MainWindow::OpenOnClick(const Handle<Button>& button) {
 
 void MainWindow::BindButtons() {
     const ZumMainArtWin& art = *mVaspMainArtWin;
+    // The display opens without any of its buttons, but without these two the player could not go on, so it says so.
+    const std::string file = WindowMgr::Instance().FileOf(Object());
+    if (!art.btnNext) {
+        Log::ErrorOnce(fmt::format("{}: the heads-up display has no btnNext, so the player cannot move on", file));
+    }
+    if (!art.btnUpgrade) {
+        Log::ErrorOnce(
+            fmt::format("{}: the heads-up display has no btnUpgrade, so the player cannot buy upgrades", file));
+    }
     OpenOnClick<EnterNewFactoryWindow>(art.btnNext);
     OpenOnClick<UpgradeValsWindow>(art.btnUpgrade);
     OpenOnClick<SpinWindow>(art.btnSpin);

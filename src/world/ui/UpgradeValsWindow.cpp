@@ -14,7 +14,7 @@ using namespace MVArt;
 void ZumUpgradeValsArtWin::Describe(Fields<ZumUpgradeValsArtWin>& fields) {
     fields.Required("btnClose", &ZumUpgradeValsArtWin::btnClose);
     fields.Required("mRecycleListArtView", &ZumUpgradeValsArtWin::mRecycleListArtView);
-    fields.Required("mEmptyGO", &ZumUpgradeValsArtWin::mEmptyGO);
+    fields.Optional("mEmptyGO", &ZumUpgradeValsArtWin::mEmptyGO);
 }
 
 void ZumUpgradeValsItemArtView::Describe(Fields<ZumUpgradeValsItemArtView>& fields) {
@@ -88,7 +88,7 @@ void UpgradeValsWindow::OnInitData() {
     std::vector<UpgradeValsListItemVM> items;
     for (MainTaskInfo* task : MainTaskMgr::Instance().TasksOfFacID(FactoryMgr::Instance().CurFacID()))
         items.push_back({task});
-    mZumUpgradeValsArtWin->mEmptyGO->SetActive(items.empty());
+    if (mZumUpgradeValsArtWin->mEmptyGO) mZumUpgradeValsArtWin->mEmptyGO->SetActive(items.empty());
     mUpgradeValsListAdapter->SetItems(std::move(items));
 }
 

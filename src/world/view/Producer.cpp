@@ -41,10 +41,25 @@ void Producer::SetData(Factory& factory, ProducerInfo& station) {
     mBaseFactory = &factory;
     mInfo = &station;
     mType = station.mProducerType();
+    StandInForLostSpots();
     ShowOnly(mSignModel, factory.Style().sign);
     if (mDoor) mDoor->SetData(factory.mFacInfo());
     if (mDoor2) mDoor2->SetData(factory.mFacInfo());
     RefreshFinger();
+}
+
+/// A spot that the template lost, and named as it was read, is stood in for by the nearest one that it kept, so that
+/// the station still serves, if a step off its mark.
+void Producer::StandInForLostSpots() {
+    const auto standIn = [](Handle<SceneObject>& spot, SceneObject& instead) {
+        if (!spot) spot = &instead;
+    };
+    standIn(mCustomerWalkPos, Object());
+    standIn(mCustomerServePos, *mCustomerWalkPos);
+    standIn(mCashierWalkPos, Object());
+    standIn(mCashierServePos, *mCashierWalkPos);
+    standIn(mCashierFetchPos, *mCashierServePos);
+    standIn(mCashierSubmitPos, *mCashierServePos);
 }
 
 void Producer::LogicUpdate() {

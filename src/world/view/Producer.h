@@ -69,6 +69,7 @@ public:
     engine::Handle<engine::SceneObject> mFinger;
 
 private:
+    void StandInForLostSpots();
     engine::SceneObject* TipPile() const;
 
     engine::Handle<Factory> mBaseFactory;

@@ -17,11 +17,12 @@ namespace K417Hospital {
 void ProducerBlock::Describe(Fields<ProducerBlock>& fields) {
     fields.Required("mProducerType", &ProducerBlock::mProducerType);
     fields.Required("mLocked", &ProducerBlock::mLocked);
-    fields.Required("mUnlockedHint", &ProducerBlock::mUnlockedHint);
+    // The signs over the floor only draw the eye: a department that lost them opens and levels up all the same.
+    fields.Optional("mUnlockedHint", &ProducerBlock::mUnlockedHint);
     fields.Optional("mUnlockedHintAni", &ProducerBlock::mUnlockedHintAni);
     fields.Required("mZumBlockLockArtView", &ProducerBlock::mZumBlockLockArtView);
     fields.Required("mUnlocked", &ProducerBlock::mUnlocked);
-    fields.Required("mUpgradeHint", &ProducerBlock::mUpgradeHint);
+    fields.Optional("mUpgradeHint", &ProducerBlock::mUpgradeHint);
     fields.Required("mProducers", &ProducerBlock::mProducers);
     fields.Required("mZumBlockUnlockArtView", &ProducerBlock::mZumBlockUnlockArtView);
     fields.Optional("mParticleSystem", &ProducerBlock::mParticleSystem);
@@ -139,10 +140,10 @@ bool ProducerBlock::mIsUIShow() const {
 void ProducerBlock::ShowUI() {
     if (mInfo->mIsUnlocked()) {
         mUnlockedUI->Show();
-        mUpgradeHint->SetActive(false);
+        ShowFacingCamera(mUpgradeHint.Get(), false);
     } else {
         mLockedUI->Show();
-        mUnlockedHint->SetActive(false);
+        ShowFacingCamera(mUnlockedHint.Get(), false);
     }
 }
 

@@ -72,6 +72,16 @@ std::string WithoutLine(std::string_view file, std::string_view line) {
     return text.erase(at, text.find('\n', at) + 1 - at);
 }
 
+/// The shipped file without the lines that start so, indentation and all.
+std::string WithoutLines(std::string_view file, std::initializer_list<std::string_view> lines) {
+    std::string text = ReadFile(ShippedContent() / file);
+    for (const std::string_view line : lines) {
+        const std::size_t at = text.find(fmt::format("\n{}", line)) + 1;
+        text.erase(at, text.find('\n', at) + 1 - at);
+    }
+    return text;
+}
+
 /// The display goes without a part that its template lost, and the player goes on buying.
 TEST(Faults, TheHeadUpDisplayOpensWithoutAnOfferOrBarThatItsTemplatesLost) {
     std::string offer = ReadFile(ShippedContent() / "Hospital/UI/OfferButton.yaml");
@@ -87,6 +97,19 @@ TEST(Faults, TheHeadUpDisplayOpensWithoutAnOfferOrBarThatItsTemplatesLost) {
     game.Wait(1s);
     EXPECT_TRUE(game.Shows("ZumMainArtWin.btnUpgrade"));
     game.log.TakeErrors();
+}
+
+/// Without the buttons that move on and sell upgrades, the player could not go on: that is told, by the file.
+TEST(Faults, TheHeadUpDisplayWithoutTheButtonsThatThePlayerCannotDoWithoutSaysWhatItCost) {
+    constexpr auto kHud = "Hospital/UI/Win_MainWindow.yaml";
+    Game game({.files = {{kHud, WithoutLines(kHud, {"  btnNext:", "  btnUpgrade:"})}}});
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsOpen("MainWindow"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("Hospital/UI/Win_MainWindow.yaml: the heads-up display has no btnNext, so the player "
+                            "cannot move on",
+                            "Hospital/UI/Win_MainWindow.yaml: the heads-up display has no btnUpgrade, so the player "
+                            "cannot buy upgrades"));
 }
 
 /// Told where the fault stands, and then by what it costs.
@@ -146,6 +169,79 @@ TEST(Faults, AWorldServesWithoutTheSignsOverHeadsOrTheInvestorThatItsTemplatesLo
     EXPECT_THAT(errors, testing::Contains(testing::EndsWith("/Investor has no Investor; the default is used")));
     EXPECT_GT(game.Coins(), coins + 100);
     EXPECT_FALSE(game.IsOpen("InvestorWindow"));
+}
+
+/// Patients and staff whose animator is gone walk, serve and pay without moving their limbs.
+TEST(Faults, AWorldServesWithFiguresThatLostTheirAnimator) {
+    GameSetup setup;
+    for (const char* file : {"Hospital/Agent/Cashier.yaml", "Hospital/Agent/Customer.yaml"}) {
+        std::string figure = ReadFile(ShippedContent() / file);
+        figure.replace(figure.find("\nAnimator:"), 10, "\nAnimtor:");
+        setup.files.emplace_back(file, figure);
+    }
+    WorldGame game(setup);
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    const std::vector<std::string> errors = game.log.TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Cashier.yaml:14: Animtor is neither a component class")));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("Exception"))));
+    EXPECT_GT(game.Coins(), coins + 100);
+}
+
+/// A station that lost the spots where staff and patients stand is served from the nearest spot that it kept, or
+/// from where it stands itself.
+TEST(Faults, AStationServesWithoutTheSpotsThatItsTemplatesLost) {
+    constexpr auto kStation = "Hospital/Producer/Parts/Station.yaml";
+    constexpr auto kPharmacy = "Hospital/Producer/Pharmacy.yaml";
+    const std::string station =
+        WithoutLines(kStation, {"  mCustomerWalkPos:", "  mCashierWalkPos:", "  mCashierServePos:"});
+    std::string pharmacy = ReadFile(ShippedContent() / kPharmacy);
+    pharmacy.replace(pharmacy.find("mCashierFetchPos: Shelf"), 23, "mCashierFetchPos: Shelff");
+    WorldGame game({.files = {{kStation, station}, {kPharmacy, pharmacy}}});
+    game.OpenDepartment(A);
+    const double coins = game.Coins();
+
+    game.Wait(300s);
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("Hospital/Producer/Pharmacy.yaml:30: there is no object Shelff; the default is used"));
+    EXPECT_GT(game.Coins(), coins + 100);
+}
+
+/// Signs, an ad's badge, a cost and a picture only show: the player opens, levels and moves on without them.
+TEST(Faults, ADepartmentAndTheMoveOnWindowWorkWithoutTheSignsBadgeCostAndPictureThatTheirTemplatesLost) {
+    constexpr auto kDepartment = "Hospital/World/Department.yaml";
+    constexpr auto kFreeButton = "Kit/FreeButton.yaml";
+    constexpr auto kMoveOn = "Hospital/UI/Win_EnterNewFactoryWindow.yaml";
+    std::string badge = ReadFile(ShippedContent() / kFreeButton);
+    badge.replace(badge.find("goADInfo: Ad"), 12, "goADInfo: Add");
+    std::string moveOn = ReadFile(ShippedContent() / kMoveOn);
+    moveOn.replace(moveOn.find(", txtCost: Enter/Cost"), 21, "");
+    moveOn.replace(moveOn.find("mImgNext: Picture"), 17, "mImgNext: Pictur");
+    WorldGame game({.files = {{kDepartment, WithoutLines(kDepartment, {"  mUnlockedHint:", "  mUpgradeHint:"})},
+                              {kFreeButton, badge},
+                              {kMoveOn, moveOn}}});
+    game.Tap("ProducerBlock");
+    game.Tap("ZumBlockLockArtView.mUnlockedBtn");
+    game.Wait(1s);
+    CoinMgr::Instance().AddCoin(1000);
+    const int level = game.Model().BlockOfType(A).mLevel();
+    game.Tap("ProducerBlock");
+    game.Tap("ZumBlockUnlockArtView.mFreeUpgrade.btnMain");
+    EXPECT_EQ(game.Model().BlockOfType(A).mLevel(), level + 1);
+
+    for (const auto& [type, block] : game.Model().mProducerBlocks()) block->SetLevel(game.Model().mMaxBlockLV());
+    CoinMgr::Instance().AddCoin(2 * FactoryDataMgr::Instance().UnlockCostOfNext());
+    game.Tap("ZumMainArtWin.btnNext");
+    game.Wait(1s);
+    game.Tap("ZumEnterNewFactoryArtWin.btnEnter");
+    game.Wait(2s);
+    EXPECT_EQ(FactoryDataMgr::Instance().mCurFacID(), 2);
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::UnorderedElementsAre(
+                    "Kit/FreeButton.yaml:6: there is no object Add; the default is used",
+                    "Hospital/UI/Win_EnterNewFactoryWindow.yaml:4: there is no object Pictur; the default is used"));
 }
 
 TEST(Faults, AnAgentOrStationTemplateWithoutItsPartIsNamedOnceAndLeavesNothingBehind) {
