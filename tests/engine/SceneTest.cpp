@@ -334,7 +334,7 @@ TEST_F(SceneTest, ASlipCostsOnlyWhatItNames) {
         {"Witness: {number: 1, friend: B}\nchildren: [{name: B}]",
          {"Test.yaml:2: Test/B has no Witness; the default is used"}},
         {"Witness: {number: 1, places: [B, C]}\nchildren: [{name: B}, {name: B}, {name: C}]",
-         {"Test.yaml:2: B could be Test/B or Test/B; it is left out of the list"}},
+         {"Test.yaml:2: B could be Test/B or Test/B; the first is taken"}},
         {"Witness: {number: 1, count: $size}",
          {"Test.yaml:2: there is no param size, nor a constant size in Constants.yaml; the default is used here and "
           "wherever else $size stands"}},
@@ -375,8 +375,9 @@ children: [{name: B}, {name: B}, {name: C}])")
     EXPECT_EQ(witness.mFriend, nullptr);
     EXPECT_EQ(witness.mColor, Witness().mColor);
     EXPECT_EQ(witness.mCount, 3);
-    ASSERT_EQ(witness.mPlaces.size(), 1u);
-    EXPECT_EQ(witness.mPlaces[0]->Name(), "C");
+    ASSERT_EQ(witness.mPlaces.size(), 2u);
+    EXPECT_EQ(witness.mPlaces[0].Get(), &witness.Object().Child(0));
+    EXPECT_EQ(witness.mPlaces[1]->Name(), "C");
     log.TakeErrors();
 
     // What asks a copy for a component that its template lost hears where the fault lies.

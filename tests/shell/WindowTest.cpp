@@ -328,7 +328,7 @@ TEST(BrokenWindows, AreNamedByTheirFilesWhileTheGameAndItsScriptGoOn) {
 TEST(BrokenWindows, AWindowWhoseTemplateLostItsWindowInfoStaysClosedAndThePlayerIsToldWhy) {
     Game game({.files = {{"Kit/Window.yaml",
                           Edited("Kit/Window.yaml", "WindowInfo: {windowType: $type, mBlockCtrl: $blocks}\n")}}});
-    EXPECT_ANY_THROW(game.Open("MainWindow"));
+    game.Open("MainWindow");
     EXPECT_THAT(game.log.TakeErrors(),
                 ElementsAre(HasSubstr("Win_FlyWrapperWindow.yaml: the window FlyWrapperWindow cannot open, since it "
                                       "has no WindowInfo to say its layer and whether it holds the camera"),
@@ -338,6 +338,30 @@ TEST(BrokenWindows, AWindowWhoseTemplateLostItsWindowInfoStaysClosedAndThePlayer
     EXPECT_THAT(game.Windows(), ElementsAre("MsgTipWindow"));
     EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"),
               "This cannot open, since Hospital/UI/Win_MainWindow.yaml is at fault.");
+}
+
+/// Its fault is logged once a run, where it is caught; the player, who pressed for it, is told every time.
+TEST(BrokenWindows, AWindowWhoseOpeningFailsTellsThePlayerEachTime) {
+    Game game({.modules = {app::Module::Research},
+               .files = {{"Hospital/UI/Modules/ResearchRow.yaml",
+                          Edited("Hospital/UI/Modules/ResearchRow.yaml", "  btnUpgrade: Buy")}}});
+    // Its rows are made at the first opening, and made again, and fail, at each one after.
+    game.Open("UpgradeV2Window");
+    game.Wait(1s);
+    ASSERT_THAT(game.Windows(), testing::Contains("UpgradeV2Window"));
+    game.Tap("UpgradeArtWin.btnClose");
+    game.Wait(3s);
+    game.log.TakeErrors();
+    for (int time = 0; time < 2; ++time) {
+        game.Open("UpgradeV2Window");
+        EXPECT_THAT(game.Windows(), ElementsAre("FlyWrapperWindow", "CoinWindow", "MainWindow", "MsgTipWindow"));
+        EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"),
+                  "This cannot open, since Hospital/UI/Win_UpgradeV2Window.yaml is at fault.");
+        game.Wait(3s);
+    }
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Exception in UpgradeV2Window: Hospital/UI/Modules/ResearchRow.yaml"),
+                                  HasSubstr("the field btnUpgrade is required"))));
 }
 
 /// An `MVButton` in the middle of the screen, whose events are noted by one letter each.

@@ -156,7 +156,7 @@ void Driver::Open(std::string_view windowClass) {
     // A window that the game failed to open has said why, now or when it first failed. One that closed itself quietly
     // is the script's mistake.
     if (mRuntime->ErrorCount() == errors && std::ranges::count(Windows(), windowClass) == 0 &&
-        !WindowMgr::Instance().IsMissing(windowClass))
+        !WindowMgr::Instance().CannotOpen(windowClass))
         throw Failure(fmt::format("{} did not open", windowClass));
 }
 

@@ -18,7 +18,12 @@ SceneObject* Shallowest(const SceneObject& top, std::string_view name, const Nod
             for (const auto& child : parent->Children()) {
                 next.push_back(child.get());
                 if (child->Name() != name) continue;
-                if (found) use.Fail(fmt::format("{} could be {} or {}", name, found->Path(), child->Path()));
+                // As a line written twice gives it: the first is as good as the other, and only the tie is told.
+                if (found) {
+                    use.Report(
+                        fmt::format("{} could be {} or {}; the first is taken", name, found->Path(), child->Path()));
+                    continue;
+                }
                 found = child.get();
             }
         }

@@ -48,9 +48,9 @@ BaseWindow& WindowMgr::RequireWindow(const ComponentClass& windowClass) {
     throw std::runtime_error(failure.empty() ? fmt::format("the window {} is gone", windowClass.name) : failure);
 }
 
-bool WindowMgr::IsMissing(std::string_view name) const {
+bool WindowMgr::CannotOpen(std::string_view name) const {
     const CachedWin* cached = FindCached(name);
-    return cached && !cached->window;
+    return cached && (!cached->window || !cached->shownAsItsTemplateSays || cached->failedToOpen);
 }
 
 std::string WindowMgr::FileOf(const SceneObject& object) const {
@@ -84,11 +84,16 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
     window->Object().SetAsLastSibling();
+    CachedWin& cached = *FindCached(name);
     try {
         window->DoOpen();
+        cached.failedToOpen = false;
     } catch (const std::exception&) {
-        // Left half open, it would block the camera unseen and could never be opened again.
+        // Left half open, it would block the camera unseen and could never be opened again. The fault is logged once
+        // where it is caught, so the player, who pressed for it, is told each time here.
         CloseWindow(name);
+        cached.failedToOpen = true;
+        TellPlayer(name, cached.fileName);
         throw;
     }
     EventManager::Broadcast(LGEventOpenWindow(name));

@@ -26,8 +26,9 @@ public:
     BaseWindow* GetWindow(const engine::ComponentClass& windowClass);
     /// The same, but throws with the reason when there is none.
     BaseWindow& RequireWindow(const engine::ComponentClass& windowClass);
-    /// Whether the window was asked for and could not be made, which was told then.
-    bool IsMissing(std::string_view name) const;
+    /// Whether the window was asked for and cannot open, which was told then: it could not be made, its template gives
+    /// no `WindowInfo`, or its last opening failed.
+    bool CannotOpen(std::string_view name) const;
 
     template <class T>
     void OpenWindow() {
@@ -66,6 +67,7 @@ private:
         std::string failure;   ///< Why there is no window.
         bool toldMissing = false;
         bool shownAsItsTemplateSays = true;  ///< Its template gives its `WindowInfo`.
+        bool failedToOpen = false;           ///< At its last opening.
     };
 
     void TellMissing(const std::string& name);
