@@ -448,6 +448,17 @@ children: [{LayoutRect: {size: [300, 80]}, each: [{name: A}, {name: B}, {name: C
                     "its Row is 920 long, but it has room for 750; what it holds is narrowed to fit")));
 }
 
+/// A screen of windows whose layer a slip has lost shows nothing, and only the log can say why.
+TEST_F(Interface, ACanvasOnALayerThatItsCameraDoesNotDrawIsNamed) {
+    sandbox.Build(
+        "children: [{name: Eye, Camera: {layers: [3]}}, {name: Seen, layer: 3, Canvas: {camera: Eye}}, "
+        "{name: Lost, Canvas: {camera: Eye}}]");
+    EXPECT_THAT(
+        sandbox.log.TakeErrors(),
+        ElementsAre("Test/Lost is on layer 0, which its camera Test/Eye does not draw, so it is neither seen nor "
+                    "tapped"));
+}
+
 TEST_F(Interface, GroupsFadeClipAndGreyWhatIsBelowThem) {
     Show(R"(
 children:
