@@ -77,7 +77,7 @@ void RefFactory::LoadByLine(const RefRow& row) {
     FactoryType = row.GetEnum<K417Hospital::FactoryType>("FactoryType");
     MaxBlockLV = row.GetInt("MaxBlockLV", kTopLevels, kFallbackTopLevel);
     UnlockCost = row.GetFloat("UnlockCost", kCosts);
-    Thumbnail = row.GetString("Thumbnail");
+    Thumbnail = row.GetSprite("Thumbnail");
     Name = row.GetString("Name");
     Where = row.Where();
 }
@@ -117,8 +117,8 @@ void RefSkin::LoadByLine(const RefRow& row) {
     Template = row.GetString("Template");
     Profit = row.GetInt("Profit", kRates);
     Speed = row.GetInt("Speed", kRates);
-    BGStr = row.GetString("BGStr");
-    IconStr = row.GetString("IconStr");
+    BGStr = row.GetSprite("BGStr");
+    IconStr = row.GetSprite("IconStr");
 }
 
 }  // namespace K417Hospital
@@ -135,7 +135,7 @@ void RefShop::LoadByLine(const RefRow& row) {
     CostParam = row.GetString("CostParam");
     Value = row.GetInt("Value", kWholeAmounts);
     ValueParam = row.GetString("ValueParam");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
     Desc = row.GetString("Desc");
     Where = row.Where();
 }
@@ -148,7 +148,7 @@ void RefVault::LoadByLine(const RefRow& row) {
     Index = row.GetKey("Index");
     Cost = row.GetDouble("Cost", kCosts);
     VaultType = row.GetEnum<::VaultType>("VaultType");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
     Title = row.GetString("Title");
     Desc = row.GetString("Desc");
     EffectDesc = row.GetString("EffectDesc");
@@ -162,7 +162,7 @@ Asset<Sprite> RefIcon::ProjectIcon() const {
 void RefIcon::LoadByLine(const RefRow& row) {
     Index = row.GetKey("Index");
     RefIconType = row.GetEnum<::RefIconType>("RefIconType");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
 }
 
 void RefSpin::LoadByLine(const RefRow& row) {
@@ -181,7 +181,7 @@ void RefUpgrade::LoadByLine(const RefRow& row) {
     FactoryID = row.GetInt("FactoryID");
     UpgradeType = row.GetEnum<::UpgradeType>("UpgradeType");
     Name = row.GetString("Name");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
     Desc = row.GetString("Desc");
     BaseCost = row.GetInt("BaseCost", kWholeAmounts);
     Profit = row.GetFloat("Profit", kRates);
@@ -197,7 +197,7 @@ Asset<Sprite> RefTipGift::ProjectIcon() const {
 void RefTipGift::LoadByLine(const RefRow& row) {
     Index = row.GetKey("Index");
     TipGiftType = row.GetEnum<::TipGiftType>("TipGiftType");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
     Desc = row.GetString("Desc");
 }
 
@@ -212,8 +212,8 @@ Asset<Sprite> RefTipGuide::ProjectTitleIcon() const {
 void RefTipGuide::LoadByLine(const RefRow& row) {
     Index = row.GetKey("Index");
     TipGuideType = row.GetEnum<::TipGuideType>("TipGuideType");
-    IconStr = row.GetString("IconStr");
-    TitleIconStr = row.GetString("TitleIconStr");
+    IconStr = row.GetSprite("IconStr");
+    TitleIconStr = row.GetSprite("TitleIconStr");
     Desc = row.GetString("Desc");
     Time = row.GetFloat("Time", kSeconds);
 }
@@ -225,7 +225,7 @@ Asset<Sprite> RefTipNew::ProjectIcon() const {
 void RefTipNew::LoadByLine(const RefRow& row) {
     Index = row.GetKey("Index");
     Title = row.GetString("Title");
-    IconStr = row.GetString("IconStr");
+    IconStr = row.GetSprite("IconStr");
     Desc = row.GetString("Desc");
 }
 

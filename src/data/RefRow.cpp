@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/ProjectFolder.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ParseNumber.h"
 
 using namespace engine;
@@ -11,6 +13,16 @@ using namespace engine;
 std::optional<int> RefRow::ParseWhole(std::string_view cell) {
     const std::optional<double> number = Util::ParseShortNumber(cell);
     return number ? AsWhole<int>(*number) : std::nullopt;
+}
+
+std::string RefRow::GetSprite(const std::string& column) const {
+    std::string name = GetString(column);
+    const std::string path = ProjectFolder::ResPath("RefTextures/" + name);
+    if (name.empty() || Resources::Exists(path, Sprite::kExtension)) return name;
+    ReportCell(column, name);
+    Log::Error("{}: {} is {}, but there is no file {}{}; the picture is blank", Where(), column, name, path,
+               Sprite::kExtension);
+    return name;
 }
 
 int RefRow::GetInt(const std::string& column) const {

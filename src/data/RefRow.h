@@ -65,6 +65,9 @@ public:
     /// The row's key column, read as `KeyOf` reads it, so that the record's own index finds its row again.
     int GetKey(const std::string& column) const { return KeyOf(RequiredCell(column)); }
     std::string GetString(const std::string& column) const;
+    /// The name of a picture in the project's "RefTextures" folder. One that names no file there is logged with the
+    /// row, once as the table is read rather than each time a list shows it, and whatever shows it is blank.
+    std::string GetSprite(const std::string& column) const;
 
     /// Throws `MissingColumn` when there is no such column.
     template <engine::NamedEnum E>

@@ -330,10 +330,10 @@ TEST_F(Tables, ATableWithoutRowsOrARowKeyedBelowOneIsToldWhereItStands) {
 
 TEST_F(Tables, WorldsGoRoundTheirTable) {
     Load<RefFactory>(R"(Index|TemplateName|ProducerTypes|FactoryType|MaxBlockLV|UnlockCost|Thumbnail|Name
-1|World-A|A|A|25|0|a|Clinic
-2|World-B|A, C,5|B|50|1.5M|b|Ward
-3|World-C|A,b|C|75|0|c|Lower case
-4|World-D||C|75|0|d|No departments)");
+1|World-A|A|A|25|0||Clinic
+2|World-B|A, C,5|B|50|1.5M||Ward
+3|World-C|A,b|C|75|0||Lower case
+4|World-D||C|75|0||No departments)");
     EXPECT_EQ(box.log.TakeErrors().size(), 4);
     EXPECT_EQ(RefFactory::cacheMap().size(), 2);
 
@@ -347,6 +347,7 @@ TEST_F(Tables, WorldsGoRoundTheirTable) {
     EXPECT_THAT(box.log.TakeErrors(), ElementsAre("error RefMap key:0", "refdata/factory.tsv has no row 0"));
 }
 
+/// A picture that is not there is told at its row as the table is read, not each time that a list shows it.
 TEST_F(Tables, TheFirstIconOfATypeNamesASpriteOfTheProject) {
     ProjectFolder::Set("Clinic");
     box.content.Write("Clinic/RefTextures/gem.svg",
@@ -355,6 +356,13 @@ TEST_F(Tables, TheFirstIconOfATypeNamesASpriteOfTheProject) {
     EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Diamond)->ProjectIcon()->path, "Clinic/RefTextures/gem");
     EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_Coin)->ProjectIcon(), nullptr);
     EXPECT_EQ(RefIcon::GetRefByType(RefIconType::Icon_AD), nullptr);
+    std::vector<std::string> errors = box.log.TakeErrors();
+    std::erase_if(errors, [](const std::string& error) { return error.starts_with("表"); });
+    EXPECT_THAT(errors,
+                ElementsAre("refdata/icon.tsv:4: IconStr is other, but there is no file Clinic/RefTextures/other.svg; "
+                            "the picture is blank",
+                            "refdata/icon.tsv:5: IconStr is missing, but there is no file "
+                            "Clinic/RefTextures/missing.svg; the picture is blank"));
 }
 
 }  // namespace

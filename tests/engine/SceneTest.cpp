@@ -79,8 +79,20 @@ struct Follower : Component {
     static void Describe(Fields<Follower>& fields) { fields.Required("leader", &Follower::mLeader); }
 };
 
+/// Files that content names, one of which it must.
+struct Album : Component {
+    Asset<Template> mCover;
+    Asset<Template> mPage;
+
+    static void Describe(Fields<Album>& fields) {
+        fields.Optional("cover", &Album::mCover);
+        fields.Required("page", &Album::mPage);
+    }
+};
+
 struct SceneTest : testing::Test, Sandbox {
     SceneTest() {
+        components->Add<Album>();
         components->Add<Witness>();
         components->Add<Badge>();
         components->Add<Holder>();
@@ -386,6 +398,21 @@ children: [{name: B}, {name: B}, {name: C}])")
                 testing::ThrowsMessage<std::runtime_error>(
                     "Test/Inner has no Witness: Test.yaml:1: number is x, but it must be a whole number"));
     log.TakeErrors();
+}
+
+/// A file deleted costs the fields that name it: an optional one stays empty, and a required one its component.
+TEST_F(SceneTest, AFileThatIsNotThereCostsOnlyTheFieldsThatNameIt) {
+    content.Write("Page.yaml", "name: Page");
+    const SceneObject& kept = Build("Badge: {}\nAlbum: {cover: Gone, page: Page}\nchildren: [{Album: {page: Page}}]");
+    ASSERT_TRUE(kept.Get<Album>());
+    EXPECT_EQ(kept.Get<Album>()->mCover, nullptr);
+    EXPECT_TRUE(kept.Get<Album>()->mPage);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Test.yaml:2: there is no file Gone.yaml; the default is used"));
+
+    const SceneObject& lost = Build("Badge: {}\nAlbum: {cover: Page, page: Gone}");
+    EXPECT_TRUE(lost.Get<Badge>());
+    EXPECT_EQ(lost.Get<Album>(), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Test.yaml:2: there is no file Gone.yaml; so Test has no Album"));
 }
 
 TEST_F(SceneTest, AFileThatFailsIsReadOnceARunAndOneThatCannotBeReadSaysWhy) {

@@ -554,6 +554,30 @@ TEST(FaultyContent, EveryWorldPlaysWithAFaultInWhatItShares) {
     }
 }
 
+/// Without the scene's distance or angle, the camera takes the game's own, rather than one in the ground or level with
+/// it, from which taps reach no department or the wrong one, and the first world is never finished.
+TEST(FaultyContent, ACameraWithoutItsDistanceOrAngleStillSeesTheWorldFromAbove) {
+    for (const std::string line : {"      mCameraDis: 30\n", "      mCameraEuler: [48, -22, 0]\n"}) {
+        std::string scene = ReadFile(ShippedContent() / "Scene.yaml");
+        ASSERT_NE(scene.find(line), std::string::npos) << line;
+        scene.erase(scene.find(line), line.size());
+        Game game({.files = {{"Scene.yaml", scene}}});
+        EXPECT_NO_THROW(EXPECT_EQ(playtest::Autoplayer::PlayToNextWorld(game).world, 2)) << line;
+    }
+}
+
+/// What turns a tap into one on the world needs nothing given, so a scene without it still plays, and names itself.
+TEST(FaultyContent, ASceneWithoutWhatTakesTapsOnTheWorldStillPlays) {
+    const std::string line = "  - {name: UserDrag, UserDrag: {}}\n";
+    std::string scene = ReadFile(ShippedContent() / "Scene.yaml");
+    ASSERT_NE(scene.find(line), std::string::npos);
+    scene.erase(scene.find(line), line.size());
+    Game game({.files = {{"Scene.yaml", scene}}});
+    EXPECT_NO_THROW(EXPECT_EQ(playtest::Autoplayer::PlayToNextWorld(game).world, 2));
+    EXPECT_THAT(game.log.TakeErrors(),
+                testing::ElementsAre("Scene.yaml has no UserDrag to take taps on the world; one is added"));
+}
+
 /// A staff chair that has only its seat is sat on, and the staff face where it stands.
 TEST(FaultyContent, AChairWithoutItsOtherPartsIsSatOn) {
     const std::string chair = "Hospital/Props/StaffChair.yaml";

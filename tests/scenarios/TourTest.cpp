@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/util/Format.h"
 #include "modules/tips/TipMgr.h"
 #include "playtest/Script.h"
 #include "shell/events/WorldEvents.h"
+#include "shell/ui/MsgTipWindow.h"
 #include "support/Game.h"
 #include "support/Paths.h"
 #include "world/model/MainTaskMgr.h"
@@ -121,6 +123,33 @@ TEST_P(Tour, EveryUpgradeTitleFitsItsRow) {
         }
     }
     EXPECT_EQ(world, 6) << "five worlds have upgrades";
+}
+
+/// The longest toast names the template of a window that cannot open, which the game has translated already; it must
+/// still stand inside its box.
+TEST_P(Tour, EveryToastFitsItsBox) {
+    mGame.Open("MsgTipWindow");
+    mGame.Wait(0.5s);
+    MsgTipWindow* toast = MsgTipWindow::Find();
+    ASSERT_TRUE(toast);
+    const Label& message = playtest::FindTarget("MsgTipArtWin.txtTitle")->Require<Label>();
+    std::vector<std::string> texts{"Msg_NoEnoughtGold", "Msg_CheckFailed", "Please wait, AD not ready",
+                                   "Not much diamonds"};
+    for (const char* folder : {"Hospital/UI", "ui"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(ShippedContent() / folder)) {
+            const std::string file = fmt::format("{}/{}", folder, entry.path().filename().string());
+            if (file.find("/Win_") == std::string::npos) continue;
+            texts.push_back(Util::Format(Translate("This cannot open, since {0} is at fault."), file));
+        }
+    }
+    for (const std::string& text : texts) {
+        toast->ShowTip(text);
+        for (const IVec2 shape : kShapes) {
+            Device::Current().screen = shape;
+            FlushLayout();
+            EXPECT_FALSE(message.Overflows()) << message.Text() << " at " << shape.x << "x" << shape.y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::Range(0, static_cast<int>(Localization::Languages().size())));

@@ -66,6 +66,11 @@ std::optional<ResourceFile> Read(std::string_view path, std::string_view extensi
     return ResourceFile{std::string(path), fileName, std::move(bytes)};
 }
 
+bool Exists(std::string_view path, std::string_view extension) {
+    std::error_code error;
+    return StaysInside(path) && fs::exists(ContentFolder() / fmt::format("{}{}", path, extension), error);
+}
+
 std::string SizeText(std::size_t bytes) {
     if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return fmt::format("{} MB", bytes >> 20);
     if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return fmt::format("{} KB", bytes >> 10);

@@ -46,6 +46,9 @@ std::string SizeText(std::size_t bytes);
 /// cannot be read, such as a folder, a file without the right to read it or one larger than `largest`.
 std::optional<ResourceFile> Read(std::string_view path, std::string_view extension, std::size_t largest = kLargestFile);
 
+/// Whether the content holds something at that path, readable or not: what `Read` would not find is not there.
+bool Exists(std::string_view path, std::string_view extension);
+
 /// The paths of all files with that ending under a folder ("" for all), sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

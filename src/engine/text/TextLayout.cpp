@@ -35,9 +35,11 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
-/// Chinese is written without blanks, and a line may end after any of its characters.
+/// Chinese is written without blanks, and a line may end after any of its characters. A path, as a toast names a file,
+/// is one word to a blank, so it may end a line after a folder rather than in the middle of a name.
 bool MayEndLine(char32_t character) {
-    return character == ' ' || character == '-' || (character >= U'\u2E80' && character < kReplacement);
+    return character == ' ' || character == '-' || character == '/' ||
+           (character >= U'\u2E80' && character < kReplacement);
 }
 
 /// A text measured once, in font sizes, and then broken into lines at any width.

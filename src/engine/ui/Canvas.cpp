@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Roster.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/LayoutSystem.h"
@@ -89,6 +90,12 @@ void Canvas::CollectHits(Vec2 screen, std::vector<SceneObject*>& hits) const {
 
 void Canvas::OnEnable() {
     Overlay::OnEnable();
+    // A layer lost to a slip would otherwise hide a whole screen of windows without a word.
+    if (mCamera && !mCamera->mLayers.Has(Object().Layer())) {
+        Log::ErrorOnce(
+            fmt::format("{} is on layer {}, which its camera {} does not draw, so it is neither seen nor tapped",
+                        Object().Path(), Object().Layer(), mCamera->Object().Path()));
+    }
     Roster<Canvas>::Join(*this);
     RunLocal<LayoutSystem>();
     RunLocal<PointerSystem>();

@@ -35,7 +35,7 @@ void CameraMgr::Describe(Fields<CameraMgr>& fields) {
     // Degrees; a view of 0 or 180 has no projection.
     fields.Optional("mFieldOfView", &CameraMgr::mFieldOfView, Between(1, 179));
     fields.Optional("mCameraTargetPos", &CameraMgr::mCameraTargetPos);
-    fields.Optional("mCameraDis", &CameraMgr::mCameraDis, AtLeast(0));
+    fields.Optional("mCameraDis", &CameraMgr::mCameraDis, AtLeast(0.01));
     fields.Optional("mCameraEuler", &CameraMgr::mCameraEuler);
     fields.Optional("mIsScopeRotated", &CameraMgr::mIsScopeRotated);
     fields.Optional("CameraHighest", &CameraMgr::CameraHighest);

@@ -71,10 +71,12 @@ public:
     engine::Vec3 CameraLowest{};
     float mCameraBornDis = 0;
 
-    // The scene's values are applied by `Init`; from then on these three report the camera as it is.
+    // The scene's values are applied by `Init`; from then on these three report the camera as it is. Without the
+    // scene's, the distance and angle are the game's own, since a camera in the ground, or level with it, leaves the
+    // worlds' colliders out of reach of a tap.
     engine::Vec3 mCameraTargetPos{};
-    float mCameraDis = 0;
-    engine::Vec3 mCameraEuler{};
+    float mCameraDis = 30;
+    engine::Vec3 mCameraEuler{48, -22, 0};
 
 private:
     engine::Routine WatchRatio();

@@ -9,6 +9,7 @@
 #include "shell/events/WorldEvents.h"
 #include "world/model/FactoryDataMgr.h"
 #include "world/view/Factory.h"
+#include "world/view/UserDrag.h"
 
 using namespace engine;
 
@@ -33,6 +34,12 @@ void GameViewMgr::Route(Action action) {
 }
 
 void GameViewMgr::Init() {
+    // Taps reach the world only through it, and it needs nothing given, so a scene that lost it is told and does not
+    // lose the world's taps with it.
+    if (!Scene::Current().Root().GetInChildren<UserDrag>(Inactive::Include)) {
+        Log::Error("Scene.yaml has no UserDrag to take taps on the world; one is added");
+        Object().Add<UserDrag>();
+    }
     mCountDown.emplace(
         kRefreshSecs, [this] { RefreshByFixed(); }, "RefreshByFixed");
     DataMgr::Instance().ActGameStatusChange.Add(this, [this](const GameStatusData& status) {
