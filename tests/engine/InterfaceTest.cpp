@@ -435,19 +435,6 @@ TEST_F(Interface, PicturesFollowThePixelDensityButNotAPopUpsScale) {
     EXPECT_EQ(pixels(), IVec2(200, 100));
 }
 
-/// Spilled over the edge of the screen, the outer buttons of a row that a slip has made too wide could not be tapped.
-TEST_F(Interface, ALineTooShortForWhatItHoldsNarrowsItToFitAndSaysSo) {
-    SceneObject& row = Show(R"(
-LayoutRect: {anchor: stretch-bottom, size: 100}
-LayoutGroup: {spacing: 10}
-children: [{LayoutRect: {size: [300, 80]}, each: [{name: A}, {name: B}, {name: C}]}])");
-    EXPECT_THAT(OnScreen(row.Find("A")), At(0, 10, 243.33f, 90));
-    EXPECT_THAT(OnScreen(row.Find("C")), At(506.67f, 10, 750, 90));
-    EXPECT_THAT(sandbox.log.TakeErrors(),
-                ElementsAre(testing::HasSubstr(
-                    "its Row is 920 long, but it has room for 750; what it holds is narrowed to fit")));
-}
-
 /// A screen of windows whose layer a slip has lost shows nothing, and only the log can say why.
 TEST_F(Interface, ACanvasOnALayerThatItsCameraDoesNotDrawIsNamed) {
     sandbox.Build(

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/ui/ScrollView.h"
-
 namespace engine {
 
 namespace {
@@ -56,25 +53,19 @@ void LayoutGroup::ArrangeLine(Members members, Axis along) {
     const Axis across = along == kAxisX ? kAxisY : kAxisX;
     Vec2 content = LargestFootprint(members);
     content[along] = -mSpacing;
-    float stretchers = 0, fixed = 0;
+    float stretchers = 0;
     for (const LayoutRect* member : members) {
         content[along] += member->Footprint()[along] + mSpacing;
-        if (member->Stretches(along)) {
-            ++stretchers;
-        } else {
-            fixed += member->Size()[along];
-        }
+        if (member->Stretches(along)) ++stretchers;
     }
 
     const Rect room = RoomFor(content);
     const float spare = stretchers > 0 ? std::max(room.Size()[along] - content[along], 0.f) : 0;
-    const float squeeze = Squeeze(content[along], room.Size()[along], fixed);
-    content[along] = squeeze < 1 ? room.Size()[along] : content[along] + spare;
+    content[along] += spare;
     const Rect block = mAlign.Place(content, room);
 
     float taken = 0;
     for (LayoutRect* member : members) {
-        if (squeeze < 1 && !member->Stretches(along)) member->SetLength(along, member->Size()[along] * squeeze);
         Vec2 size = member->Footprint();
         if (member->Stretches(along)) size[along] += spare / stretchers;
         if (member->Stretches(across)) size[across] = room.Size()[across];
@@ -83,17 +74,6 @@ void LayoutGroup::ArrangeLine(Members members, Axis along) {
         member->SetSlot({corner, corner + size});
         taken += size[along] + mSpacing;
     }
-}
-
-float LayoutGroup::Squeeze(float content, float room, float fixed) const {
-    constexpr float kSlack = 0.01f;
-    // A column may run on below, as a list that grows, or a scrolled line beyond its view: only a row is held to its
-    // room.
-    if (mKind != LayoutKind::Row || content <= room + kSlack || room <= 0 || fixed <= 0) return 1;
-    if (Object().GetInParents<ScrollView>()) return 1;
-    Log::ErrorOnce(fmt::format("{}: its {} is {} long, but it has room for {}; what it holds is narrowed to fit",
-                               Object().Path(), mKind, content, room));
-    return std::max(fixed - (content - room), 0.f) / fixed;
 }
 
 void LayoutGroup::ArrangeGrid(Members members) {

@@ -11,9 +11,7 @@ NAMED_ENUM(LayoutKind, Row, Column, Grid);
 /// Arranges its active children from left to right and from the top down, each at its own size.
 ///
 /// In a row or column, children that stretch along it share the room left over, and those that stretch across it
-/// fill it. Children that together are wider than a row are narrowed to fit it, and that is named: what spills over
-/// an edge, as a button of the HUD, could be neither seen nor tapped. The cells of a grid are as large as its
-/// largest child.
+/// fill it. The cells of a grid are as large as its largest child.
 class LayoutGroup : public Widget {
 public:
     static void Describe(Fields<LayoutGroup>& fields);
@@ -41,9 +39,6 @@ private:
 
     void ArrangeLine(Members members, Axis along);
     void ArrangeGrid(Members members);
-    /// The share of their own length that the children which do not stretch keep, `fixed` in all, so that a line of
-    /// `content` fits `room`: 1 when it does.
-    float Squeeze(float content, float room, float fixed) const;
     /// Fits the rectangle to content of that size, where it should, and gives the room inside the padding.
     Rect RoomFor(Vec2 content);
 
