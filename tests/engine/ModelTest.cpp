@@ -82,6 +82,12 @@ TEST(Shapes, FaultsNameTheirFileAndCostOnlyTheirShape) {
                     testing::ElementsAre(testing::AllOf(testing::StartsWith("Props/Thing.yaml:1: "), HasSubstr(fault))))
             << shapes;
     }
+
+    // Copies take the colours in turn, so a list left with none of them must not be taken from.
+    EXPECT_EQ(MeshOf("[{box: 1, repeat: [2, 1, 1], color: [x]}]").VertexCount(), 2 * one.VertexCount());
+    EXPECT_THAT(sandbox.log.TakeErrors(),
+                testing::ElementsAre(HasSubstr("it is left out of the list"),
+                                     HasSubstr("none of its colours can be read; the default is used")));
 }
 
 /// A number that cannot be read is named, and costs no more than itself: its default, or a size of nothing.

@@ -33,7 +33,10 @@ struct Palette {
     static Palette FromNode(const Node& node) {
         if (!node.IsList()) return {{Read<Color>(node)}};
         if (node.Items().empty()) node.Fail("expected at least one colour");
-        return {Read<std::vector<Color>>(node)};
+        // A colour that cannot be read is left out of the list, which may leave nothing to take turns with.
+        std::vector<Color> colors = Read<std::vector<Color>>(node);
+        if (colors.empty()) node.Fail("none of its colours can be read");
+        return {std::move(colors)};
     }
 
     std::vector<Color> colors{Color{}};

@@ -84,16 +84,16 @@ void WindowMgr::OpenWindow(const ComponentClass& windowClass) {
     if (const int group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
     mOpenWinNames.push_back(name);
     window->Object().SetAsLastSibling();
-    CachedWin& cached = *FindCached(name);
+    // Opening may make other windows, which moves the records, so each is looked up again after it.
     try {
         window->DoOpen();
-        cached.failedToOpen = false;
+        FindCached(name)->failedToOpen = false;
     } catch (const std::exception&) {
         // Left half open, it would block the camera unseen and could never be opened again. The fault is logged once
         // where it is caught, so the player, who pressed for it, is told each time here.
         CloseWindow(name);
-        cached.failedToOpen = true;
-        TellPlayer(name, cached.fileName);
+        FindCached(name)->failedToOpen = true;
+        TellPlayer(name, FindCached(name)->fileName);
         throw;
     }
     EventManager::Broadcast(LGEventOpenWindow(name));
@@ -111,7 +111,7 @@ void WindowMgr::TellMissing(const std::string& name) {
     TellPlayer(name, file);
 }
 
-void WindowMgr::TellPlayer(const std::string& name, const std::string& file) {
+void WindowMgr::TellPlayer(const std::string& name, std::string file) {
     // Without a toast of its own, or with the toast at fault, the game has nothing to say it with.
     const std::string toastName(TypeName<MsgTipWindow>());
     std::string fault;

@@ -72,7 +72,8 @@ private:
 
     void TellMissing(const std::string& name);
     /// On screen, each time the player asks for a window that cannot open.
-    void TellPlayer(const std::string& name, const std::string& file);
+    /// `file` is a copy, since finding the toast may make it, which moves the records that it could refer into.
+    void TellPlayer(const std::string& name, std::string file);
     const CachedWin* FindCached(std::string_view name) const;
     CachedWin* FindCached(std::string_view name);
     /// Null when there is none that loads; `fault` is then why the last file that was there did not.
