@@ -740,6 +740,10 @@ TEST_F(SceneTest, WhatFindsNoComponentThatContentLeftOutNamesTheFileAtFault) {
         EXPECT_THAT(error.what(), HasSubstr("NavSurface, since Test.yaml:1: size is -1, but it must be 0 to 100; so "
                                             "Test has no NavSurface"));
     }
+    // One that the lost component would have filled.
+    Handle<SceneObject> filled;
+    EXPECT_THAT([&] { filled->Name(); }, testing::ThrowsMessage<std::logic_error>(
+                                             HasSubstr("SceneObject, perhaps since Test.yaml:1: size is -1")));
 }
 
 TEST_F(SceneTest, AFractionWrittenAtTheBoundsOfItsRangeIsWithinThem) {

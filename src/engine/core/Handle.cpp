@@ -22,15 +22,18 @@ Tracked::~Tracked() {
 
 namespace {
 
-/// By class name, the first fault that cost a component of it.
+/// By class name, the first fault that cost a component of it, and the first of all.
 struct LeftOut {
     std::map<std::string, std::string, std::less<>> why;
+    std::string first;
 };
 
 }  // namespace
 
 void NoteLeftOut(std::string_view className, std::string_view why) {
-    RunLocal<LeftOut>().why.try_emplace(std::string(className), why);
+    LeftOut& leftOut = RunLocal<LeftOut>();
+    leftOut.why.try_emplace(std::string(className), why);
+    if (leftOut.first.empty()) leftOut.first = why;
 }
 
 void ThrowDeadHandle(std::string_view typeName) {
@@ -38,8 +41,13 @@ void ThrowDeadHandle(std::string_view typeName) {
     // A class is noted by its name without its namespace, as templates name it.
     const std::string_view className = typeName.substr(typeName.rfind(':') + 1);
     try {
-        const auto& why = RunLocal<LeftOut>().why;
-        if (const auto found = why.find(className); found != why.end()) message += ", since " + found->second;
+        const LeftOut& leftOut = RunLocal<LeftOut>();
+        if (const auto found = leftOut.why.find(className); found != leftOut.why.end()) {
+            message += ", since " + found->second;
+        } else if (!leftOut.first.empty()) {
+            // What was left out may have been what fills this handle.
+            message += ", perhaps since " + leftOut.first;
+        }
     } catch (const std::logic_error&) {
         // No run, so nothing was left out.
     }

@@ -62,7 +62,8 @@ private:
 
 [[noreturn]] void ThrowDeadHandle(std::string_view typeName);
 /// Keeps, for the run, why content left out a component of this class, so that whatever then finds none says so by the
-/// file and line at fault rather than by the class alone.
+/// file and line at fault rather than by the class alone; an empty handle of another class names the first such fault,
+/// since what was left out may have been what would fill it.
 void NoteLeftOut(std::string_view className, std::string_view why);
 
 /// A pointer that knows when its object is gone: it then tests false, and using it throws.
