@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Roster.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/PointerSystem.h"
@@ -92,9 +93,11 @@ void Canvas::OnEnable() {
     Overlay::OnEnable();
     // A layer lost to a slip would otherwise hide a whole screen of windows without a word.
     if (mCamera && !mCamera->mLayers.Has(Object().Layer())) {
-        Log::ErrorOnce(
-            fmt::format("{} is on layer {}, which its camera {} does not draw, so it is neither seen nor tapped",
-                        Object().Path(), Object().Layer(), mCamera->Object().Path()));
+        // Named by the scene's file, which holds every screen's canvas itself or by an include.
+        const std::string& scene = Scene::Current().FileName();
+        Log::ErrorOnce(fmt::format(
+            "{}{} is on layer {}, which its camera {} does not draw, so it is neither seen nor tapped",
+            scene.empty() ? "" : scene + ": ", Object().Path(), Object().Layer(), mCamera->Object().Path()));
     }
     Roster<Canvas>::Join(*this);
     RunLocal<LayoutSystem>();
