@@ -1,11 +1,16 @@
 #include "desktop/Image.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
+
+#include <sys/mman.h>
 
 #include <SDL.h>
 #include <cairo.h>
@@ -59,26 +64,63 @@ Image DrawnByLibrary(std::string_view svg, IVec2 size) {
         if (!rsvg_handle_render_document(document.get(), painter.get(), &viewport, &error)) throw failWith(error);
         cairo_surface_flush(surface.get());
     }
-    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied.
-    const auto color = [](const PackedColor& pixel) {
-        std::uint32_t word;
-        std::memcpy(&word, pixel.data(), sizeof word);
-        const auto channel = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
-        return PackedColor{channel(16), channel(8), channel(0), channel(24)};
-    };
-    for (int y = 0; y < (size.y + 1) / 2; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            PackedColor& top = image.At(x, y);
-            PackedColor& bottom = image.At(x, size.y - 1 - y);
-            const PackedColor wasTop = color(top);
-            top = color(bottom);
-            bottom = wasTop;
+    // Each pixel is one native 32-bit word, alpha in the top byte, and already premultiplied; as bytes red, green, blue
+    // and alpha, that swaps red and blue on a little-endian machine. A pair of rows at a time, through rows of words,
+    // so that the turn is a copy and the loop over words is one the compiler makes wide.
+    const auto bytesInOrder = [](std::uint32_t word) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+        } else {
+            return std::rotl(word, 8);
         }
+    };
+    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * sizeof(PackedColor);
+    std::vector<std::uint32_t> top(size.x), bottom(size.x);
+    for (int y = 0; y < (size.y + 1) / 2; ++y) {
+        PackedColor* const topRow = &image.At(0, y);
+        PackedColor* const bottomRow = &image.At(0, size.y - 1 - y);
+        std::memcpy(top.data(), topRow, rowBytes);
+        std::memcpy(bottom.data(), bottomRow, rowBytes);
+        std::ranges::transform(top, top.begin(), bytesInOrder);
+        std::ranges::transform(bottom, bottom.begin(), bytesInOrder);
+        // The middle row of an odd height is both.
+        std::memcpy(bottomRow, top.data(), rowBytes);
+        if (topRow != bottomRow) std::memcpy(topRow, bottom.data(), rowBytes);
     }
     return image;
 }
 
 }  // namespace
+
+/// Below this, a block comes from the heap.
+constexpr std::size_t kMappedBlock = 2 << 20;
+
+void* AllocateZeroed(std::size_t bytes) {
+    if (bytes >= kMappedBlock) {
+        void* const mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        // Only advice: where the system has no huge pages it maps small ones, and where it cannot map them all at
+        // once here, each is mapped when it is first touched.
+#ifdef MADV_HUGEPAGE
+        madvise(mapped, bytes, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+        madvise(mapped, bytes, MADV_POPULATE_WRITE);
+#endif
+        return mapped;
+    }
+    void* const memory = std::calloc(std::max<std::size_t>(bytes, 1), 1);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void FreeZeroed(void* memory, std::size_t bytes) {
+    if (bytes >= kMappedBlock) {
+        munmap(memory, bytes);
+    } else {
+        std::free(memory);
+    }
+}
 
 Image Image::Rasterise(const Sprite& sprite, int width) {
     const auto fail = [&](std::string_view reason) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -19,8 +22,37 @@ class DrawingWatch;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
+/// Memory that comes zeroed from the system, so that a picture is not cleared twice: a large block is mapped afresh
+/// and at once, in huge pages where the system has them, since a sprite drawn 4096 wide would otherwise take 16,000
+/// faults of a page. Constructing an element with no value leaves what the memory holds, which is zero while it is
+/// fresh: so a vector of it is given its size once, and never shrunk and grown again.
+void* AllocateZeroed(std::size_t bytes);
+void FreeZeroed(void* memory, std::size_t bytes);
+
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateZeroed(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) { FreeZeroed(memory, count * sizeof(T)); }
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) = default;
+};
+
 /// Pixels in memory, with premultiplied alpha and the bottom row first.
 struct Image {
+    using Pixels = std::vector<engine::PackedColor, ZeroedAllocator<engine::PackedColor>>;
+
     explicit Image(engine::IVec2 extent) : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y) {}
 
     /// At `width` pixels, or fewer for a sprite that would cost a pause to draw so large, and as many rows as its
@@ -43,7 +75,7 @@ struct Image {
     void SavePng(const std::filesystem::path& file) const;
 
     engine::IVec2 size;
-    std::vector<engine::PackedColor> pixels;
+    Pixels pixels;
 };
 
 }  // namespace desktop

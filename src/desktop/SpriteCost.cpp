@@ -14,7 +14,7 @@ namespace {
 
 // Nanoseconds, measured at 1024 and 4096 pixels wide with the SVG library and cairo that the game links (by
 // `mutated_sprites weigh`), and rounded up.
-constexpr double kPicture = 2.5;   ///< Each pixel of the picture: cleared, drawn into and turned.
+constexpr double kPicture = 1.8;   ///< Each pixel of the picture: mapped, drawn into and turned, in small pages.
 constexpr double kPlain = 0.15;    ///< Each pixel painted in a colour.
 constexpr double kBlended = 0.25;  ///< Each pixel painted at less than full opacity.
 constexpr double kGradient = 4;    ///< Each pixel painted with a linear gradient, however many its stops.

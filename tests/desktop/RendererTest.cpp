@@ -656,11 +656,11 @@ TEST(Sprites, OneThatWouldCostAPauseIsDrawnSmallerOrNotAtAll) {
     std::string shapes;
     for (int shape = 0; shape < 16; ++shape) shapes += R"svg(<rect width="10" height="10" opacity="0.5"/>)svg";
     const Sprite costly = Sprite::Read("Kit/Costly", R"(<svg width="10" height="10">)" + shapes + "</svg>");
-    // Each pixel costs 2.5 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended, 0.9 ns for the
-    // whole at each shape's opacity and 1.5 ns for the picture of its own that it covers: 44.9 ns. With 4.5 us for
+    // Each pixel costs 1.8 ns for the picture, and each of the 16 shapes 0.25 ns to paint it blended, 0.9 ns for the
+    // whole at each shape's opacity and 1.5 ns for the picture of its own that it covers: 44.2 ns. With 4.5 us for
     // each shape, and 5 ns for each row of their 32 edges that stand upright and 600 ns for each of their 64 edges,
-    // 1052 pixels square cost 50 ms.
-    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(1052, 1052));
+    // 1060 pixels square cost 50 ms.
+    EXPECT_EQ(desktop::Image::Rasterise(costly, 4096).size, IVec2(1060, 1060));
     EXPECT_EQ(desktop::Image::Rasterise(costly, 100).size, IVec2(100, 100));
     const Sprite plain =
         Sprite::Read("Kit/Plain", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
@@ -699,11 +699,11 @@ TEST(Sprites, OneThatTookAPauseToDrawIsNamedOnceAndDrawnSmallerFromThenOn) {
     EXPECT_EQ(watch.Widest(plain, 4096), 4096);
     EXPECT_EQ(desktop::Image::Rasterise(plain, 64, watch).size, IVec2(64, 64));
 
-    // Modelled at 2.65 ns a pixel, 4.5 us for the shape and 0.6 us for each of its 4 edges, and 5 ns for each row of
-    // its 2 upright ones: 11.1 ms. The 283 ns a pixel that it took beyond that leave 418 pixels wide within 50 ms.
+    // Modelled at 1.95 ns a pixel, 4.5 us for the shape and 0.6 us for each of its 4 edges, and 5 ns for each row of
+    // its 2 upright ones: 8.2 ms. The 283 ns a pixel that it took beyond that leave 418 pixels wide within 50 ms.
     watch.Drew(plain, {2048, 2048}, 1200);
     EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 1200 ms to draw at 2048x2048, where its cost was worked out as "
-                                "11.1 ms; it is drawn at most 418 wide from now on"),
+                                "8.2 ms; it is drawn at most 418 wide from now on"),
               1);
     EXPECT_EQ(watch.Widest(plain, 4096), 418);
     EXPECT_EQ(watch.Widest(plain, 100), 100);
@@ -711,7 +711,7 @@ TEST(Sprites, OneThatTookAPauseToDrawIsNamedOnceAndDrawnSmallerFromThenOn) {
     watch.Drew(plain, {418, 418}, 300);
     EXPECT_EQ(watch.Widest(plain, 4096), 0);
     EXPECT_EQ(sandbox.log.Count("Kit/Plain.svg took 300 ms to draw again at 418x418, where its cost was worked out as "
-                                "0.5 ms; it is not drawn again"),
+                                "0.4 ms; it is not drawn again"),
               1);
     EXPECT_THAT(
         [&] { desktop::Image::Rasterise(plain, 40, watch); },

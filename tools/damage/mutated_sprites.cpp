@@ -132,7 +132,7 @@ int DrawOne(const fs::path& file, int width) {
 }
 
 /// The pixels of an SVG text as the library draws it, at a size; none when it cannot.
-std::vector<engine::PackedColor> DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
+desktop::Image::Pixels DrawnByTheLibrary(const std::string& svg, engine::IVec2 size) {
     try {
         return desktop::Image::OfSvgText(svg, size).pixels;
     } catch (const std::runtime_error&) {
@@ -150,7 +150,7 @@ int WeighOne(const fs::path& file, int width) {
     const engine::IVec2 size{width, std::max(static_cast<int>(std::lround(width * sprite.size.y / sprite.size.x)), 1)};
     double milliseconds = 1e9, megabytes = 0;
     for (int round = 0; round < 3; ++round) {
-        std::vector<engine::PackedColor> pixels;
+        desktop::Image::Pixels pixels;
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = StatusKilobytes("VmRSS");
         const auto start = std::chrono::steady_clock::now();
