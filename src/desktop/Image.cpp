@@ -10,12 +10,11 @@
 #include <new>
 #include <stdexcept>
 
-#include <sys/mman.h>
-
 #include <SDL.h>
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
 
 #include "desktop/SpriteCost.h"
 #include "engine/render/Sprite.h"
@@ -101,9 +100,7 @@ void* AllocateZeroed(std::size_t bytes) {
         if (mapped == MAP_FAILED) throw std::bad_alloc();
         // Only advice: where the system has no huge pages it maps small ones, and where it cannot map them all at
         // once here, each is mapped when it is first touched.
-#ifdef MADV_HUGEPAGE
         madvise(mapped, bytes, MADV_HUGEPAGE);
-#endif
 #ifdef MADV_POPULATE_WRITE
         madvise(mapped, bytes, MADV_POPULATE_WRITE);
 #endif

@@ -17,6 +17,7 @@
 #include "world/Hospital.h"
 #include "world/view/Factory.h"
 #include "world/view/GameViewMgr.h"
+#include "world/view/ProducerBlock.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -677,6 +678,44 @@ TEST(FaultyContent, AMoveOnThatCannotOpenSaysSoOnScreen) {
         EXPECT_EQ(std::ranges::count(errors, "open window fail window is null EnterNewFactoryWindow: " + window), 1)
             << file.first;
         game.Shot(game.saveFolder.Path() / "shot.png");
+    }
+}
+
+/// A slip of layout that leaves a button off the screen or a department under another's sign is told once, by the files
+/// that made what cannot be reached, or what is in the way and the canvas it stands on, and the player hears of it.
+TEST(FaultyContent, WhatNoTapCanReachIsNamedByTheFilesThatMadeIt) {
+    const std::string sign = ReadFile(ShippedContent() / "Hospital/World/Sign.yaml");
+    const std::string button = ReadFile(ShippedContent() / "Kit/HudButton.yaml");
+    const struct {
+        int world;
+        std::pair<std::string, std::string> file;
+        std::string told, toast;
+    } cases[] = {
+        {1,
+         {"Kit/HudButton.yaml", std::regex_replace(button, std::regex("width: 132"), "width: 400")},
+         "Interface/Normal/Win_MainWindow/Menu/Upgrades lies off the screen, to the right, so it cannot be pressed; "
+         "made "
+         "by Hospital/UI/Win_MainWindow.yaml, Kit/HudButton.yaml and Kit/ButtonFace.yaml",
+         "A button here cannot be pressed, since Hospital/UI/Win_MainWindow.yaml is at fault."},
+        {3,
+         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("scale: .*\n"), "")},
+         "cannot be tapped, since",
+         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
+    };
+    for (const auto& [world, file, told, toast] : cases) {
+        Game game({.save = BusyWorld(world), .files = {file}, .screen = {180, 320}});
+        // Played as a player would, tapping each department that it can and closing its panel again.
+        std::vector<std::string> errors = game.log.TakeErrors();
+        hospital::SetCoins(1e20);
+        for (int round = 0; round < 120 && errors.empty(); ++round) {
+            playtest::Autoplayer::PlayFor(game, 0.5s);
+            errors = game.log.TakeErrors();
+        }
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(told))) << file.first;
+        ASSERT_TRUE(game.IsOpen("MsgTipWindow")) << file.first;
+        EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), toast) << file.first;
+        game.Wait(3s);
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty()) << file.first << ": told once";
     }
 }
 

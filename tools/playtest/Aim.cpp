@@ -92,14 +92,9 @@ Aim AimAtPlace(const SceneObject& object, const Camera& camera) {
 }
 
 Aim AimAtWidget(const SceneObject& object, const Rect& rect) {
-    const auto points = Spread([&](Vec2 offset) { return rect.Center() + rect.Size() * offset; });
-    return FirstClear(points, [&](const SceneObject* reached, Vec2 point) {
-        if (!reached) return false;
-        if (reached == &object || reached->IsUnder(object)) return true;
-        // A button's caption or icon stands for the button.
-        const SceneObject* pressed = PressTargetAt(point);
-        return pressed && object.IsUnder(*pressed);
-    });
+    const Reach reach = ReachOf(object, rect);
+    constexpr Aim::Result kResults[] = {Aim::Result::Clear, Aim::Result::OffScreen, Aim::Result::Covered};
+    return {kResults[static_cast<int>(reach.result)], reach.point, reach.cover ? reach.cover->Path() : ""};
 }
 
 }  // namespace

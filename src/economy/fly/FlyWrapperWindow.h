@@ -32,6 +32,8 @@ public:
         fields.Own("mFlyWrapperArtWin", &FlyWrapperWindow::mFlyWrapperArtWin);
     }
 
+    bool HoldsStill() const override { return false; }
+
 private:
     void OnPreOpen() override;
     void InitMsg() override;

@@ -55,6 +55,15 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+std::string JoinAsList(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        if (item > 0) list += item + 1 == items.size() ? " and " : ", ";
+        list += items[item];
+    }
+    return list;
+}
+
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator, EmptyParts empty) {
     std::vector<std::string_view> parts;
     while (true) {

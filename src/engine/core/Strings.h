@@ -17,6 +17,8 @@ bool IsUtf8(std::string_view text);
 enum class EmptyParts { Keep, Drop };
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
                                     EmptyParts empty = EmptyParts::Keep);
+/// "a", "a and b", "a, b and c".
+std::string JoinAsList(const std::vector<std::string>& items);
 
 /// The general form of a number: at most `digits` significant digits and no trailing zeros, and an exponent from
 /// 10^digits on and below 10^-4, as in "1E+15" and "1E-05" for 15 digits.

@@ -61,6 +61,7 @@ private:
         copy->mLayer = source.mLayer;
         copy->mActiveSelf = source.mActiveSelf;
         copy->mLost = source.mLost;
+        copy->mMadeBy = source.mMadeBy;
         mCopies[&source] = copy.get();
 
         for (const auto& original : source.mComponents) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,11 @@ public:
     void SetName(std::string name) { mName = std::move(name); }
     /// The names from the top down, joined by '/'.
     std::string Path() const;
+    /// The content files whose text made it, as "Hospital/UI/Win_Main.yaml, Kit/HudButton.yaml and
+    /// Kit/ButtonFace.yaml": the template it stands in and each that it includes in turn. Empty for what code made.
+    std::string_view MadeBy() const { return mMadeBy ? std::string_view(mMadeBy->first) : std::string_view(); }
+    /// The last of those, which gives it its own parts; empty for what code made.
+    std::string_view MadeLastBy() const { return mMadeBy ? std::string_view(mMadeBy->second) : std::string_view(); }
 
     int Layer() const { return mLayer; }
     void SetLayer(int layer) { mLayer = layer; }
@@ -192,6 +198,8 @@ private:
     ChildList mChildren;
     ComponentList mComponents;
     std::shared_ptr<const LostList> mLost;
+    /// The list of the files that made it and the last of them, shared by all that the same files made, for the run.
+    const std::pair<const std::string, std::string>* mMadeBy = nullptr;
     Vec3 mPosition{0};
     Quat mRotation = kNoRotation;
     Vec3 mScale{1};

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Params.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Lookup.h"
 
 namespace engine {
@@ -127,6 +128,7 @@ public:
         };
         while (ReadComponents(standIn)) {
         }
+        MarkMakers(*root);
         return root;
     }
 
@@ -139,6 +141,7 @@ private:
     void Include(SceneObject& object, const std::string& path, const Node& document, const Node& arguments) {
         const Node body = Params(ValueAt(document, "params"), arguments).Fill(Without(document, "params"));
         mIncluding.push_back(path);
+        if (std::ranges::count(mMakers[&object], path) == 0) mMakers[&object].push_back(path);
         Define(object, body);
         mIncluding.pop_back();
         if (!body.Find("name")) object.SetName(path.substr(path.rfind('/') + 1));
@@ -255,6 +258,20 @@ private:
         object.mChildren.clear();
         mKeys.erase(&object);
         mEmptied.erase(&object);
+        mMakers.erase(&object);
+    }
+
+    /// Gives each object the names of the files that made it, shared with every other object that they made.
+    void MarkMakers(SceneObject& object) {
+        if (const auto makers = mMakers.find(&object); makers != mMakers.end()) {
+            std::vector<std::string> files;
+            for (const std::string& path : makers->second) {
+                files.push_back(fmt::format("{}{}", path, Template::kExtension));
+            }
+            auto& known = RunLocal<std::map<std::string, std::string, std::less<>>>();
+            object.mMadeBy = &*known.try_emplace(JoinAsList(files), files.back()).first;
+        }
+        for (const auto& child : object.Children()) MarkMakers(*child);
     }
 
     void Apply(SceneObject& object, const Node& node) {
@@ -278,7 +295,11 @@ private:
         constexpr std::size_t kMostObjects = 50'000;
         if (mKeys.size() > kMostObjects) node.Fail("the template has too many objects");
         const std::optional<Node> copies = node.Find("each");
-        if (!copies) return Define(parent.Adopt(NewObject()), node);
+        if (!copies) {
+            SceneObject& child = parent.Adopt(NewObject());
+            mMakers[&child] = mIncluding;
+            return Define(child, node);
+        }
 
         const Node common = Without(node, "each");
         for (const Node& copy : copies->Items()) AddChildren(parent, LayOver(common, copy));
@@ -324,6 +345,7 @@ private:
     std::vector<Losses> mLost;
     std::vector<std::string> mIncluding;
     std::unordered_map<const SceneObject*, Node> mKeys;
+    std::unordered_map<const SceneObject*, std::vector<std::string>> mMakers;
     std::vector<std::pair<Component*, Node>> mUnread;
 };
 

@@ -68,4 +68,17 @@ std::vector<SceneObject*> RaycastInterface(Vec2 screen);
 /// The object that a tap at a screen position would press, or null.
 SceneObject* PressTargetAt(Vec2 screen);
 
+/// Whether a tap can reach an object of the interface whose rectangle on the screen is `rect`: whether there is a
+/// spot on it, on the screen, where a tap reaches it or what it stands for (a button's caption stands for the button).
+/// Spots are tried from the middle outwards, 25 in all.
+struct Reach {
+    enum class Result { Clear, OffScreen, Covered };
+    Result result = Result::OffScreen;
+    Vec2 point{};                  ///< The clear spot, or else the middle.
+    SceneObject* cover = nullptr;  ///< What a tap at the first spot on the screen reaches instead, if anything.
+
+    explicit operator bool() const { return result == Result::Clear; }
+};
+Reach ReachOf(const SceneObject& object, const Rect& rect);
+
 }  // namespace engine

@@ -69,6 +69,26 @@ SceneObject* PressTargetAt(Vec2 screen) {
     return Receiver<PressHandler>(TopmostAt(screen));
 }
 
+Reach ReachOf(const SceneObject& object, const Rect& rect) {
+    constexpr float kOffsets[] = {0, -0.4f, 0.4f, -0.8f, 0.8f};  // Fractions of a half-size.
+    const Rect screen = Device::Current().ScreenRect();
+    Reach reach{.point = rect.Center()};
+    for (const float y : kOffsets) {
+        for (const float x : kOffsets) {
+            const Vec2 point = rect.Center() + rect.Size() * Vec2(x, y) * 0.5f;
+            if (!screen.Contains(point)) continue;
+            SceneObject* const reached = TopmostAt(point);
+            const SceneObject* const pressed = Receiver<PressHandler>(reached);
+            if (reached && (reached == &object || reached->IsUnder(object) || (pressed && object.IsUnder(*pressed)))) {
+                return {Reach::Result::Clear, point};
+            }
+            if (!reach.cover) reach.cover = reached;
+            reach.result = Reach::Result::Covered;
+        }
+    }
+    return reach;
+}
+
 void PointerSystem::Tick() {
     const Input& input = Input::Current();
     const bool moved = input.Pointer() != mEvent.position;

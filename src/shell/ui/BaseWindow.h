@@ -42,6 +42,8 @@ public:
     void RegLifecyle(IUILifecyle& subView) { mSubViews.emplace_back(&subView); }
     void UnRegLifecyle(const IUILifecyle& subView) { std::erase(mSubViews, &subView); }
     void OnDestory();
+    /// Whether its buttons stay where its layout puts them while it is open; a reward that flies across does not.
+    virtual bool HoldsStill() const { return true; }
 
 protected:
     virtual void InitCtrl() {}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -151,6 +152,26 @@ void WindowMgr::LogicUpdate() {
     for (std::size_t i = 0; i < mCachedWins.size(); ++i) {
         BaseWindow* window = mCachedWins[i].window.Get();
         if (window && window->HasOpen()) Guarded(window->Class().name, [window] { window->LogicUpdate(); });
+    }
+    if (Time::UnscaledNow() >= mNextLook) LookAtButtons();
+}
+
+/// Once a second, at the buttons of each window that stands open and still.
+void WindowMgr::LookAtButtons() {
+    constexpr double kEvery = 1;
+    mNextLook = Time::UnscaledNow() + kEvery;
+    for (std::size_t i = 0; i < mCachedWins.size(); ++i) {
+        const BaseWindow* window = mCachedWins[i].window.Get();
+        if (!window || !window->HasOpen() || !window->HoldsStill() ||
+            std::ranges::any_of(window->mTweens, &Tween::Running)) {
+            continue;
+        }
+        if (mReach.Look(*window) && !std::exchange(mCachedWins[i].toldUnreachable, true)) {
+            if (MsgTipWindow* toast = MsgTipWindow::Find(); toast && window != toast) {
+                toast->ShowTip(Util::Format(Translate("A button here cannot be pressed, since {0} is at fault."),
+                                            std::string(mCachedWins[i].fileName)));
+            }
+        }
     }
 }
 

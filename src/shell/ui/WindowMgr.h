@@ -7,6 +7,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Template.h"
 #include "framework/Singleton.h"
+#include "shell/ui/ReachWatch.h"
 
 class BaseWindow;
 
@@ -68,9 +69,11 @@ private:
         bool toldMissing = false;
         bool shownAsItsTemplateSays = true;  ///< Its template gives its `WindowInfo`.
         bool failedToOpen = false;           ///< At its last opening.
+        bool toldUnreachable = false;        ///< That a button of it cannot be pressed.
     };
 
     void TellMissing(const std::string& name);
+    void LookAtButtons();
     /// On screen, each time the player asks for a window that cannot open.
     /// `file` is a copy, since finding the toast may make it, which moves the records that it could refer into.
     void TellPlayer(const std::string& name, std::string file);
@@ -87,4 +90,6 @@ private:
     std::string mUIPath;
     std::vector<CachedWin> mCachedWins;
     std::vector<std::string> mOpenWinNames;
+    ReachWatch mReach;
+    double mNextLook = 0;  ///< Unscaled.
 };

@@ -1,5 +1,6 @@
 #include "world/view/UserDrag.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -47,10 +48,16 @@ void TapWorld(const Ray& ray, Factory& world) {
 }  // namespace
 
 void UserDrag::Update() {
-    if (!Input::Current().Pressed() || !GameViewMgr::IsEnabled()) return;
+    if (!GameViewMgr::IsEnabled()) return;
     Factory* world = GameViewMgr::Instance().mCurFacView.Get();
     const Camera* camera = Camera::Main();
     if (!world || !camera) return;
+    if (Time::UnscaledNow() >= mNextLook) {
+        constexpr double kEvery = 1;
+        mNextLook = Time::UnscaledNow() + kEvery;
+        mWatch.Look(*world);
+    }
+    if (!Input::Current().Pressed()) return;
 
     const Ray ray = camera->ScreenRay(Input::Current().Pointer());
     // Tips are collected even through the interface.

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "world/view/TapWatch.h"
 
 namespace K417Hospital {
 
-/// Turns a press on the screen into a tap on whatever stands there in the world.
+/// Turns a press on the screen into a tap on whatever stands there in the world, and once a second looks whether each
+/// department can be tapped.
 class UserDrag : public engine::Component {
 private:
     void Update() override;
+
+    TapWatch mWatch;
+    double mNextLook = 0;  ///< Unscaled.
 };
 
 }  // namespace K417Hospital

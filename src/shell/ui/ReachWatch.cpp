@@ -1,0 +1,69 @@
+#include "shell/ui/ReachWatch.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/ui/BaseWindow.h"
+
+using namespace engine;
+
+namespace {
+
+/// "made by Kit/HudButton.yaml", or nothing for what code made.
+std::string MadeBy(const SceneObject& object, std::string_view what = "") {
+    return object.MadeBy().empty() ? "" : fmt::format("; {}made by {}", what, object.MadeBy());
+}
+
+/// Which way the middle of a rectangle lies beyond the screen, or empty when it lies on it.
+std::string_view Beyond(Vec2 middle) {
+    const Rect screen = Device::Current().ScreenRect();
+    if (middle.x < screen.min.x) return "to the left";
+    if (middle.x > screen.max.x) return "to the right";
+    if (middle.y < screen.min.y) return "below";
+    if (middle.y > screen.max.y) return "above";
+    return {};
+}
+
+}  // namespace
+
+bool ReachWatch::Look(const BaseWindow& window) {
+    bool unreachable = false;
+    for (const Pressable* pressable : window.Object().GetAllInChildren<Pressable>()) {
+        const SceneObject& button = pressable->Object();
+        if (!pressable->Interactable() || button.GetInParents<ScrollView>()) continue;
+        const auto rect = ScreenRectOf(button);
+        if (!rect) continue;
+        // Until it moves: what is shown beside it may grow, or more of a row be shown.
+        if (const auto reached = mReached.find(&button); reached != mReached.end()) {
+            if (reached->second.button && reached->second.where == *rect) continue;
+            mReached.erase(reached);
+        }
+        if (mTold.contains(button.Path())) continue;
+        const std::string why = Unreachable(button, *rect, window.Object());
+        if (why.empty()) continue;
+        Log::Error("{} {}, so it cannot be pressed{}", button.Path(), why, MadeBy(button));
+        mTold.insert(button.Path());
+        unreachable = true;
+    }
+    return unreachable;
+}
+
+std::string ReachWatch::Unreachable(const SceneObject& button, const Rect& rect, const SceneObject& window) {
+    if (const std::string_view side = Beyond(rect.Center()); !side.empty()) {
+        return fmt::format("lies off the screen, {}", side);
+    }
+    const Reach reach = ReachOf(button, rect);
+    if (reach) {
+        mReached.emplace(&button, Reached{&button, rect});
+        return {};
+    }
+    if (!reach.cover) return "takes no taps: nothing of it catches the pointer";
+    // Another window over it, as a pop-up over the main screen, may go; it is looked at again then.
+    if (!reach.cover->IsUnder(window) && reach.cover != &window) return {};
+    return fmt::format("is covered by {}{}", reach.cover->Path(), MadeBy(*reach.cover, "which is "));
+}
