@@ -140,7 +140,14 @@ TEST_P(Tour, EveryToastFitsItsBox) {
             const std::string file = fmt::format("{}/{}", folder, entry.path().filename().string());
             if (file.find("/Win_") == std::string::npos) continue;
             texts.push_back(Util::Format(Translate("This cannot open, since {0} is at fault."), file));
+            texts.push_back(Util::Format(Translate("A button here cannot be pressed, since {0} is at fault."), file));
         }
+    }
+    // A sign's canvas is named by the last file that made it.
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedContent() / "Hospital/World")) {
+        const std::string file = "Hospital/World/" + entry.path().filename().string();
+        texts.push_back(
+            Util::Format(Translate("A part of this hospital cannot be tapped, since {0} is at fault."), file));
     }
     for (const std::string& text : texts) {
         toast->ShowTip(text);

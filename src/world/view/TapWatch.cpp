@@ -1,6 +1,5 @@
 #include "world/view/TapWatch.h"
 
-
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -67,11 +66,13 @@ void TapWatch::Look(const Factory& world) {
                     return hit->Layer() == kWorldCanvasLayer || hit->Layer() == kScreenCanvasLayer;
                 });
                 if (shown == hits.end()) {
-                    // What stands in another department, as its hint, may be in the way in the world too.
+                    // The hint of another department takes taps in the world too, where it stands on a sign. Another
+                    // department before this one is only the view.
                     const auto hit = Physics::Raycast(camera->ScreenRay(point), LayerMask::Of(WorldLayer::kDepartment));
                     if (!hit) continue;
                     reachable = hit->object->IsUnder(department);
-                    if (!reachable && !IsOpenPanel(*hit->object) && !cover) cover = hit->object;
+                    const bool onSign = hit->object->GetInParents<Canvas>() != nullptr;
+                    if (!reachable && onSign && !IsOpenPanel(*hit->object) && !cover) cover = hit->object;
                 } else if ((*shown)->IsUnder(department)) {
                     reachable = true;
                 } else if ((*shown)->Layer() == kScreenCanvasLayer || IsOpenPanel(**shown)) {

@@ -7,13 +7,14 @@ namespace K417Hospital {
 
 class Factory;
 
-/// Tells of a sign in the world that covers the whole screen, as one whose canvas lost its scale does: no tap then
-/// reaches the world below it, and the player could neither open nor level a department, without a word. That is a
-/// slip in the files that made the sign's canvas. Each is told once a run, in the log by those files, and to the
-/// player by the last of them.
+/// Tells of a department that no tap can reach: one that a sign or a hint of another department covers wherever the
+/// department shows, as one whose canvas lost its scale does. That is a slip of layout in the files that made the
+/// sign, which would otherwise leave the player unable to open or level the department, without a word. Each is told
+/// once a run, in the log by the files that made the sign and its canvas, and to the player by the last of those.
 class TapWatch {
 public:
-    /// Taps the screen in nine places, as a look, without pressing anything.
+    /// Looks at each department whose middle is on the screen, since a sign may be shown over it at any time. The
+    /// middle of one is reached at the first try.
     void Look(const Factory& world);
 
 private:
