@@ -23,7 +23,7 @@ struct Kind {
 
 /// Drawings of 100 by 100 units, each the costliest of its kind that the cost search found or that an artist draws.
 std::vector<Kind> CostlyKinds() {
-    std::string dots, zigzag, spikes, curves, layers, tangle;
+    std::string dots, zigzag, spikes, curves, layers, tangle, fan;
     for (int dot = 0; dot < 1500; ++dot) {
         dots += fmt::format("M{} {}h0", dot * 7919 % 100, dot * 104729 % 97);
     }
@@ -37,6 +37,11 @@ std::vector<Kind> CostlyKinds() {
         layers += fmt::format(R"(<rect x="{}" y="{}" width="60" height="60" opacity="0.5"/>)", layer, layer % 7 * 5);
     }
     for (int point = 0; point < 300; ++point) tangle += fmt::format("{},{} ", point * 7919 % 100, point * 104729 % 97);
+    // The zigzag above as the search mutated it: each stroke from the foot of the last to a point beside it.
+    for (int stroke = 0; stroke < 513; ++stroke) {
+        const int foot = 10 + stroke * 80 / 513;
+        fan += fmt::format("{},10 {},90 ", foot, foot + stroke * 7919 % 3);
+    }
     const auto pen = [](std::string_view width, std::string_view cap, std::string_view join) {
         return fmt::format(R"(fill="none" stroke="#000" stroke-width="{}" stroke-linecap="{}" stroke-linejoin="{}" )"
                            R"(stroke-miterlimit="100")",
@@ -51,6 +56,9 @@ std::vector<Kind> CostlyKinds() {
         {"40 shapes at an opacity", layers},
         {"them in a group at one", fmt::format(R"(<g opacity="0.5">{}</g>)", layers)},
         {"a tangle of 300 points", fmt::format(R"(<polygon points="{}" {}/>)", tangle, pen("1", "butt", "miter"))},
+        {"long strokes over each other, turned",
+         fmt::format(R"svg(<polyline transform="rotate(30 50 50)" points="{}" {}/>)svg", fan,
+                     pen("40", "square", "miter"))},
     };
 }
 

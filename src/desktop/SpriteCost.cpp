@@ -43,6 +43,8 @@ constexpr double kRoundEndPen = 300;
 constexpr double kSquareEnd = 250;
 /// Each pair of short pieces of a pen that overlap, as 12000 square dots of a pen of 1/10 of the picture do.
 constexpr double kPenOverlap = 90;
+/// Each pair of pieces of a pen that overlap where one is longer, for each pixel of the width.
+constexpr double kLongPenOverlap = 0.2;
 // Bytes.
 constexpr double kEdgeBytes = 64;
 constexpr double kCrossingBytes = 8;
@@ -61,7 +63,8 @@ DrawingCost DrawingCost::Of(const Sprite::Weight& weight, IVec2 pixels) {
         kLayer * weight.layers * picture + kShape * weight.shapes + kEdgeRow * weight.edgeRows * w + kEdge * edges +
         std::max(kCrossing * std::sqrt(w), kLeastCrossing) * (weight.crossings + kPenCrossing * weight.penCrossings) +
         (kRoundEnd * weight.roundEnds + kSquareEnd * weight.squareEnds) * std::sqrt(w) +
-        kRoundEndPen * weight.roundEndPens * w + kPenOverlap * weight.penOverlaps;
+        kRoundEndPen * weight.roundEndPens * w + kPenOverlap * weight.penOverlaps +
+        kLongPenOverlap * weight.longPenOverlaps * w;
     // The library draws a shape or a group at an opacity on a picture of its own, and holds those within one another
     // at once.
     const double bytes = weight.largestLayer * w * w * 4 + kEdgeBytes * edges +

@@ -635,6 +635,15 @@ TEST(Sprites, APenWeighsItsCapsJoinsAndOverlaps) {
     EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 100)).fault,
               "its <polyline> reaches more than 4 times the picture's size beyond it, which a sprite may not");
     EXPECT_EQ(Sprite::Read("Kit/Spike", fmt::format(fmt::runtime(corner), 4)).fault, "");
+
+    // Long pieces that overlap are counted apart from short ones: the first and last of a Z cross, and its middle
+    // meets each end to end.
+    const Sprite zed =
+        Sprite::Read("Kit/Zed", R"(<svg width="10" height="10">)" +
+                                    stroked(R"(polyline points="1,1 9,9 1,9 9,1")", R"(stroke-width="1")") + "</svg>");
+    ASSERT_TRUE(zed.drawing) << zed.fault;
+    EXPECT_EQ(zed.drawing->Weighs().longPenOverlaps, 1);
+    EXPECT_EQ(zed.drawing->Weighs().penOverlaps, 0);
 }
 
 /// A group at an opacity is drawn on a picture of its own, as wide as the whole and as tall as all that it holds, and

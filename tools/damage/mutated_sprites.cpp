@@ -14,8 +14,8 @@
 // draws the text that the game writes of a file at a width, by default 1024, whatever the cost model says, and prints
 // what it took beside what the model said, and after a bar what it weighs: shapes; areas plain, blended and with a
 // linear gradient; layers, what they cover and the largest; edges, their rows and bends; crossings of outlines and of
-// pens; round ends and their pens, square ends, and overlaps of pens. The model's terms are fitted to such figures at
-// 512, 1024 and 4096 pixels wide.
+// pens; round ends and their pens, square ends, and overlaps of short pieces of pens and of long ones. The model's
+// terms are fitted to such figures at 512, 1024 and 4096 pixels wide.
 //   mutated_sprites same [WIDTH] [FILE.svg...]
 // draws every shipped sprite, or each file given, as the SVG library reads the file itself and from the text that the
 // game writes of it, and reports where the two pictures differ. It ends with 1 when one differs by more than a step of
@@ -163,10 +163,11 @@ int WeighOne(const fs::path& file, int width) {
     const desktop::DrawingCost model = desktop::DrawingCost::Of(w, size);
     fmt::print(
         "{} at {}x{}: {:.1f} ms and {:.1f} MB beyond its pixels; the model {:.1f} ms and {:.1f} MB | {} {:.3f} "
-        "{:.3f} {:.3f} {} {:.3f} {:.3f} {} {:.3f} {:.1f} {:.0f} {:.0f} {:.1f} {:.2f} {:.1f} {:.0f}\n",
+        "{:.3f} {:.3f} {} {:.3f} {:.3f} {} {:.3f} {:.1f} {:.0f} {:.0f} {:.1f} {:.2f} {:.1f} {:.0f} {:.0f}\n",
         file.filename().string(), size.x, size.y, milliseconds, megabytes, model.milliseconds, model.megabytes,
         w.shapes, w.plainArea, w.blendedArea, w.gradientArea, w.layers, w.layerArea, w.largestLayer, w.edges,
-        w.edgeRows, w.bends, w.crossings, w.penCrossings, w.roundEnds, w.roundEndPens, w.squareEnds, w.penOverlaps);
+        w.edgeRows, w.bends, w.crossings, w.penCrossings, w.roundEnds, w.roundEndPens, w.squareEnds, w.penOverlaps,
+        w.longPenOverlaps);
     return EXIT_SUCCESS;
 }
 

@@ -49,6 +49,10 @@ struct Sprite {
         /// Pairs of pieces of a pen no longer than the pen is wide (dots, short dashes, the edges of a small curve)
         /// that overlap: each such pair of outlines crosses.
         double penOverlaps = 0;
+        /// Pairs of pieces of a pen that overlap where one is longer than the pen is wide, as the strokes of a dense
+        /// zigzag do: their outlines cross across the pen's width, and the library steps through each crossing row
+        /// by row.
+        double longPenOverlaps = 0;
     };
 
     /// The drawing as the game wrote it from what it checked, which only the reader makes.

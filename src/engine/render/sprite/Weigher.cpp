@@ -72,13 +72,18 @@ bool operator==(Point p, Point q) {
 }
 
 /// Pairs of pieces of a pen that overlap, each piece a segment with the pen around it, found by sweeping across them;
-/// pieces that meet end to end are left out, as neighbours along an outline always overlap. Counts the pairs it looks
-/// at in `pairs`.
-double Overlaps(const std::vector<Segment>& pieces, double half, double& pairs) {
+/// pieces that meet end to end are left out, as neighbours along an outline always overlap. Pairs of two pieces no
+/// longer than the pen is wide are counted apart from the rest. Counts the pairs it looks at in `pairs`.
+struct PenOverlaps {
+    double ofShort = 0, ofLong = 0;
+};
+
+PenOverlaps Overlaps(const std::vector<Segment>& pieces, double half, double& pairs) {
     std::vector<std::size_t> order(pieces.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::ranges::sort(order, {}, [&](std::size_t i) { return pieces[i].Left(); });
-    double overlaps = 0;
+    const auto isShort = [&](const Segment& s) { return Distance(s.p, s.q) <= 2 * half; };
+    PenOverlaps overlaps;
     std::vector<std::size_t> active;
     for (const std::size_t i : order) {
         const Segment& s = pieces[i];
@@ -90,7 +95,8 @@ double Overlaps(const std::vector<Segment>& pieces, double half, double& pairs) 
         for (const std::size_t j : active) {
             const Segment& t = pieces[j];
             const bool neighbours = s.p == t.q || s.q == t.p;
-            overlaps += !neighbours && s.Low() <= t.High() + 2 * half && t.Low() <= s.High() + 2 * half;
+            if (neighbours || s.Low() > t.High() + 2 * half || t.Low() > s.High() + 2 * half) continue;
+            (isShort(s) && isShort(t) ? overlaps.ofShort : overlaps.ofLong) += 1;
         }
         active.push_back(i);
     }
@@ -246,14 +252,16 @@ void Weigher::Shape(std::string_view name, const Outline& outline, const Paintin
         mWeight.roundEnds += corners.roundEnds;
         mWeight.roundEndPens += corners.roundEndPens;
         mWeight.squareEnds += corners.squareEnds;
+        // The library draws nothing of a piece of no length with butt caps; and what round caps cost where they
+        // overlap is measured with their own.
         std::vector<Segment> pieces;
         for (const Segment& s : segments) {
             const double length = Distance(s.p, s.q);
-            // The library draws nothing of a piece of no length with butt caps; and what round caps cost where
-            // they overlap is measured with their own.
-            if (length <= pen && (length > 0 || paint.cap == Cap::Square)) pieces.push_back(s);
+            if (length > 0 || paint.cap == Cap::Square) pieces.push_back(s);
         }
-        mWeight.penOverlaps += Overlaps(pieces, pen / 2, mPairs);
+        const PenOverlaps overlaps = Overlaps(pieces, pen / 2, mPairs);
+        mWeight.penOverlaps += overlaps.ofShort;
+        mWeight.longPenOverlaps += overlaps.ofLong;
     }
     const Box covered = coveredBy(stroked ? pen / 2 : 0);
     if (layered) AddLayer(covered, 0);
