@@ -681,8 +681,9 @@ TEST(FaultyContent, AMoveOnThatCannotOpenSaysSoOnScreen) {
     }
 }
 
-/// A slip of layout that leaves a button off the screen or a department under another's sign is told once, by the files
-/// that made what cannot be reached, or what is in the way and the canvas it stands on, and the player hears of it.
+/// A slip of layout that leaves a button off the screen, a department under another's sign, or a sign's button on no
+/// canvas or off the interface's layer is told once, by the files that made what cannot be reached, or what is in the
+/// way and the canvas it stands on, and the player hears of it.
 TEST(FaultyContent, WhatNoTapCanReachIsNamedByTheFilesThatMadeIt) {
     const std::string sign = ReadFile(ShippedContent() / "Hospital/World/Sign.yaml");
     const std::string button = ReadFile(ShippedContent() / "Kit/HudButton.yaml");
@@ -700,6 +701,16 @@ TEST(FaultyContent, WhatNoTapCanReachIsNamedByTheFilesThatMadeIt) {
         {3,
          {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("scale: .*\n"), "")},
          "cannot be tapped, since",
+         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
+        {1,
+         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("layer: .*\n"), "")},
+         "Ward/LevelPanel/Bubble/Card/Upgrade is on layer 7, which is not the interface's, so a tap on it taps the "
+         "world "
+         "below too",
+         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
+        {1,
+         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("Canvas: .*\n"), "")},
+         "Ward/LevelPanel/Bubble/Card/Upgrade stands on no canvas, so it is neither shown nor pressed",
          "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
     };
     for (const auto& [world, file, told, toast] : cases) {

@@ -41,7 +41,11 @@ void SetSprite(Pressable& button, Asset<Sprite> sprite) {
 
 bool IsPointerOverUIObject() {
     return std::ranges::any_of(RaycastInterface(Input::Current().Pointer()),
-                               [](const SceneObject* hit) { return kInterfaceLayers.Has(hit->Layer()); });
+                               [](const SceneObject* hit) { return IsInterfaceLayer(hit->Layer()); });
+}
+
+bool IsInterfaceLayer(int layer) {
+    return kInterfaceLayers.Has(layer);
 }
 
 }  // namespace Util

@@ -43,5 +43,7 @@ void RemoveListener(engine::EventTrigger& trigger, engine::PointerEventKind kind
 
 /// Whether the pointer is on a target of an interface layer, where the world must not take it.
 bool IsPointerOverUIObject();
+/// Whether what stands on a layer is the interface, which a tap reaches before the world.
+bool IsInterfaceLayer(int layer);
 
 }  // namespace Util

@@ -6,9 +6,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Pointer.h"
 #include "framework/util/Format.h"
+#include "framework/util/Interface.h"
 #include "shell/ui/MsgTipWindow.h"
 #include "world/view/Factory.h"
 #include "world/view/ProducerBlock.h"
@@ -30,6 +33,13 @@ const BoxCollider* TappedBy(const SceneObject& department) {
     return nullptr;
 }
 
+/// The object that holds a widget and all that it stands in, which should be a canvas.
+const SceneObject& LayoutRoot(const SceneObject& widget) {
+    const SceneObject* root = &widget;
+    while (root->Parent() && root->Parent()->Get<LayoutRect>()) root = root->Parent();
+    return *root;
+}
+
 bool IsOpenPanel(const SceneObject& sign) {
     const ProducerBlock* department = sign.GetInParents<ProducerBlock>();
     return department && department->mIsUIShow();
@@ -37,7 +47,15 @@ bool IsOpenPanel(const SceneObject& sign) {
 
 }  // namespace
 
+void TapWatch::TellPlayer(const SceneObject& sign) {
+    if (MsgTipWindow* toast = MsgTipWindow::Find()) {
+        toast->ShowTip(Util::Format(Translate("A part of this hospital cannot be tapped, since {0} is at fault."),
+                                    std::string(sign.MadeLastBy())));
+    }
+}
+
 void TapWatch::Look(const Factory& world) {
+    LookAtButtons(world);
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Rect screen = Device::Current().ScreenRect();
@@ -92,10 +110,28 @@ void TapWatch::Look(const Factory& world) {
                    &scaled == cover
                        ? ""
                        : fmt::format(", and the canvas it stands on, {}, by {}", scaled.Path(), scaled.MadeBy()));
-        if (MsgTipWindow* toast = MsgTipWindow::Find()) {
-            toast->ShowTip(Util::Format(Translate("A part of this hospital cannot be tapped, since {0} is at fault."),
-                                        std::string(scaled.MadeLastBy())));
+        TellPlayer(scaled);
+    }
+}
+
+/// A button of a sign that stands on no canvas is neither drawn nor pressed; one on a layer that is not the
+/// interface's is pressed, but the tap reaches the world below as well, which closes the panel that holds it first.
+void TapWatch::LookAtButtons(const Factory& world) {
+    for (const Pressable* button : world.Object().GetAllInChildren<Pressable>()) {
+        if (!button->Interactable()) continue;
+        const Canvas* canvas = button->Object().GetInParents<Canvas>();
+        const SceneObject& sign = canvas ? canvas->Object() : LayoutRoot(button->Object());
+        std::string why;
+        if (!canvas) {
+            why = "stands on no canvas, so it is neither shown nor pressed";
+        } else if (!Util::IsInterfaceLayer(button->Object().Layer())) {
+            why = fmt::format("is on layer {}, which is not the interface's, so a tap on it taps the world below too",
+                              button->Object().Layer());
         }
+        if (why.empty() || !mTold.insert(sign.Path()).second) continue;
+        Log::Error("{} {}; it stands in {}, which is made by {}", button->Object().Path(), why, sign.Path(),
+                   sign.MadeBy());
+        TellPlayer(sign);
     }
 }
 

@@ -3,14 +3,20 @@
 #include <set>
 #include <string>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace K417Hospital {
 
 class Factory;
 
 /// Tells of a department that no tap can reach: one that a sign or a hint of another department covers wherever the
-/// department shows, as one whose canvas lost its scale does. That is a slip of layout in the files that made the
-/// sign, which would otherwise leave the player unable to open or level the department, without a word. Each is told
-/// once a run, in the log by the files that made the sign and its canvas, and to the player by the last of those.
+/// department shows, as one whose canvas lost its scale does; and of a button of a sign that stands on no canvas, or
+/// on a layer that is not the interface's, as one whose canvas lost that line does. Each is a slip in the files that
+/// made the sign, which would otherwise leave the player unable to open or level a department, without a word. Each
+/// is told once a run, in the log by the files that made the sign and its canvas, and to the player by the last of
+/// those.
 class TapWatch {
 public:
     /// Looks at each department whose middle is on the screen, since a sign may be shown over it at any time. The
@@ -18,6 +24,9 @@ public:
     void Look(const Factory& world);
 
 private:
+    void LookAtButtons(const Factory& world);
+    static void TellPlayer(const engine::SceneObject& sign);
+
     std::set<std::string, std::less<>> mTold;
 };
 
