@@ -681,48 +681,57 @@ TEST(FaultyContent, AMoveOnThatCannotOpenSaysSoOnScreen) {
     }
 }
 
-/// A slip of layout that leaves a button off the screen, a department under another's sign, or a sign's button on no
-/// canvas or off the interface's layer is told once, by the files that made what cannot be reached, or what is in the
-/// way and the canvas it stands on, and the player hears of it.
+/// A slip of layout that leaves a button off the screen or under another part of its window, a department under
+/// another's sign, or a sign's button on no canvas or off the interface's layer is told once, by the files that made
+/// what cannot be reached, and what is in the way or the canvas it stands on, and the player hears of it.
 TEST(FaultyContent, WhatNoTapCanReachIsNamedByTheFilesThatMadeIt) {
-    const std::string sign = ReadFile(ShippedContent() / "Hospital/World/Sign.yaml");
-    const std::string button = ReadFile(ShippedContent() / "Kit/HudButton.yaml");
+    const auto edited = [](const std::string& file, const std::string& was, const std::string& is) {
+        return std::pair(file, std::regex_replace(ReadFile(ShippedContent() / file), std::regex(was), is));
+    };
+    const std::string sign = "Hospital/World/Sign.yaml";
+    const std::string toastOfSign = "A part of this hospital cannot be tapped, since " + sign + " is at fault.";
     const struct {
         int world;
         std::pair<std::string, std::string> file;
+        std::string window;  ///< Opened and looked at, or else the world is played.
         std::string told, toast;
     } cases[] = {
-        {1,
-         {"Kit/HudButton.yaml", std::regex_replace(button, std::regex("width: 132"), "width: 400")},
+        {1, edited("Kit/HudButton.yaml", "width: 132", "width: 400"), "",
          "Interface/Normal/Win_MainWindow/Menu/Upgrades lies off the screen, to the right, so it cannot be pressed; "
-         "made "
-         "by Hospital/UI/Win_MainWindow.yaml, Kit/HudButton.yaml and Kit/ButtonFace.yaml",
+         "made by Hospital/UI/Win_MainWindow.yaml, Kit/HudButton.yaml and Kit/ButtonFace.yaml",
          "A button here cannot be pressed, since Hospital/UI/Win_MainWindow.yaml is at fault."},
-        {3,
-         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("scale: .*\n"), "")},
-         "cannot be tapped, since",
-         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
-        {1,
-         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("layer: .*\n"), "")},
+        {1, edited("Kit/Popup.yaml", "margin: \\[24, 30, 24, 126\\]", "margin: [24, 30, 24, abc]"), "PurchaseWindow",
+         "Interface/Modal/Win_PurchaseWindow/Card/Header/Close is covered by "
+         "Interface/Modal/Win_PurchaseWindow/Card/Body/Sections/AllProfit/Buy, so it cannot be pressed; made by "
+         "Hospital/UI/Win_PurchaseWindow.yaml, Hospital/UI/StorePopup.yaml, Kit/TallPopup.yaml, Kit/Popup.yaml and "
+         "Kit/CloseButton.yaml, and what covers it by",
+         "A button here cannot be pressed, since Hospital/UI/Win_PurchaseWindow.yaml is at fault."},
+        {3, edited(sign, "scale: .*\n", ""), "", "cannot be tapped, since", toastOfSign},
+        {1, edited(sign, "layer: .*\n", ""), "",
          "Ward/LevelPanel/Bubble/Card/Upgrade is on layer 7, which is not the interface's, so a tap on it taps the "
-         "world "
-         "below too",
-         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
-        {1,
-         {"Hospital/World/Sign.yaml", std::regex_replace(sign, std::regex("Canvas: .*\n"), "")},
-         "Ward/LevelPanel/Bubble/Card/Upgrade stands on no canvas, so it is neither shown nor pressed",
-         "A part of this hospital cannot be tapped, since Hospital/World/Sign.yaml is at fault."},
+         "world below too",
+         toastOfSign},
+        {1, edited(sign, "Canvas: .*\n", ""), "",
+         "Ward/LevelPanel/Bubble/Card/Upgrade stands on no canvas, so it is neither shown nor pressed", toastOfSign},
     };
-    for (const auto& [world, file, told, toast] : cases) {
+    for (const auto& [world, file, window, told, toast] : cases) {
         Game game({.save = BusyWorld(world), .files = {file}, .screen = {180, 320}});
-        // Played as a player would, tapping each department that it can and closing its panel again.
-        std::vector<std::string> errors = game.log.TakeErrors();
+        if (!window.empty()) game.Open(window);
         hospital::SetCoins(1e20);
-        for (int round = 0; round < 120 && errors.empty(); ++round) {
-            playtest::Autoplayer::PlayFor(game, 0.5s);
-            errors = game.log.TakeErrors();
+        // Else played as a player would, tapping each department that it can and closing its panel again.
+        std::vector<std::string> errors;
+        const auto isTold = [&] {
+            return std::ranges::any_of(errors, [&](const auto& e) { return e.find(told) != e.npos; });
+        };
+        for (int round = 0; round < 120 && !isTold(); ++round) {
+            if (window.empty()) {
+                playtest::Autoplayer::PlayFor(game, 0.5s);
+            } else {
+                game.Wait(0.5s);
+            }
+            std::ranges::move(game.log.TakeErrors(), std::back_inserter(errors));
         }
-        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(told))) << file.first;
+        EXPECT_TRUE(isTold()) << file.first << " tells " << told;
         ASSERT_TRUE(game.IsOpen("MsgTipWindow")) << file.first;
         EXPECT_EQ(game.Text("MsgTipArtWin.txtTitle"), toast) << file.first;
         game.Wait(3s);

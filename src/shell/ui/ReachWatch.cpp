@@ -14,9 +14,11 @@ using namespace engine;
 
 namespace {
 
-/// "made by Kit/HudButton.yaml", or nothing for what code made.
-std::string MadeBy(const SceneObject& object, std::string_view what = "") {
-    return object.MadeBy().empty() ? "" : fmt::format("; {}made by {}", what, object.MadeBy());
+/// "; made by Kit/HudButton.yaml", and then what covers it, or nothing for what code made.
+std::string MadeBy(const SceneObject& button, const SceneObject* cover) {
+    std::string made = button.MadeBy().empty() ? "" : fmt::format("; made by {}", button.MadeBy());
+    if (cover && !cover->MadeBy().empty()) made += fmt::format(", and what covers it by {}", cover->MadeBy());
+    return made;
 }
 
 /// Which way the middle of a rectangle lies beyond the screen, or empty when it lies on it.
@@ -44,16 +46,18 @@ bool ReachWatch::Look(const BaseWindow& window) {
             mReached.erase(reached);
         }
         if (mTold.contains(button.Path())) continue;
-        const std::string why = Unreachable(button, *rect, window.Object());
+        const SceneObject* cover = nullptr;
+        const std::string why = Unreachable(button, *rect, window.Object(), cover);
         if (why.empty()) continue;
-        Log::Error("{} {}, so it cannot be pressed{}", button.Path(), why, MadeBy(button));
+        Log::Error("{} {}, so it cannot be pressed{}", button.Path(), why, MadeBy(button, cover));
         mTold.insert(button.Path());
         unreachable = true;
     }
     return unreachable;
 }
 
-std::string ReachWatch::Unreachable(const SceneObject& button, const Rect& rect, const SceneObject& window) {
+std::string ReachWatch::Unreachable(const SceneObject& button, const Rect& rect, const SceneObject& window,
+                                    const SceneObject*& cover) {
     if (const std::string_view side = Beyond(rect.Center()); !side.empty()) {
         return fmt::format("lies off the screen, {}", side);
     }
@@ -65,5 +69,6 @@ std::string ReachWatch::Unreachable(const SceneObject& button, const Rect& rect,
     if (!reach.cover) return "takes no taps: nothing of it catches the pointer";
     // Another window over it, as a pop-up over the main screen, may go; it is looked at again then.
     if (!reach.cover->IsUnder(window) && reach.cover != &window) return {};
-    return fmt::format("is covered by {}{}", reach.cover->Path(), MadeBy(*reach.cover, "which is "));
+    cover = reach.cover;
+    return "is covered by " + cover->Path();
 }

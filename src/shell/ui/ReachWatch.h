@@ -22,9 +22,10 @@ public:
     bool Look(const BaseWindow& window);
 
 private:
-    /// Why a tap cannot reach the button; empty when one can, or when another window is in the way for now.
+    /// Why a tap cannot reach the button, and what covers it if anything; empty when one can, or when another window
+    /// is in the way for now.
     std::string Unreachable(const engine::SceneObject& button, const engine::Rect& rect,
-                            const engine::SceneObject& window);
+                            const engine::SceneObject& window, const engine::SceneObject*& cover);
 
     /// What a tap has reached, which is looked at again only once it has moved.
     struct Reached {
