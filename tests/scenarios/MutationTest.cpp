@@ -723,7 +723,7 @@ TEST(FaultyContent, WhatNoTapCanReachIsNamedByTheFilesThatMadeIt) {
         const auto isTold = [&] {
             return std::ranges::any_of(errors, [&](const auto& e) { return e.find(told) != e.npos; });
         };
-        for (int round = 0; round < 120 && !isTold(); ++round) {
+        for (int round = 0; round < 600 && !isTold(); ++round) {
             if (window.empty()) {
                 playtest::Autoplayer::PlayFor(game, 0.5s);
             } else {

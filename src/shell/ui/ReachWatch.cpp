@@ -1,5 +1,7 @@
 #include "shell/ui/ReachWatch.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Device.h"
@@ -8,15 +10,17 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "shell/ui/BaseWindow.h"
 
 using namespace engine;
 
 namespace {
 
-/// "; made by Kit/HudButton.yaml", and then what covers it, or nothing for what code made.
-std::string MadeBy(const SceneObject& button, const SceneObject* cover) {
-    std::string made = button.MadeBy().empty() ? "" : fmt::format("; made by {}", button.MadeBy());
+/// "; made by Kit/HudButton.yaml", and then what covers it; for what code made, the window's file.
+std::string MadeBy(const SceneObject& button, const SceneObject* cover, std::string_view window) {
+    std::string made = button.MadeBy().empty() ? fmt::format("; it stands in the window of {}", window)
+                                               : fmt::format("; made by {}", button.MadeBy());
     if (cover && !cover->MadeBy().empty()) made += fmt::format(", and what covers it by {}", cover->MadeBy());
     return made;
 }
@@ -33,13 +37,16 @@ std::string_view Beyond(Vec2 middle) {
 
 }  // namespace
 
-bool ReachWatch::Look(const BaseWindow& window) {
+bool ReachWatch::Look(const BaseWindow& window, std::string_view file) {
+    // What a change of the screen moved is placed anew first.
+    FlushLayout();
     bool unreachable = false;
     for (const Pressable* pressable : window.Object().GetAllInChildren<Pressable>()) {
         const SceneObject& button = pressable->Object();
         if (!pressable->Interactable() || button.GetInParents<ScrollView>()) continue;
         const auto rect = ScreenRectOf(button);
-        if (!rect) continue;
+        // One scaled to nothing, as it pops in or out, is not shown.
+        if (!rect || std::min(rect->Size().x, rect->Size().y) < 1) continue;
         // Until it moves: what is shown beside it may grow, or more of a row be shown.
         if (const auto reached = mReached.find(&button); reached != mReached.end()) {
             if (reached->second.button && reached->second.where == *rect) continue;
@@ -47,10 +54,21 @@ bool ReachWatch::Look(const BaseWindow& window) {
         }
         if (mTold.contains(button.Path())) continue;
         const SceneObject* cover = nullptr;
-        const std::string why = Unreachable(button, *rect, window.Object(), cover);
-        if (why.empty()) continue;
-        Log::Error("{} {}, so it cannot be pressed{}", button.Path(), why, MadeBy(button, cover));
+        std::string why = Unreachable(button, *rect, window.Object(), cover);
+        // What stands so at two looks, where it stood at the first, is no passing step of an animation.
+        const auto suspect = mSuspects.find(button.Path());
+        const bool stands = suspect != mSuspects.end() && suspect->second.where == *rect && suspect->second.why == why;
+        if (why.empty() || !stands) {
+            if (why.empty()) {
+                if (suspect != mSuspects.end()) mSuspects.erase(suspect);
+            } else {
+                mSuspects[button.Path()] = {*rect, std::move(why)};
+            }
+            continue;
+        }
+        Log::Error("{} {}, so it cannot be pressed{}", button.Path(), why, MadeBy(button, cover, file));
         mTold.insert(button.Path());
+        mSuspects.erase(suspect);
         unreachable = true;
     }
     return unreachable;

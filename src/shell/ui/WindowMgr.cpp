@@ -166,7 +166,7 @@ void WindowMgr::LookAtButtons() {
             std::ranges::any_of(window->mTweens, &Tween::Running)) {
             continue;
         }
-        if (mReach.Look(*window) && !std::exchange(mCachedWins[i].toldUnreachable, true)) {
+        if (mReach.Look(*window, mCachedWins[i].fileName) && !std::exchange(mCachedWins[i].toldUnreachable, true)) {
             if (MsgTipWindow* toast = MsgTipWindow::Find(); toast && window != toast) {
                 toast->ShowTip(Util::Format(Translate("A button here cannot be pressed, since {0} is at fault."),
                                             std::string(mCachedWins[i].fileName)));

@@ -48,6 +48,8 @@ public:
 
     /// Null when the world has no such department.
     ProducerBlock* BlockOfType(ProducerType type) const;
+    /// Its departments, in the order of their types.
+    const engine::OrderedMap<ProducerType, engine::Handle<ProducerBlock>>& Blocks() const { return mProducerBlocks; }
     void OnUnlockBlock(ProducerType type);
     void OnUpgradeBlock(ProducerType type);
     void OnCoinOptChange();

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Widget.h"
 #include "framework/util/Format.h"
 #include "framework/util/Interface.h"
 #include "shell/ui/MsgTipWindow.h"
@@ -55,69 +56,76 @@ void TapWatch::TellPlayer(const SceneObject& sign) {
 }
 
 void TapWatch::Look(const Factory& world) {
-    LookAtButtons(world);
+    const auto& blocks = world.Blocks();
+    if (blocks.empty()) return;
+    const ProducerBlock* block = blocks.begin()[mNext++ % blocks.size()].second.Get();
+    if (!block) return;
+    // What a change of the screen moved is placed anew first.
+    FlushLayout();
+    LookAtButtons(block->Object());
+    LookAtCover(block->Object());
+}
+
+void TapWatch::LookAtCover(const SceneObject& department) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Rect screen = Device::Current().ScreenRect();
-    for (const ProducerBlock* block : world.Object().GetAllInChildren<ProducerBlock>()) {
-        const SceneObject& department = block->Object();
-        const BoxCollider* collider = TappedBy(department);
-        if (!collider || mTold.contains(department.Path())) continue;
-        const auto toScreen = [&](Vec2 offset) {
-            const Vec3 local = collider->mCenter + collider->mSize * Vec3(offset.x, 0, offset.y) * 0.5f;
-            return Vec2(camera->WorldToScreen(collider->Object().TransformPoint(local)));
-        };
-        if (!screen.Contains(toScreen(Vec2(0)))) continue;
+    const BoxCollider* collider = TappedBy(department);
+    if (!collider || mTold.contains(department.Path())) return;
+    const auto toScreen = [&](Vec2 offset) {
+        const Vec3 local = collider->mCenter + collider->mSize * Vec3(offset.x, 0, offset.y) * 0.5f;
+        return Vec2(camera->WorldToScreen(collider->Object().TransformPoint(local)));
+    };
+    if (!screen.Contains(toScreen(Vec2(0)))) return;
 
-        // Reached when a tap somewhere on it reaches it or a sign of its own; covered when the sign of another part
-        // of the world is in the way wherever the interface of the screen, as the bar along the bottom, is not, nor
-        // a panel that the player opened, which they close again.
-        const SceneObject* cover = nullptr;
-        bool reachable = false;
-        constexpr float kOffsets[] = {0, -0.4f, 0.4f, -0.8f, 0.8f};
-        for (const float y : kOffsets) {
-            for (const float x : kOffsets) {
-                const Vec2 point = toScreen(Vec2(x, y));
-                if (reachable || !screen.Contains(point)) continue;
-                const auto hits = RaycastInterface(point);
-                const auto shown = std::ranges::find_if(hits, [](const SceneObject* hit) {
-                    return hit->Layer() == kWorldCanvasLayer || hit->Layer() == kScreenCanvasLayer;
-                });
-                if (shown == hits.end()) {
-                    // The hint of another department takes taps in the world too, where it stands on a sign. Another
-                    // department before this one is only the view.
-                    const auto hit = Physics::Raycast(camera->ScreenRay(point), LayerMask::Of(WorldLayer::kDepartment));
-                    if (!hit) continue;
-                    reachable = hit->object->IsUnder(department);
-                    const bool onSign = hit->object->GetInParents<Canvas>() != nullptr;
-                    if (!reachable && onSign && !IsOpenPanel(*hit->object) && !cover) cover = hit->object;
-                } else if ((*shown)->IsUnder(department)) {
-                    reachable = true;
-                } else if ((*shown)->Layer() == kScreenCanvasLayer || IsOpenPanel(**shown)) {
-                    continue;
-                } else if (!cover) {
-                    cover = *shown;
-                }
+    // Reached when a tap somewhere on it reaches it or a sign of its own; covered when the sign of another part
+    // of the world is in the way wherever the interface of the screen, as the bar along the bottom, is not, nor
+    // a panel that the player opened, which they close again.
+    const SceneObject* cover = nullptr;
+    bool reachable = false;
+    constexpr float kOffsets[] = {0, -0.4f, 0.4f, -0.8f, 0.8f};
+    for (const float y : kOffsets) {
+        for (const float x : kOffsets) {
+            const Vec2 point = toScreen(Vec2(x, y));
+            if (reachable || !screen.Contains(point)) continue;
+            const auto hits = RaycastInterface(point);
+            const auto shown = std::ranges::find_if(hits, [](const SceneObject* hit) {
+                return hit->Layer() == kWorldCanvasLayer || hit->Layer() == kScreenCanvasLayer;
+            });
+            if (shown == hits.end()) {
+                // The hint of another department takes taps in the world too, where it stands on a sign. Another
+                // department before this one is only the view.
+                const auto hit = Physics::Raycast(camera->ScreenRay(point), LayerMask::Of(WorldLayer::kDepartment));
+                if (!hit) continue;
+                reachable = hit->object->IsUnder(department);
+                const bool onSign = hit->object->GetInParents<Canvas>() != nullptr;
+                if (!reachable && onSign && !IsOpenPanel(*hit->object) && !cover) cover = hit->object;
+            } else if ((*shown)->IsUnder(department)) {
+                reachable = true;
+            } else if ((*shown)->Layer() == kScreenCanvasLayer || IsOpenPanel(**shown)) {
+                continue;
+            } else if (!cover) {
+                cover = *shown;
             }
         }
-        if (reachable || !cover) continue;
-        mTold.insert(department.Path());
-        // A sign's size is its canvas's scale as much as its own.
-        const Canvas* canvas = cover->GetInParents<Canvas>();
-        const SceneObject& scaled = canvas ? canvas->Object() : *cover;
-        Log::Error("{} cannot be tapped, since {} covers it wherever it shows; that is made by {}{}", department.Path(),
-                   cover->Path(), cover->MadeBy(),
-                   &scaled == cover
-                       ? ""
-                       : fmt::format(", and the canvas it stands on, {}, by {}", scaled.Path(), scaled.MadeBy()));
-        TellPlayer(scaled);
     }
+    if (reachable || !cover) return;
+    mTold.insert(department.Path());
+    // A sign's size is its canvas's scale as much as its own.
+    const Canvas* canvas = cover->GetInParents<Canvas>();
+    const SceneObject& scaled = canvas ? canvas->Object() : *cover;
+    Log::Error("{} cannot be tapped, since {} covers it wherever it shows; that is made by {}{}", department.Path(),
+               cover->Path(), cover->MadeBy(),
+               &scaled == cover
+                   ? ""
+                   : fmt::format(", and the canvas it stands on, {}, by {}", scaled.Path(), scaled.MadeBy()));
+    TellPlayer(scaled);
 }
 
 /// A button of a sign that stands on no canvas is neither drawn nor pressed; one on a layer that is not the
 /// interface's is pressed, but the tap reaches the world below as well, which closes the panel that holds it first.
-void TapWatch::LookAtButtons(const Factory& world) {
-    for (const Pressable* button : world.Object().GetAllInChildren<Pressable>()) {
+void TapWatch::LookAtButtons(const SceneObject& department) {
+    for (const Pressable* button : department.GetAllInChildren<Pressable>()) {
         if (!button->Interactable()) continue;
         const Canvas* canvas = button->Object().GetInParents<Canvas>();
         const SceneObject& sign = canvas ? canvas->Object() : LayoutRoot(button->Object());

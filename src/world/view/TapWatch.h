@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -19,15 +20,18 @@ class Factory;
 /// those.
 class TapWatch {
 public:
-    /// Looks at each department whose middle is on the screen, since a sign may be shown over it at any time. The
-    /// middle of one is reached at the first try.
+    /// Looks at the next of the departments in turn, since a sign may be shown over one at any time: at the buttons
+    /// of its signs, and, when its middle is on the screen, at what covers it. The middle of one is reached at the
+    /// first try.
     void Look(const Factory& world);
 
 private:
-    void LookAtButtons(const Factory& world);
+    void LookAtButtons(const engine::SceneObject& department);
+    void LookAtCover(const engine::SceneObject& department);
     static void TellPlayer(const engine::SceneObject& sign);
 
     std::set<std::string, std::less<>> mTold;
+    std::size_t mNext = 0;
 };
 
 }  // namespace K417Hospital

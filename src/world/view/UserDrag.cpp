@@ -53,7 +53,9 @@ void UserDrag::Update() {
     const Camera* camera = Camera::Main();
     if (!world || !camera) return;
     if (Time::UnscaledNow() >= mNextLook) {
-        constexpr double kEvery = 1;
+        // A department's turn comes every few seconds times the departments, which is soon enough to tell of a slip,
+        // and keeps the look from the cost of a fast-forwarded world.
+        constexpr double kEvery = 5;
         mNextLook = Time::UnscaledNow() + kEvery;
         mWatch.Look(*world);
     }
