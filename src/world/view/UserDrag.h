@@ -5,8 +5,8 @@
 
 namespace K417Hospital {
 
-/// Turns a press on the screen into a tap on whatever stands there in the world, and every few seconds looks whether the
-/// next department can be tapped.
+/// Turns a press on the screen into a tap on whatever stands there in the world, and every few seconds looks whether
+/// the next department can be tapped.
 class UserDrag : public engine::Component {
 private:
     void Update() override;
