@@ -58,7 +58,7 @@ std::vector<Kind> CostlyKinds() {
         {"a tangle of 300 points", fmt::format(R"(<polygon points="{}" {}/>)", tangle, pen("1", "butt", "miter"))},
         {"long strokes over each other, turned",
          fmt::format(R"svg(<polyline transform="rotate(30 50 50)" points="{}" {}/>)svg", fan,
-                     pen("40", "square", "miter"))},
+                     pen("40", "square", "bevel"))},
     };
 }
 
